@@ -1,0 +1,62 @@
+#include "platform/assets/assets.h"
+
+#include "platform/core/log.h"
+#include "platform/files/files.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+
+Assets& Assets::instance() {
+    static Assets assets;
+    return assets;
+}
+
+Assets::Assets() {
+    const char* fromEnvironment = std::getenv("LS_ASSETS");
+    root_ = fromEnvironment ? fromEnvironment : "assets";
+}
+
+void Assets::setRoot(std::string root) {
+    root_ = std::move(root);
+    clips_.clear();
+}
+
+std::string Assets::pathOf(const std::string& relative) const { return root_ + "/" + relative; }
+
+bool Assets::hasDataAsset(const std::string& name) const {
+    return files::exists(pathOf(name + ".json"));
+}
+
+std::optional<nlohmann::json> Assets::dataAsset(const std::string& name) const {
+    const auto text = files::readAll(pathOf(name + ".json"));
+    if (!text) {
+        Log::warning("Data asset \"" + name + "\" not found under " + root_);
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::error("Data asset \"" + name + "\" is not valid JSON");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+AudioClipRef Assets::clip(const std::string& relativePath) {
+    if (auto it = clips_.find(relativePath); it != clips_.end()) {
+        return it->second;
+    }
+    const std::string path = pathOf(relativePath);
+    const auto length = readAudioLength(path);
+    if (!length) {
+        Log::warning("Sound clip \"" + relativePath + "\" is missing or unreadable");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(
+        AudioClip{std::filesystem::path(relativePath).stem().string(), path, *length});
+    clips_[relativePath] = clip;
+    return clip;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// A sound asset: its name (the file stem), its length and where its data lives. Decoding is the
+// audio device's business.
+struct AudioClip {
+    std::string name;
+    std::string path;
+    float length = 0;
+};
+
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+// Reads the length of an Ogg Vorbis or WAV file from its headers; nothing for anything else.
+std::optional<float> readAudioLength(const std::string& path);
+
+} // namespace platform

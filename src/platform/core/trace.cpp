@@ -1,0 +1,31 @@
+#include "platform/core/trace.h"
+
+#include "platform/scene/engine.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+Trace::Sink& sink() {
+    static Trace::Sink s;
+    return s;
+}
+
+} // namespace
+
+void Trace::setSink(Sink s) { sink() = std::move(s); }
+
+bool Trace::enabled() { return static_cast<bool>(sink()); }
+
+void Trace::write(std::string_view effect) {
+    if (!sink()) {
+        return;
+    }
+    const double now = Engine::exists() ? Engine::current().time().time : 0.0;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.2f ", now);
+    sink()(stamp + std::string(effect));
+}
+
+} // namespace platform

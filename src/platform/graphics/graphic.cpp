@@ -1,0 +1,14 @@
+#include "platform/graphics/graphic.h"
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+void Graphic::populateMesh(MeshData& mesh) const {
+    const Rect r = node().rect();
+    mesh.addQuad({{r.x, r.y}, color, {0, 0}}, {{r.x, r.y + r.height}, color, {0, 1}},
+                 {{r.x + r.width, r.y + r.height}, color, {1, 1}},
+                 {{r.x + r.width, r.y}, color, {1, 0}});
+}
+
+} // namespace platform

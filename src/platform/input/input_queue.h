@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/types.h"
+
+#include <vector>
+
+namespace platform {
+
+enum class PointerAction { Down, Move, Up };
+
+// One raw pointer event in engine screen space: pixels, origin bottom-left, y up. Mouse and
+// touch arrive here as one stream.
+struct PointerInput {
+    PointerAction action;
+    Vec2 position;
+};
+
+// Raw input of the current frame, filled by the backend (or a script) and read by the event
+// system and the back-key handlers.
+class InputQueue {
+public:
+    void push(const PointerInput& input);
+    void pushBack() { backPending_ = true; }
+
+    // Called by the engine at the start of the input phase: this frame's events become current.
+    void beginFrame();
+
+    const std::vector<PointerInput>& pointerEvents() const { return current_; }
+    bool backPressed() const { return backThisFrame_; }
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    bool pointerHeld() const { return pointerHeld_; }
+
+private:
+    std::vector<PointerInput> incoming_;
+    std::vector<PointerInput> current_;
+    Vec2 pointerPosition_{0, 0};
+    bool pointerHeld_ = false;
+    bool backPending_ = false;
+    bool backThisFrame_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/time.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Backend;
+class SceneManager;
+
+// Phases of a frame that subsystems hook into, in the order they run.
+enum class FramePhase { Input, Tweens, Animation, Render };
+
+// Owns the running game: the scenes, the clock, scheduled calls, routines and deferred destroys,
+// and steps them in a fixed order once per frame. One engine runs at a time.
+class Engine {
+public:
+    explicit Engine(Backend& backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    Backend& backend() { return backend_; }
+    const FrameTime& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // Runs one frame of the given real duration (the backend's clock decides it).
+    void step(double realDeltaSeconds);
+    // Runs frames from the backend's clock until quit is requested.
+    void run();
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    int addPhaseHook(FramePhase phase, std::function<void()> hook);
+    void removePhaseHook(int id);
+
+    int startRoutine(Component& owner, Routine routine);
+    void stopRoutine(int id);
+    void stopRoutines(const Component& owner);
+
+    void queueDestroy(Node& node);
+    void queueDestroy(Component& component);
+    // Runs the pending destroys now (end of frame, or when a test wants it).
+    void flushDestroys();
+
+    // Every root that takes part in the frame: the active scene, then nodes kept across loads.
+    std::vector<Node*> roots();
+
+private:
+    struct PhaseHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct RoutineEntry {
+        int id;
+        Component* owner;
+        Routine fn;
+    };
+
+    void advanceClock(double realDelta);
+    void runPhase(FramePhase phase);
+    void runStartsAndUpdates();
+    void runRoutines();
+
+    Backend& backend_;
+    FrameTime time_;
+    Scheduler scheduler_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<PhaseHook> hooks_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<Node*> pendingNodes_;
+    std::vector<Component*> pendingComponents_;
+    int nextId_ = 1;
+    bool quitRequested_ = false;
+};
+
+// Shorthands for the running engine's clock.
+namespace Time {
+float deltaTime();
+float unscaledDeltaTime();
+double time();
+double unscaledTime();
+float timeScale();
+long frameCount();
+} // namespace Time
+
+} // namespace platform

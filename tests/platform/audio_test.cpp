@@ -1,0 +1,88 @@
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/files/files.h"
+#include "support/engine_fixture.h"
+
+#include <cstdint>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+std::string le32(std::uint32_t v) {
+    return {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+}
+
+// A mono 16-bit WAV of the given number of samples at 8000 Hz (silence).
+std::string wav(std::uint32_t samples) {
+    const std::uint32_t bytes = samples * 2;
+    return "RIFF" + le32(36 + bytes) + "WAVE" + "fmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) +
+           le32(8000) + le32(16000) + std::string("\x02\x00\x10\x00", 4) + "data" + le32(bytes) +
+           std::string(bytes, '\0');
+}
+
+class AudioTest : public testsupport::EngineTest {
+protected:
+    AudioClipRef makeClip(const std::string& name, float seconds) {
+        files::writeAtomic(dataDir() + "/" + name + ".wav",
+                           wav(static_cast<std::uint32_t>(seconds * 8000)));
+        Assets::instance().setRoot(dataDir());
+        return Assets::instance().clip(name + ".wav");
+    }
+};
+
+TEST_F(AudioTest, ClipKnowsNameAndLengthFromItsFile) {
+    auto clip = makeClip("beep", 0.5f);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "beep");
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+    EXPECT_EQ(Assets::instance().clip("beep.wav"), clip) << "loaded once, shared";
+    EXPECT_EQ(Assets::instance().clip("missing.ogg"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "missing.ogg"));
+}
+
+TEST_F(AudioTest, OneShotChannelIsBusyForExactlyItsClipLength) {
+    auto& source = root().createChild("fx").addComponent<AudioSource>();
+    source.clip = makeClip("half", 0.2f);
+    frames(1);
+    source.play();
+    frames(4);
+    EXPECT_TRUE(source.isPlaying()) << "0.16 s in";
+    frames(1);
+    EXPECT_FALSE(source.isPlaying()) << "0.2 s in: over";
+}
+
+TEST_F(AudioTest, LoopingPlaysOnUntilStoppedAndPauseHoldsThePosition) {
+    auto& source = root().createChild("music").addComponent<AudioSource>();
+    source.clip = makeClip("tune", 0.2f);
+    source.loop = true;
+    source.play();
+    frames(20);
+    EXPECT_TRUE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.loop = false;
+    source.play();
+    frames(2);
+    source.pause();
+    frames(20);
+    EXPECT_TRUE(source.isPaused());
+    source.unPause();
+    EXPECT_TRUE(source.isPlaying());
+    frames(2);
+    EXPECT_TRUE(source.isPlaying()) << "0.16 s played in all";
+    frames(1);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioLength, MalformedFilesGiveNothing) {
+    const std::string path = "/tmp/little-shapes-bad-audio.ogg";
+    files::writeAtomic(path, "OggS but nothing else of a real file");
+    EXPECT_FALSE(readAudioLength(path).has_value());
+    EXPECT_FALSE(readAudioLength("/nonexistent/file.wav").has_value());
+    files::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "platform/core/base64.h"
+#include "platform/core/utf8.h"
+#include "platform/device/system_language.h"
+#include "platform/files/files.h"
+#include "support/engine_fixture.h"
+
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(Base64, RoundTripsWithPaddingAndRejectsDamage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\xff\xfe", "//4="}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(base64::encode(plain), encoded);
+        EXPECT_EQ(base64::decode(encoded), plain);
+    }
+    for (const char* bad : {"Zg=", "Zg==Zg==", "Z!==", "Zm9v\n", "=Zm9"}) {
+        EXPECT_FALSE(base64::decode(bad).has_value()) << bad;
+    }
+}
+
+TEST(Utf8, AcceptsWellFormedTextOnly) {
+    EXPECT_TRUE(utf8::isValid("plain"));
+    EXPECT_TRUE(utf8::isValid("\xe0\xa4\xb9\xe0\xa4\xbf")); // Devanagari
+    EXPECT_TRUE(utf8::isValid("\xf0\x9f\x90\xb1"));         // a four-byte code point
+    EXPECT_FALSE(utf8::isValid("\xc0\xaf"));                 // overlong
+    EXPECT_FALSE(utf8::isValid("\xed\xa0\x80"));             // surrogate
+    EXPECT_FALSE(utf8::isValid("\xe0\xa4"));                 // cut short
+    EXPECT_EQ(utf8::decode("a\xffz"), (std::vector<char32_t>{U'a', U'\uFFFD', U'z'}));
+}
+
+TEST(SystemLanguage, LocaleCodesMapToTheLanguagesTheGameTellsApart) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"fr", SystemLanguage::French},
+        {"fr_CA.UTF-8", SystemLanguage::French},
+        {"id", SystemLanguage::Indonesian},
+        {"zh-Hans", SystemLanguage::ChineseSimplified},
+        {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh-Hant-HK", SystemLanguage::ChineseTraditional},
+        {"zh-TW", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"tr", SystemLanguage::Turkish},
+        {"und", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+    };
+    for (const auto& [code, language] : cases) {
+        EXPECT_EQ(systemLanguageFromCode(code), language) << code;
+    }
+}
+
+class FilesTest : public testsupport::EngineTest {};
+
+TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+    const std::string path = dataDir() + "/file.txt";
+    ASSERT_TRUE(files::writeAtomic(path, "first"));
+    ASSERT_TRUE(files::writeAtomic(path, "second"));
+    EXPECT_EQ(files::readAll(path), "second");
+    EXPECT_FALSE(files::exists(path + ".tmp"));
+    EXPECT_TRUE(files::remove(path));
+    EXPECT_FALSE(files::exists(path));
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLogsAnError) {
+    const std::string folder = dataDir() + "/locked";
+    ASSERT_TRUE(files::makeDirectories(folder));
+    const std::string path = folder + "/file.txt";
+    ASSERT_TRUE(files::writeAtomic(path, "kept"));
+    // A temporary that cannot be created: a folder is in its place.
+    ASSERT_TRUE(files::makeDirectories(path + ".tmp"));
+    EXPECT_FALSE(files::writeAtomic(path, "lost"));
+    EXPECT_EQ(files::readAll(path), "kept");
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot write"));
+}
+
+} // namespace

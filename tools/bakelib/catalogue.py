@@ -1,0 +1,106 @@
+"""The figure list: checks tools/figures/catalogue.json and copies it to assets/catalogue.json."""
+
+import itertools
+import re
+from pathlib import Path
+
+from . import geometry, jsonio, paths
+from .jsonio import ContentError
+
+MAX_FIGURES = 40  # the length of the saved progress array
+FIGURE_TYPES = {0: "ANIMAL", 1: "DECO", 2: "PROTA", 3: "VEHICLE"}
+PIECES_PER_FIGURE = range(3, 9)
+BOARD_SIZE = 1000
+MIN_PIECE_SIZE = 40  # board units; smaller pieces are too fiddly for a small finger
+MAX_SHARED_FRACTION = 0.12  # of the smaller piece: a piece mostly covered by another cannot be tapped
+COLOR = re.compile(r"#[0-9a-f]{6}")
+RECORD_FIELDS = ("idx", "name", "type", "canFly", "size", "speed", "audio", "sfx", "pieces")
+PIECE_FIELDS = ("shape", "color", "x", "y", "w", "h", "rotation")
+
+
+def _is_number(value) -> bool:
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
+def _check_fields(where: str, record: dict, fields: tuple) -> None:
+    missing = [field for field in fields if field not in record]
+    extra = [field for field in record if field not in fields]
+    if missing or extra:
+        raise ContentError(f"{where}: missing fields {missing}, unknown fields {extra}")
+
+
+def _check_piece(where: str, piece: dict) -> None:
+    _check_fields(where, piece, PIECE_FIELDS)
+    if piece["shape"] not in geometry.SHAPE_TYPES:
+        raise ContentError(f"{where}: unknown shape {piece['shape']!r}")
+    if not isinstance(piece["color"], str) or not COLOR.fullmatch(piece["color"]):
+        raise ContentError(f"{where}: colour {piece['color']!r} is not #rrggbb in lower case")
+    if not all(_is_number(piece[field]) for field in ("x", "y", "w", "h", "rotation")):
+        raise ContentError(f"{where}: x, y, w, h and rotation must be numbers")
+    if min(piece["w"], piece["h"]) < MIN_PIECE_SIZE:
+        raise ContentError(f"{where}: smaller than {MIN_PIECE_SIZE} units")
+    if piece["shape"] in ("SQUARE", "CIRCLE") and piece["w"] != piece["h"]:
+        raise ContentError(f"{where}: a {piece['shape'].lower()} needs w equal to h")
+    for x, y in geometry.outline(piece):
+        if not (0 <= x <= BOARD_SIZE and 0 <= y <= BOARD_SIZE):
+            raise ContentError(f"{where}: reaches outside the board at ({x:.0f}, {y:.0f})")
+
+
+def _check_pieces_apart(where: str, pieces: list) -> None:
+    outlines = [geometry.outline(piece) for piece in pieces]
+    for (i, first), (j, second) in itertools.combinations(enumerate(outlines), 2):
+        shared = geometry.overlap_area(first, second)
+        smaller = min(geometry.area(first), geometry.area(second))
+        if shared > MAX_SHARED_FRACTION * smaller:
+            raise ContentError(
+                f"{where}: pieces {i} and {j} share {100 * shared / smaller:.0f}% of the smaller one"
+            )
+    colors = [piece["color"] for piece in pieces]
+    if len(set(colors)) != len(colors):
+        raise ContentError(f"{where}: two pieces have the same colour")
+
+
+def _check_figure(position: int, figure: dict, text_keys: set) -> None:
+    where = f"{paths.FIGURES_FILE} figure {position}"
+    _check_fields(where, figure, RECORD_FIELDS)
+    if not isinstance(figure["idx"], int) or figure["idx"] != position:
+        raise ContentError(f"{where}: idx must equal its position in the list")
+    if figure["name"] not in text_keys:
+        raise ContentError(f"{where}: name key {figure['name']!r} has no text")
+    if figure["type"] not in FIGURE_TYPES:
+        raise ContentError(f"{where}: type must be one of {FIGURE_TYPES}")
+    if not isinstance(figure["canFly"], bool):
+        raise ContentError(f"{where}: canFly must be true or false")
+    if not (_is_number(figure["size"]) and _is_number(figure["speed"])):
+        raise ContentError(f"{where}: size and speed must be numbers")
+    for field in ("audio", "sfx"):
+        if not isinstance(figure[field], str) or not re.fullmatch(r"[a-z0-9_]+", figure[field]):
+            raise ContentError(f"{where}: {field} must be a lower-case clip key")
+    pieces = figure["pieces"]
+    if not isinstance(pieces, list) or len(pieces) not in PIECES_PER_FIGURE:
+        raise ContentError(f"{where}: needs {PIECES_PER_FIGURE.start} to {PIECES_PER_FIGURE.stop - 1} pieces")
+    for index, piece in enumerate(pieces):
+        _check_piece(f"{where} piece {index}", piece)
+    _check_pieces_apart(where, pieces)
+
+
+def load(text_keys: set) -> dict:
+    catalogue = jsonio.load(paths.FIGURES_FILE)
+    if catalogue.get("board") != {"width": BOARD_SIZE, "height": BOARD_SIZE}:
+        raise ContentError(f"{paths.FIGURES_FILE}: board must be {BOARD_SIZE} x {BOARD_SIZE}")
+    figures = catalogue.get("data")
+    if not isinstance(figures, list) or not 0 < len(figures) <= MAX_FIGURES:
+        raise ContentError(f"{paths.FIGURES_FILE}: 'data' must hold 1 to {MAX_FIGURES} figures")
+    for position, figure in enumerate(figures):
+        _check_figure(position, figure, text_keys)
+    for field in ("audio", "sfx"):
+        keys = [figure[field] for figure in figures]
+        if len(set(keys)) != len(keys):
+            raise ContentError(f"{paths.FIGURES_FILE}: two figures share one {field} clip")
+    return catalogue
+
+
+def bake(out_dir: Path, text_keys: set) -> dict:
+    catalogue = load(text_keys)
+    jsonio.write(out_dir / "catalogue.json", catalogue)
+    return catalogue

@@ -20,7 +20,7 @@ Assets::Assets() {
 
 void Assets::setRoot(std::string root) {
     root_ = std::move(root);
-    clips_.clear();
+    clearCache();
 }
 
 std::string Assets::pathOf(const std::string& relative) const { return root_ + "/" + relative; }

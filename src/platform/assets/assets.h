@@ -3,9 +3,11 @@
 #include "platform/audio/audio_clip.h"
 
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 namespace platform {
 
@@ -24,13 +26,36 @@ public:
     bool hasDataAsset(const std::string& name) const;
     // A sound clip by its path under the root; nothing (logged) when unreadable.
     AudioClipRef clip(const std::string& relativePath);
-    void clearCache() { clips_.clear(); }
+    // A typed asset made once from the data asset `name` by `T::fromJson(json)` and shared by
+    // every user; nothing when the file is missing or `fromJson` rejects it.
+    template <class T> std::shared_ptr<T> load(const std::string& name);
+    void clearCache() {
+        clips_.clear();
+        typed_.clear();
+    }
 
 private:
     Assets();
 
     std::string root_;
     std::map<std::string, AudioClipRef> clips_;
+    std::map<std::string, std::shared_ptr<void>> typed_;
 };
+
+template <class T> std::shared_ptr<T> Assets::load(const std::string& name) {
+    const std::string key = std::string(typeid(T).name()) + ":" + name;
+    if (auto it = typed_.find(key); it != typed_.end()) {
+        return std::static_pointer_cast<T>(it->second);
+    }
+    auto json = dataAsset(name);
+    if (!json) {
+        return nullptr;
+    }
+    std::shared_ptr<T> made = T::fromJson(*json);
+    if (made) {
+        typed_[key] = made;
+    }
+    return made;
+}
 
 } // namespace platform

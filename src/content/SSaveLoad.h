@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/callback.h"
+
+#include <optional>
+#include <string>
+
+class SGamePackageSave;
+
+// Turns the progress record into the save file and back: Base64 of the UTF-8 bytes of one
+// compact JSON object with the keys "shapes", "tutorial" and "langSelected", in that order.
+class SSaveLoad {
+public:
+    static inline const std::string m_FileName = "/SaveGame.dat";
+    // Invoked after a load that was asked to report.
+    static inline platform::Callback loadFinish;
+    // The record that save writes and load overwrites; not owned.
+    static inline SGamePackageSave* pkgInstance = nullptr;
+
+    static void save();
+    static void load(bool callback);
+    static void resetSave();
+
+    static std::string filePath();
+    // The record's JSON text exactly as the file holds it (before Base64).
+    static std::string toJson(const SGamePackageSave& record);
+    // Overwrites the record from JSON text; returns false, changing nothing, when the text is not
+    // a JSON object or a known key has the wrong type.
+    static bool overwriteFromJson(SGamePackageSave& record, const std::string& text);
+};

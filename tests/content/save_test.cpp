@@ -1,0 +1,175 @@
+#include "content/SGamePackageSave.h"
+#include "content/SSaveLoad.h"
+#include "platform/core/base64.h"
+#include "platform/files/files.h"
+#include "support/engine_fixture.h"
+
+#include <string>
+
+using platform::LogLevel;
+namespace files = platform::files;
+namespace base64 = platform::base64;
+
+namespace {
+
+std::string freshJson() {
+    std::string shapes;
+    for (int i = 0; i < 40; ++i) {
+        shapes += i ? ",false" : "false";
+    }
+    return "{\"shapes\":[" + shapes + "],\"tutorial\":true,\"langSelected\":-1}";
+}
+
+class SaveTest : public testsupport::EngineTest {
+protected:
+    SaveTest() {
+        SGamePackageSave::DestroyInstance();
+        SSaveLoad::loadFinish = [this] { ++reports; };
+        record = &SGamePackageSave::GetInstance();
+    }
+    ~SaveTest() override {
+        SSaveLoad::loadFinish = nullptr;
+        SGamePackageSave::DestroyInstance();
+    }
+
+    std::string path() const { return dataDir() + "/SaveGame.dat"; }
+    void writeFile(const std::string& content) { files::writeAtomic(path(), content); }
+    std::string fileJson() const { return *base64::decode(*files::readAll(path())); }
+
+    SGamePackageSave* record = nullptr;
+    int reports = 0;
+};
+
+TEST_F(SaveTest, FirstRunKeepsDefaultsAndReportsOnce) {
+    SSaveLoad::load(true);
+    EXPECT_EQ(record->shapes, std::vector<bool>(40, false));
+    EXPECT_TRUE(record->tutorial);
+    EXPECT_EQ(record->langSelected, -1);
+    EXPECT_EQ(reports, 1);
+    SSaveLoad::load(false);
+    SSaveLoad::save();
+    SSaveLoad::load(false);
+    EXPECT_EQ(reports, 1) << "load(false) never reports, with or without a file";
+}
+
+TEST_F(SaveTest, FileIsBase64OfTheExactCompactJson) {
+    SSaveLoad::save();
+    const std::string content = *files::readAll(path());
+    EXPECT_EQ(content, base64::encode(freshJson())) << "no newline, no BOM, standard alphabet";
+    EXPECT_EQ(fileJson(), freshJson());
+
+    record->shapes[0] = true;
+    record->shapes[39] = true;
+    record->tutorial = false;
+    record->langSelected = 12;
+    SSaveLoad::save();
+    std::string expected = freshJson();
+    expected.replace(expected.find("false"), 5, "true");
+    expected.replace(expected.rfind("false"), 5, "true");
+    expected.replace(expected.find("\"tutorial\":true"), 15, "\"tutorial\":false");
+    expected.replace(expected.find("-1"), 2, "12");
+    EXPECT_EQ(fileJson(), expected);
+}
+
+TEST_F(SaveTest, SavingTwiceGivesIdenticalBytesAndRoundTrips) {
+    record->shapes[3] = true;
+    record->langSelected = 7;
+    SSaveLoad::save();
+    const auto first = files::readAll(path());
+    SSaveLoad::save();
+    EXPECT_EQ(files::readAll(path()), first);
+
+    SGamePackageSave::DestroyInstance();
+    SGamePackageSave& fresh = SGamePackageSave::GetInstance();
+    SSaveLoad::load(true);
+    EXPECT_TRUE(fresh.shapes[3]);
+    EXPECT_EQ(fresh.langSelected, 7);
+}
+
+TEST_F(SaveTest, LoadOverwritesInPlaceKeepsAbsentKeysAndIgnoresUnknownOnes) {
+    record->tutorial = false;
+    const SGamePackageSave* before = record;
+    writeFile(base64::encode("{\"shapes\":[true],\"langSelected\":2,\"sparkles\":true}"));
+    SSaveLoad::load(true);
+    EXPECT_EQ(&SGamePackageSave::GetInstance(), before) << "the same record stays in use";
+    EXPECT_FALSE(record->tutorial) << "absent key keeps the current value";
+    EXPECT_EQ(record->langSelected, 2);
+    ASSERT_EQ(record->shapes.size(), 40u) << "a short array is padded";
+    EXPECT_TRUE(record->shapes[0]);
+    EXPECT_FALSE(record->shapes[1]);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SaveTest, LongShapesAreCutAndLanguagesPastTheTableCountAsNotChosen) {
+    std::string shapes;
+    for (int i = 0; i < 45; ++i) {
+        shapes += i ? ",true" : "true";
+    }
+    writeFile(base64::encode("{\"shapes\":[" + shapes + "],\"langSelected\":13}"));
+    SSaveLoad::load(false);
+    EXPECT_EQ(record->shapes, std::vector<bool>(40, true));
+    EXPECT_EQ(record->langSelected, -1);
+}
+
+TEST_F(SaveTest, DamagedFileKeepsDefaultsIsMovedAsideAndStillReports) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"bad Base64", "not*base64!"},
+        {"bad UTF-8", base64::encode("{\"tutorial\":false,\"x\":\"\xc0\xaf\"}")},
+        {"bad JSON", base64::encode("{\"tutorial\":false")},
+        {"not an object", base64::encode("[false]")},
+        {"wrong type", base64::encode("{\"tutorial\":false,\"langSelected\":\"fr\"}")},
+        {"wrong entry type", base64::encode("{\"tutorial\":false,\"shapes\":[true,1]}")},
+    };
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        SGamePackageSave::DestroyInstance();
+        record = &SGamePackageSave::GetInstance();
+        files::remove(path() + ".bad");
+        writeFile(content);
+        reports = 0;
+        log.clear();
+        SSaveLoad::load(true);
+        EXPECT_TRUE(record->tutorial);
+        EXPECT_EQ(record->shapes, std::vector<bool>(40, false));
+        EXPECT_EQ(reports, 1);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "SaveGame.dat.bad"));
+        EXPECT_FALSE(files::exists(path()));
+        EXPECT_EQ(files::readAll(path() + ".bad"), content) << "nothing is lost";
+    }
+}
+
+TEST_F(SaveTest, FailedSaveLeavesThePreviousFileWholeAndLogsAnError) {
+    SSaveLoad::save();
+    const auto before = files::readAll(path());
+    ASSERT_TRUE(files::makeDirectories(path() + ".tmp")); // the temporary cannot be created
+    record->tutorial = false;
+    SSaveLoad::save();
+    EXPECT_EQ(files::readAll(path()), before);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Saving the progress failed"));
+}
+
+TEST_F(SaveTest, ResetDetachesTheTargetOnlyWhenAFileExists) {
+    SSaveLoad::resetSave(); // no file: nothing at all
+    SSaveLoad::save();
+    EXPECT_TRUE(files::exists(path()));
+    EXPECT_EQ(log.count("Save obj Failed"), 0);
+
+    SSaveLoad::resetSave();
+    EXPECT_FALSE(files::exists(path()));
+    SSaveLoad::save();
+    EXPECT_FALSE(files::exists(path()));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Save obj Failed"));
+    SGamePackageSave::GetInstance();
+    SSaveLoad::save();
+    EXPECT_FALSE(files::exists(path())) << "GetInstance does not attach the record again";
+}
+
+TEST_F(SaveTest, NoSaveTargetNeitherCrashesNorWritesAndStillReports) {
+    SGamePackageSave::DestroyInstance();
+    SSaveLoad::save();
+    SSaveLoad::load(true);
+    EXPECT_FALSE(files::exists(path()));
+    EXPECT_EQ(reports, 1);
+}
+
+} // namespace

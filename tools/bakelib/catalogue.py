@@ -60,8 +60,8 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
         raise ContentError(f"{where}: two pieces have the same colour")
 
 
-def _check_figure(position: int, figure: dict, text_keys: set) -> None:
-    where = f"{paths.FIGURES_FILE} figure {position}"
+def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> None:
+    where = f"{source} figure {position}"
     _check_fields(where, figure, RECORD_FIELDS)
     if not isinstance(figure["idx"], int) or figure["idx"] != position:
         raise ContentError(f"{where}: idx must equal its position in the list")
@@ -84,23 +84,23 @@ def _check_figure(position: int, figure: dict, text_keys: set) -> None:
     _check_pieces_apart(where, pieces)
 
 
-def load(text_keys: set) -> dict:
-    catalogue = jsonio.load(paths.FIGURES_FILE)
+def validate(catalogue: dict, text_keys: set, source: Path = paths.FIGURES_FILE) -> None:
+    """Raises ContentError naming the first fault of the figure list."""
     if catalogue.get("board") != {"width": BOARD_SIZE, "height": BOARD_SIZE}:
-        raise ContentError(f"{paths.FIGURES_FILE}: board must be {BOARD_SIZE} x {BOARD_SIZE}")
+        raise ContentError(f"{source}: board must be {BOARD_SIZE} x {BOARD_SIZE}")
     figures = catalogue.get("data")
     if not isinstance(figures, list) or not 0 < len(figures) <= MAX_FIGURES:
-        raise ContentError(f"{paths.FIGURES_FILE}: 'data' must hold 1 to {MAX_FIGURES} figures")
+        raise ContentError(f"{source}: 'data' must hold 1 to {MAX_FIGURES} figures")
     for position, figure in enumerate(figures):
-        _check_figure(position, figure, text_keys)
+        _check_figure(source, position, figure, text_keys)
     for field in ("audio", "sfx"):
         keys = [figure[field] for figure in figures]
         if len(set(keys)) != len(keys):
-            raise ContentError(f"{paths.FIGURES_FILE}: two figures share one {field} clip")
-    return catalogue
+            raise ContentError(f"{source}: two figures share one {field} clip")
 
 
 def bake(out_dir: Path, text_keys: set) -> dict:
-    catalogue = load(text_keys)
+    catalogue = jsonio.load(paths.FIGURES_FILE)
+    validate(catalogue, text_keys)
     jsonio.write(out_dir / "catalogue.json", catalogue)
     return catalogue

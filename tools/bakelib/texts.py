@@ -41,34 +41,28 @@ def _translated_row(source: Path, group: str, entry: dict) -> Row:
     return Row(group, key, texts)
 
 
-def _shared_row(source: Path, group: str, entry: dict) -> Row:
-    """A row whose text is written the same in every language, such as a language's own name."""
-    key = _check_key(source, entry.get("stringId"))
-    text = _check_text(source, key, "every language", entry.get("text"))
-    return Row(group, key, {lang: text for lang in LANGUAGES})
-
-
 def _rows_of_file(source: Path) -> list:
     content = jsonio.load(source)
     group = content.get("group")
     if not isinstance(group, str) or not group:
         raise ContentError(f"{source}: missing 'group'")
-    rows = [_translated_row(source, group, entry) for entry in content.get("rows", [])]
-    rows += [_shared_row(source, group, entry) for entry in content.get("sameInEveryLanguage", [])]
-    return rows
+    extra = set(content) - {"group", "rows"}
+    if extra:
+        raise ContentError(f"{source}: unknown fields {sorted(extra)}")
+    return [_translated_row(source, group, entry) for entry in content.get("rows", [])]
 
 
-def load_rows() -> list:
+def load_rows(texts_dir: Path = paths.TEXTS_DIR) -> list:
     rows = []
     seen = {}
-    for source in sorted(paths.TEXTS_DIR.glob("*.json")):
+    for source in sorted(texts_dir.glob("*.json")):
         for row in _rows_of_file(source):
             if row.string_id in seen:
                 raise ContentError(f"{source}: '{row.string_id}' is already defined in {seen[row.string_id]}")
             seen[row.string_id] = source.name
             rows.append(row)
     if not rows:
-        raise ContentError(f"{paths.TEXTS_DIR}: no texts found")
+        raise ContentError(f"{texts_dir}: no texts found")
     return rows
 
 

@@ -1,0 +1,58 @@
+import copy
+import unittest
+
+from bakelib import catalogue, jsonio, paths, texts
+from bakelib.jsonio import ContentError
+
+
+class CatalogueTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.text_keys = set(texts.texts_by_key(texts.load_rows()))
+        cls.figures = jsonio.load(paths.FIGURES_FILE)
+
+    def test_authored_figure_list_is_valid(self):
+        catalogue.validate(self.figures, self.text_keys)
+        self.assertEqual(len(self.figures["data"]), 12)
+        self.assertTrue(any(figure["canFly"] for figure in self.figures["data"]))
+
+    def test_every_basic_shape_appears_in_some_figure(self):
+        used = {piece["shape"] for figure in self.figures["data"] for piece in figure["pieces"]}
+        self.assertEqual(used, set(catalogue.geometry.SHAPE_TYPES))
+
+    def broken(self, change):
+        figures = copy.deepcopy(self.figures)
+        change(figures["data"][0])
+        return figures
+
+    def test_faults_are_rejected_with_their_reason(self):
+        def move_onto_neighbour(figure):
+            figure["pieces"][1].update(x=figure["pieces"][0]["x"], y=figure["pieces"][0]["y"])
+
+        cases = [
+            ("overlapping pieces", move_onto_neighbour, "share"),
+            ("outside the board", lambda f: f["pieces"][0].update(x=950), "outside the board"),
+            ("too few pieces", lambda f: f.update(pieces=f["pieces"][:2]), "pieces"),
+            ("unknown shape", lambda f: f["pieces"][0].update(shape="STAR"), "unknown shape"),
+            ("stretched circle", lambda f: f["pieces"][0].update(w=300), "w equal to h"),
+            ("name without text", lambda f: f.update(name="figure_unicorn"), "has no text"),
+            ("idx out of place", lambda f: f.update(idx=5), "idx"),
+            ("repeated colour", lambda f: f["pieces"][1].update(color=f["pieces"][0]["color"]), "same colour"),
+            ("colour in capitals", lambda f: f["pieces"][0].update(color="#FB8C00"), "colour"),
+            ("unknown type", lambda f: f.update(type=4), "type"),
+            ("extra field", lambda f: f.update(icon="cat.png"), "unknown fields"),
+        ]
+        for name, change, reason in cases:
+            with self.subTest(name):
+                with self.assertRaisesRegex(ContentError, reason):
+                    catalogue.validate(self.broken(change), self.text_keys)
+
+    def test_two_figures_cannot_share_a_voice(self):
+        figures = copy.deepcopy(self.figures)
+        figures["data"][1]["audio"] = figures["data"][0]["audio"]
+        with self.assertRaisesRegex(ContentError, "share one audio"):
+            catalogue.validate(figures, self.text_keys)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -46,7 +46,8 @@ def _bird_call(work: Workspace, rng: random.Random):
     sweeps = ("2600:4200", "3800:2900", "3000:3600", "4200:3300")
     parts = []
     for _ in range(rng.randint(2, 4)):
-        parts += [tone(work, "sine", rng.choice(sweeps), rng.uniform(0.05, 0.09), release=0.03), rng.uniform(0.04, 0.07)]
+        chirp = tone(work, "sine", rng.choice(sweeps), rng.uniform(0.05, 0.09), release=0.03)
+        parts += [chirp, rng.uniform(0.04, 0.07)]
     return phrase(work, parts)
 
 

@@ -54,7 +54,8 @@ def puzzle_clack(work: Workspace):
 
 def _sparkle(work: Workspace, start: float, total: float):
     twinkles = [tone(work, "sine", f"{hz}:{hz * 1.5:.0f}", 0.06, release=0.05) for hz in (2400, 2900, 3400, 2700)]
-    return audio.delayed(work, phrase(work, [twinkles[0], 0.05, twinkles[1], 0.05, twinkles[2], 0.08, twinkles[3]]), start, total)
+    sparkle = phrase(work, [twinkles[0], 0.05, twinkles[1], 0.05, twinkles[2], 0.08, twinkles[3]])
+    return audio.delayed(work, sparkle, start, total)
 
 
 def puzzle_win_1(work: Workspace):

@@ -21,7 +21,8 @@ def dog_woof(work: Workspace):
 
 
 def fish_bubbles(work: Workspace):
-    bubbles = [tone(work, "sine", sweep, 0.06, attack=0.003, release=0.04) for sweep in ("400:1200", "500:1400", "350:1000", "450:1300")]
+    sweeps = ("400:1200", "500:1400", "350:1000", "450:1300")
+    bubbles = [tone(work, "sine", sweep, 0.06, attack=0.003, release=0.04) for sweep in sweeps]
     return finished(work, phrase(work, [bubbles[0], 0.09, bubbles[1], 0.05, bubbles[2], 0.14, bubbles[3]]), -4)
 
 
@@ -46,7 +47,8 @@ def car_horn(work: Workspace):
 
 
 def plane_engine(work: Workspace):
-    drone = tone(work, "sawtooth", "90", 1.5, attack=0.5, release=0.6, effects=["tremolo", "25", "40", "lowpass", "1200"])
+    throb = ["tremolo", "25", "40", "lowpass", "1200"]
+    drone = tone(work, "sawtooth", "90", 1.5, attack=0.5, release=0.6, effects=throb)
     wind = noise(work, "brownnoise", 1.5, ["lowpass", "1000"], attack=0.5, release=0.6)
     return finished(work, audio.mix(work, [(drone, 0.6), (wind, 0.4)]), -5)
 
@@ -73,12 +75,14 @@ def rocket_whoosh(work: Workspace):
 
 
 def robot_beeps(work: Workspace):
-    beeps = [tone(work, "square", str(hz), 0.08, attack=0.003, release=0.02, effects=["lowpass", "3000"]) for hz in (880, 660, 990, 740)]
+    soft = ["lowpass", "3000"]
+    beeps = [tone(work, "square", str(hz), 0.08, attack=0.003, release=0.02, effects=soft) for hz in (880, 660, 990, 740)]
     return finished(work, phrase(work, [beeps[0], 0.04, beeps[1], 0.04, beeps[2], 0.04, beeps[3]]), -6)
 
 
 def tree_rustle(work: Workspace):
-    leaves = noise(work, "pinknoise", 0.8, ["highpass", "1500", "lowpass", "6000", "tremolo", "9", "60"], attack=0.2, release=0.4)
+    flutter = ["highpass", "1500", "lowpass", "6000", "tremolo", "9", "60"]
+    leaves = noise(work, "pinknoise", 0.8, flutter, attack=0.2, release=0.4)
     return finished(work, leaves, -6)
 
 

@@ -1,34 +1,19 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/files/files.h"
+#include "support/clips.h"
 #include "support/engine_fixture.h"
 
-#include <cstdint>
 #include <string>
 
 using namespace platform;
 
 namespace {
 
-std::string le32(std::uint32_t v) {
-    return {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
-}
-
-// A mono 16-bit WAV of the given number of samples at 8000 Hz (silence).
-std::string wav(std::uint32_t samples) {
-    const std::uint32_t bytes = samples * 2;
-    return "RIFF" + le32(36 + bytes) + "WAVE" + "fmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) +
-           le32(8000) + le32(16000) + std::string("\x02\x00\x10\x00", 4) + "data" + le32(bytes) +
-           std::string(bytes, '\0');
-}
-
 class AudioTest : public testsupport::EngineTest {
 protected:
     AudioClipRef makeClip(const std::string& name, float seconds) {
-        files::writeAtomic(dataDir() + "/" + name + ".wav",
-                           wav(static_cast<std::uint32_t>(seconds * 8000)));
-        Assets::instance().setRoot(dataDir());
-        return Assets::instance().clip(name + ".wav");
+        return testsupport::makeClip(dataDir(), name, seconds);
     }
 };
 

@@ -25,6 +25,7 @@ public:
     InputQueue& input() override { return input_; }
 
     HeadlessAudio& headlessAudio() { return audio_; }
+    const HeadlessAudio& headlessAudio() const { return audio_; }
     HeadlessDevice& headlessDevice() { return device_; }
 
     // Called at the end of every frame, where a renderer can draw the frame off screen.

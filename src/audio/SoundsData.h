@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+// An indexed bank of effects; an entry's position is its index.
+struct SoundsData {
+    struct soundInfo {
+        std::string name;
+        platform::AudioClipRef audio;
+    };
+
+    std::vector<soundInfo> sounds;
+
+    // The clip of entry `index`, or none outside the bank.
+    platform::AudioClipRef getAudioClip(int index) const;
+
+    // {"sounds": [{"name": ..., "audio": "<clip path under the assets folder>"}]}
+    static std::shared_ptr<SoundsData> fromJson(const nlohmann::json& json);
+};

@@ -1,0 +1,76 @@
+#include "sound_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(SoundTest, EffectsTakeTheFirstIdleChannelAndAFourthIsDropped) {
+    for (int i = 0; i < 4; ++i) {
+        manager().playSoundFX(bank->getAudioClip(i), false, 1);
+    }
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s0", "s1", "s2"}));
+    EXPECT_EQ(heard(), (Strings{"s0", "s1", "s2"})) << "the fourth is not heard";
+
+    manager().stopSFX(bank->getAudioClip(0));
+    manager().playSoundFX(bank->getAudioClip(4), false, 1);
+    EXPECT_EQ(playing(0), "s4") << "channel 0 again, though channel 2 was used last";
+}
+
+TEST_F(SoundTest, ChannelFreesItselfWhenItsClipEnds) {
+    manager().playSoundFX(bank->getAudioClip(0), false, 1);
+    manager().playSoundFX(bank->getAudioClip(1), true, 1);
+    seconds(1.0);
+    EXPECT_EQ(playing(0), "-") << "a one-shot of 1 s is over after 1 s";
+    EXPECT_EQ(playing(1), "s1") << "a loop keeps its channel";
+    manager().playSoundFX(bank->getAudioClip(2), false, 1);
+    EXPECT_EQ(playing(0), "s2");
+}
+
+TEST_F(SoundTest, StopMatchesByNameAndStopsOnlyTheLowestChannel) {
+    auto clip = bank->getAudioClip(0);
+    auto sameName = std::make_shared<platform::AudioClip>(*clip);
+    manager().playSoundFX(clip, false, 1);
+    manager().playSoundFX(bank->getAudioClip(1), false, 1);
+    manager().playSoundFX(clip, false, 1);
+    manager().stopSFX(sameName);
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"-", "s1", "s0"}));
+    manager().stopSFX(nullptr);
+    manager().playSoundFX(nullptr, false, 1);
+    EXPECT_EQ(playing(2), "s0");
+}
+
+TEST_F(SoundTest, MasterVolumeMultipliesNewEffectsAndResetsPlayingOnes) {
+    manager().playSoundFX(bank->getAudioClip(0), false, 0.8f);
+    manager().setVolumeFX(0.5f);
+    manager().playSoundFX(bank->getAudioClip(1), false, 0.5f);
+    EXPECT_FLOAT_EQ(fx(0).volume(), 0.5f) << "the per-effect factor is not reapplied";
+    EXPECT_FLOAT_EQ(fx(1).volume(), 0.25f);
+    manager().setVolumeMusic(0.3f);
+    manager().playMusic(bank->getAudioClip(4), true);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.3f);
+}
+
+TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {
+    manager().playMusic(bank->getAudioClip(4), true);
+    manager().playSoundFX(bank->getAudioClip(0), true, 1);
+    manager().stopAllSFX();
+    EXPECT_EQ(playing(0), "-");
+    EXPECT_TRUE(manager().musicChannel().isPlaying());
+    manager().pauseMusic();
+    EXPECT_FALSE(manager().musicChannel().isPlaying());
+    manager().resumeMusic();
+    EXPECT_TRUE(manager().musicChannel().isPlaying());
+    manager().stopMusic();
+    EXPECT_FALSE(manager().musicChannel().isPlaying());
+}
+
+TEST_F(SoundTest, ManagerLivesOnOnePersistentNodeWithFourChannels) {
+    auto& first = manager();
+    EXPECT_EQ(&manager(), &first);
+    EXPECT_EQ(first.node().name(), "SSoundManager");
+    EXPECT_EQ(first.node().parent(), &engine.scenes().persistentScene().root());
+    EXPECT_EQ(first.node().getComponentsInChildren<platform::AudioSource>().size(), 4u);
+    EXPECT_TRUE(manager().musicChannel().loop);
+}
+
+} // namespace

@@ -8,7 +8,13 @@ SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyO
     persistent_->activate();
 }
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() {
+    // The scene of kept nodes goes last: the game's last hooks may still reach its services.
+    retired_.clear();
+    pending_.reset();
+    active_.reset();
+    persistent_.reset();
+}
 
 void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
     builders_[buildIndex] = {std::move(name), std::move(builder)};

@@ -1,0 +1,56 @@
+#include "localisation/TrSoundsData.h"
+
+#include "localisation/Translation.h"
+#include "platform/assets/assets.h"
+#include "platform/core/log.h"
+
+#include <nlohmann/json.hpp>
+
+platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
+    if (useLanguage == no_language) {
+        return nullptr;
+    }
+    const std::string lang =
+        useLanguage.empty() ? Translation::GetInstance().getSystemLanguage() : useLanguage;
+    for (const auto& record : voicesCollection) {
+        if (record.languageId != lang) {
+            continue;
+        }
+        for (const auto& entry : record.narrations) {
+            if (entry.stringId == id) {
+                return entry.voice;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json) {
+    auto list = json.is_object() ? json.find("voicesCollection") : json.end();
+    if (!json.is_object() || list == json.end() || !list->is_array()) {
+        platform::Log::warning("Voice bank has no \"voicesCollection\" list");
+        return nullptr;
+    }
+    auto bank = std::make_shared<TrSoundsData>();
+    bank->useLanguage = json.value("useLanguage", "");
+    for (const auto& record : *list) {
+        if (!record.is_object()) {
+            continue;
+        }
+        Narration narration{record.value("languageId", ""), {}};
+        if (auto entries = record.find("narrations"); entries != record.end() && entries->is_array()) {
+            for (const auto& entry : *entries) {
+                if (!entry.is_object()) {
+                    continue;
+                }
+                const std::string path = entry.value("voice", "");
+                narration.narrations.push_back(
+                    {entry.value("stringId", ""),
+                     path.empty() ? nullptr : platform::Assets::instance().clip(path)});
+            }
+        }
+        bank->voicesCollection.push_back(std::move(narration));
+    }
+    return bank;
+}

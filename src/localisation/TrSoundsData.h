@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+// Voices per language, found by key in the bank's language.
+struct TrSoundsData {
+    struct AudioEntry {
+        std::string stringId;
+        platform::AudioClipRef voice;
+    };
+    struct Narration {
+        std::string languageId;
+        std::vector<AudioEntry> narrations;
+    };
+
+    static inline const std::string no_language = "unknown";
+
+    // The language whose voices play; empty follows the current language; "unknown" silences.
+    // It lives on the shared bank, so every player of the bank follows it.
+    std::string useLanguage;
+    std::vector<Narration> voicesCollection;
+
+    platform::AudioClipRef getAudioClip(const std::string& id) const;
+
+    // {"useLanguage": "", "voicesCollection": [{"languageId": "es", "narrations":
+    //   [{"stringId": "triangle", "voice": "<clip path under the assets folder>"}]}]}
+    static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json);
+};

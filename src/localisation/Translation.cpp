@@ -1,0 +1,204 @@
+#include "localisation/Translation.h"
+
+#include "localisation/TrImage.h"
+#include "localisation/TrString.h"
+#include "localisation/TrText.h"
+#include "platform/assets/assets.h"
+#include "platform/backend/backend.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/graphics/text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+using platform::SystemLanguage;
+
+namespace {
+
+std::unique_ptr<Translation>& instanceSlot() {
+    static std::unique_ptr<Translation> instance;
+    return instance;
+}
+
+constexpr std::array<const char*, Translation::LNG_SIZE> kCodes = {
+    "none", "es", "en", "pt", "zh", "ja", "ko", "fr", "it", "de", "ru", "tk", "hi"};
+
+SystemLanguage deviceLanguage() {
+    return platform::Engine::exists()
+               ? platform::Engine::current().backend().device().systemLanguage()
+               : SystemLanguage::Unknown;
+}
+
+bool isChosen(std::int32_t language) {
+    return language > Translation::LNG_NULL && language < Translation::LNG_SIZE;
+}
+
+// Local date and time in 100-nanosecond ticks since 0001-01-01 00:00.
+std::int64_t localTicks() {
+    using namespace std::chrono;
+    constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000LL;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
+    return kTicksAtUnixEpoch + sinceEpoch + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
+}
+
+} // namespace
+
+Translation::Translation() {
+    translationData = platform::Assets::instance().hasDataAsset("languages")
+                          ? platform::Assets::instance().load<TranslationData>("languages")
+                          : nullptr;
+    if (!translationData) {
+        platform::Log::info("Translations: Try create without TranslationData");
+    }
+}
+
+Translation& Translation::GetInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new Translation());
+    }
+    return *slot;
+}
+
+void Translation::DestroyInstance() { instanceSlot().reset(); }
+
+std::string Translation::languageCode(std::int32_t language) {
+    return language >= 0 && language < LNG_SIZE ? kCodes[language] : "";
+}
+
+Translation::Language Translation::languageFromSystem(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::French:
+        return LNG_FR;
+    case SystemLanguage::German:
+        return LNG_DE;
+    case SystemLanguage::Indonesian:
+        return LNG_HI;
+    case SystemLanguage::Italian:
+        return LNG_IT;
+    case SystemLanguage::Japanese:
+        return LNG_JA;
+    case SystemLanguage::Korean:
+        return LNG_KO;
+    case SystemLanguage::Portuguese:
+        return LNG_PT;
+    case SystemLanguage::Russian:
+        return LNG_RU;
+    case SystemLanguage::Spanish:
+        return LNG_ES;
+    case SystemLanguage::Turkish:
+        return LNG_TK;
+    case SystemLanguage::ChineseSimplified:
+        return LNG_CH;
+    default:
+        return LNG_EN;
+    }
+}
+
+std::string Translation::languageToString(SystemLanguage language) {
+    // The same as the selection, except that Indonesian has no code of its own.
+    return language == SystemLanguage::Indonesian ? "en" : kCodes[languageFromSystem(language)];
+}
+
+void Translation::SetSelectedLanguage(std::int32_t language) {
+    SelectedLanguage = language;
+    if (!isChosen(language)) {
+        getSystemLanguage();
+    }
+    if (LanguageChanged.listenerCount() > 0) {
+        LanguageChanged.invoke();
+    }
+}
+
+std::string Translation::getSystemLanguage() {
+    // A value past the table (a damaged save, say) is treated as no choice.
+    if (!isChosen(SelectedLanguage)) {
+        SelectedLanguage = languageFromSystem(deviceLanguage());
+    }
+    const std::string candidate = kCodes[SelectedLanguage];
+    return hasTable() && translationData->findLanguage(candidate) ? candidate : "en";
+}
+
+std::string Translation::getString(const std::string& str) {
+    const std::string code = getSystemLanguage();
+    if (!hasTable()) {
+        return str;
+    }
+    if (const auto* language = translationData->findLanguage(code)) {
+        if (const auto* row = language->find(str); row && row->translation && !row->translation->empty()) {
+            return *row->translation;
+        }
+    }
+    if (const auto* row = translationData->OriginalText.find(str)) {
+        return row->translation.value_or("");
+    }
+    return str;
+}
+
+void Translation::getString(platform::Text& label, const std::string& str) {
+    label.setText(getString(str));
+}
+
+std::string Translation::getStringByLanguage(const std::string& str, SystemLanguage sysLanguage) {
+    if (!hasTable()) {
+        return str;
+    }
+    if (const auto* language = translationData->findLanguage(languageToString(sysLanguage))) {
+        if (const auto* row = language->find(str)) {
+            const std::string text = row->translation.value_or("");
+            return text.empty() ? str : text;
+        }
+    }
+    const auto* row = translationData->OriginalText.find(str);
+    return row ? row->translation.value_or("") : str;
+}
+
+bool Translation::isTranslatedString(const std::string& stringId) const {
+    return hasTable() && translationData->OriginalText.find(stringId) != nullptr;
+}
+
+std::string Translation::getOriginalString(const std::string& stringId) const {
+    if (!isTranslatedString(stringId)) {
+        return stringId;
+    }
+    return translationData->OriginalText.find(stringId)->translation.value_or("");
+}
+
+void Translation::resetLanguage(platform::Node& root) {
+    auto refresh = [](platform::Node& node, auto& self) -> void {
+        if (auto* text = node.getComponent<TrText>()) {
+            text->initTranslate();
+        }
+        if (auto* image = node.getComponent<TrImage>()) {
+            image->ResetImage();
+        }
+        if (auto* string = node.getComponent<TrString>()) {
+            string->initTranslate();
+        }
+        for (std::size_t i = 0; i < node.children().size(); ++i) {
+            self(*node.children()[i], self);
+        }
+    };
+    refresh(root, refresh);
+}
+
+std::string Translation::NextStringId() {
+    std::uint64_t product = 1;
+    for (const std::uint8_t b : platform::Random::instance().guid()) {
+        product *= static_cast<std::uint64_t>(b) + 1;
+    }
+    product -= static_cast<std::uint64_t>(localTicks());
+    char text[17];
+    std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(product));
+    return text;
+}

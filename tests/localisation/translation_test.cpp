@@ -1,0 +1,117 @@
+#include "platform/core/log.h"
+#include "platform/graphics/text.h"
+#include "translation_fixture.h"
+
+#include <cctype>
+
+using platform::LogLevel;
+using platform::SystemLanguage;
+
+namespace {
+
+TEST_F(TranslationTest, LookupFallsBackFromLanguageToOriginalTextToTheKey) {
+    tr().SetSelectedLanguage(Translation::LNG_ES);
+    EXPECT_EQ(tr().getString("hello"), "Hola") << "the first matching row wins";
+    EXPECT_EQ(tr().getString("gap"), "Gap") << "missing in Spanish: original text";
+    EXPECT_EQ(tr().getString("blank"), "") << "an empty original text is still the result";
+    EXPECT_EQ(tr().getString("nothing"), "nothing");
+    EXPECT_EQ(tr().getString("mixed"), "mixed") << "keys are compared exactly";
+
+    tr().SetSelectedLanguage(Translation::LNG_DE);
+    EXPECT_EQ(tr().getString("gap"), "Gap") << "an empty translation falls back";
+    EXPECT_EQ(tr().getString("hello"), "Hello") << "so does a null one";
+    platform::Text label;
+    tr().getString(label, "hello");
+    EXPECT_EQ(label.text(), "Hello");
+}
+
+TEST_F(TranslationTest, LanguageWithoutARecordLooksUpEnglishButKeepsTheSelection) {
+    tr().SelectedLanguage = Translation::LNG_JA;
+    EXPECT_EQ(tr().getSystemLanguage(), "en");
+    EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_JA);
+    EXPECT_EQ(tr().getString("hello"), "Hello!");
+}
+
+TEST_F(TranslationTest, UnchosenLanguageIsResolvedFromTheSystemOnFirstUse) {
+    const std::tuple<SystemLanguage, Translation::Language, const char*> cases[] = {
+        {SystemLanguage::Indonesian, Translation::LNG_HI, "hi"},
+        {SystemLanguage::ChineseTraditional, Translation::LNG_EN, "en"},
+        {SystemLanguage::Chinese, Translation::LNG_EN, "en"},
+        {SystemLanguage::ChineseSimplified, Translation::LNG_CH, "en"},
+        {SystemLanguage::Turkish, Translation::LNG_TK, "en"},
+        {SystemLanguage::Unknown, Translation::LNG_EN, "en"},
+        {SystemLanguage::Spanish, Translation::LNG_ES, "es"},
+    };
+    for (const auto& [system, selected, code] : cases) {
+        SCOPED_TRACE(std::string(platform::toString(system)));
+        useTable(kTable);
+        deviceLanguage(system);
+        EXPECT_EQ(tr().SelectedLanguage, -1);
+        tr().getString("hello");
+        EXPECT_EQ(tr().SelectedLanguage, selected);
+        EXPECT_EQ(tr().getSystemLanguage(), code);
+    }
+    EXPECT_EQ(Translation::languageToString(SystemLanguage::Indonesian), "en");
+    EXPECT_EQ(Translation::languageToString(SystemLanguage::Turkish), "tk");
+    EXPECT_EQ(Translation::languageToString(SystemLanguage::ChineseSimplified), "zh");
+}
+
+TEST_F(TranslationTest, SettingNoLanguageFollowsTheSystemAndNotifiesOnce) {
+    deviceLanguage(SystemLanguage::German);
+    int notices = 0;
+    tr().LanguageChanged.addListener([&] { ++notices; });
+    tr().SetSelectedLanguage(0);
+    EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_DE);
+    EXPECT_EQ(notices, 1);
+    tr().SetSelectedLanguage(42);
+    EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_DE) << "past the table counts as none";
+}
+
+TEST_F(TranslationTest, ByLanguageLookupDoesNotTouchTheSelection) {
+    tr().SetSelectedLanguage(Translation::LNG_ES);
+    EXPECT_EQ(tr().getStringByLanguage("gap", SystemLanguage::German), "gap")
+        << "an empty row gives the key here";
+    EXPECT_EQ(tr().getStringByLanguage("hello", SystemLanguage::English), "Hello!");
+    EXPECT_EQ(tr().getStringByLanguage("gap", SystemLanguage::English), "Gap");
+    EXPECT_EQ(tr().getStringByLanguage("zzz", SystemLanguage::English), "zzz");
+    EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_ES);
+}
+
+TEST_F(TranslationTest, OriginalTextQueries) {
+    EXPECT_TRUE(tr().isTranslatedString("gap"));
+    EXPECT_FALSE(tr().isTranslatedString("Gap"));
+    EXPECT_EQ(tr().getOriginalString("hello"), "Hello");
+    EXPECT_EQ(tr().getOriginalString("absent"), "absent");
+}
+
+TEST_F(TranslationTest, MissingTableLogsOnceAndEveryLookupGivesItsKey) {
+    log.clear();
+    useTable("");
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Translations: Try create without TranslationData"));
+    deviceLanguage(SystemLanguage::French);
+    EXPECT_EQ(tr().getString("hello"), "hello");
+    EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_FR);
+    EXPECT_EQ(tr().getSystemLanguage(), "en");
+    EXPECT_FALSE(tr().isTranslatedString("hello"));
+
+    useTable(R"({"OriginalText": {"languageId": "en", "translations": []}})");
+    EXPECT_EQ(tr().getString("hello"), "hello") << "no Languages list counts as no table";
+    useTable("{ not json");
+    EXPECT_EQ(tr().getString("hello"), "hello");
+}
+
+TEST(NextStringId, IsLowerCaseHexAndDiffersBetweenCalls) {
+    const std::string a = Translation::NextStringId();
+    const std::string b = Translation::NextStringId();
+    EXPECT_NE(a, b);
+    for (const std::string& id : {a, b}) {
+        EXPECT_FALSE(id.empty());
+        EXPECT_LE(id.size(), 16u);
+        EXPECT_NE(id.front(), '0');
+        for (char c : id) {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f')) << id;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "audio/SSoundManager.h"
+#include "audio/UISound.h"
+#include "audio/cues/Sounds.h"
+#include "content/ShapeModel.h"
+#include "localisation/Translation.h"
+#include "localisation/UITrSound.h"
+#include "platform/audio/audio_source.h"
+#include "support/clips.h"
+#include "support/engine_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Players wired as the game's content wires them: effect clips "fx<i>", and voice clips named
+// after their key, all 0.6 s long except the shape voices (1.0 s).
+class SoundsTest : public testsupport::EngineTest {
+protected:
+    SoundsTest() {
+        Translation::DestroyInstance();
+        auto effects = std::make_shared<SoundsData>();
+        for (int i = 0; i < 9; ++i) {
+            const std::string name = "fx" + std::to_string(i);
+            effects->sounds.push_back({name, testsupport::makeClip(dataDir(), name, 0.6f)});
+        }
+        voices = std::make_shared<TrSoundsData>();
+        TrSoundsData::Narration es{"es", {}};
+        auto addVoice = [&](const std::string& key, float length) {
+            es.narrations.push_back({key, testsupport::makeClip(dataDir(), key, length)});
+        };
+        for (int i = 0; i < 14; ++i) {
+            addVoice("shape" + std::to_string(i), 1.0f);
+        }
+        for (int i = 0; i < 12; ++i) {
+            addVoice("side" + std::to_string(i), 0.6f);
+        }
+        addVoice("lang", 0.6f);
+        for (int i = 0; i < 3; ++i) {
+            addVoice("figure" + std::to_string(i), 0.6f);
+        }
+        voices->voicesCollection = {es};
+        voices->useLanguage = "es"; // as start-up sets it for Spanish
+
+        platform::Node& node = root().createChild("Sounds");
+        node.setActive(false);
+        auto effectPlayer = [&](const char* name, std::vector<int> indices) {
+            auto& p = node.createChild(name).addComponent<UISound>();
+            p.soundData = effects;
+            p.soundIndex = std::move(indices);
+            return &p;
+        };
+        auto voicePlayer = [&](const char* name, std::vector<std::string> keys) {
+            auto& p = node.createChild(name).addComponent<UITrSound>();
+            p.soundData = voices;
+            p.soundId = std::move(keys);
+            return &p;
+        };
+        std::vector<std::string> shapeKeys, sideKeys;
+        for (int i = 0; i < 14; ++i) {
+            shapeKeys.push_back("shape" + std::to_string(i));
+        }
+        for (int i = 0; i < 12; ++i) {
+            sideKeys.push_back("side" + std::to_string(i));
+        }
+        auto& cues = node.addComponent<Sounds>();
+        cues.buttonsFx = effectPlayer("buttons", {0, 1, 2, 3});
+        cues.puzzleFx = effectPlayer("puzzle", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        cues.interfaceFx = voicePlayer("interface", {"lang"});
+        cues.shapeFx = voicePlayer("shape", shapeKeys);
+        cues.sideFx = voicePlayer("side", sideKeys);
+        cues.figuresFx = voicePlayer("figures", {});
+        cues.model = std::make_shared<ShapeModel>();
+        for (int i = 0; i < 3; ++i) {
+            ShapeModel::Shape figure;
+            figure.audio = "figure" + std::to_string(i);
+            cues.model->data.push_back(figure);
+        }
+        node.setActive(true);
+        sounds = &cues;
+        sounds->shapeStopped = [this] { shapeEnds.push_back(now()); };
+        sounds->sideStopped = [this] { sideEnds.push_back(now()); };
+        sounds->puzzleStopped = [this] { winEnds.push_back(now()); };
+    }
+    ~SoundsTest() override { Translation::DestroyInstance(); }
+
+    void select(Translation::Language language) {
+        Translation::GetInstance().SetSelectedLanguage(language);
+    }
+    std::vector<std::string> heard() const {
+        std::vector<std::string> names;
+        for (const auto& s : backend.headlessAudio().started()) {
+            names.push_back(s.clip);
+        }
+        return names;
+    }
+
+    std::shared_ptr<TrSoundsData> voices;
+    Sounds* sounds = nullptr;
+    std::vector<double> shapeEnds, sideEnds, winEnds;
+};
+
+using Strings = std::vector<std::string>;
+
+// A delayed call runs on the first frame at or past the time it falls due.
+void expectFirstFrameFrom(double actual, double due) {
+    EXPECT_GE(actual, due - 1e-6);
+    EXPECT_LT(actual, due + platform::HeadlessBackend::kFrameDelta - 1e-6);
+}
+
+TEST_F(SoundsTest, ShapeVoiceInSpanishReportsItsEndAfterTheVoiceLength) {
+    select(Translation::LNG_ES);
+    frames(1);
+    sounds->shapePlay(1);
+    sounds->shapeDescriptionPlay(1);
+    EXPECT_EQ(heard(), (Strings{"shape0", "shape7"}));
+    seconds(1.0);
+    EXPECT_EQ(shapeEnds.size(), 2u) << "each cue reports on its own";
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.0);
+}
+
+TEST_F(SoundsTest, UnvoicedLanguageIsSilentButKeepsTheRhythm) {
+    select(Translation::LNG_FR);
+    frames(1);
+    sounds->shapePlay(1);
+    sounds->numberPlay(2);
+    sounds->figurePlay(2);
+    sounds->interfaceSelectLang();
+    EXPECT_TRUE(heard().empty());
+    seconds(1.5);
+    ASSERT_EQ(shapeEnds.size(), 1u);
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.5);
+    EXPECT_EQ(sideEnds.size(), 1u);
+}
+
+TEST_F(SoundsTest, EntryLayoutOfSideAndFigureCues) {
+    select(Translation::LNG_ES);
+    sounds->numberPlay(0);
+    sounds->sidePlay(3);
+    sounds->figurePlay(2);
+    seconds(1);
+    sounds->buttonPlayHelp();
+    sounds->puzzlePlayRemove();
+    EXPECT_EQ(heard(), (Strings{"side6", "side3", "figure2", "fx3", "fx8"}));
+    EXPECT_EQ(sounds->figuresFx->soundId, (Strings{"figure0", "figure1", "figure2"}))
+        << "one figure voice per catalogue record, in order";
+}
+
+TEST_F(SoundsTest, WinReportsAfterTwoAndAHalfSecondsUnlessStopped) {
+    select(Translation::LNG_ES);
+    frames(1);
+    sounds->puzzlePlayWin();
+    const std::string win = heard().at(0);
+    EXPECT_TRUE(win == "fx5" || win == "fx6" || win == "fx7") << win;
+    seconds(2.5);
+    ASSERT_EQ(winEnds.size(), 1u);
+    expectFirstFrameFrom(winEnds[0], 0.04 + 2.5); // whatever the clip's length
+
+    sounds->puzzlePlayWin();
+    frames(10);
+    sounds->puzzleStop();
+    seconds(3);
+    EXPECT_EQ(winEnds.size(), 1u);
+}
+
+TEST_F(SoundsTest, ShapeStopCutsTheVoiceAndNoEndIsReported) {
+    select(Translation::LNG_ES);
+    sounds->shapePlay(2);
+    frames(5);
+    sounds->shapeStop();
+    EXPECT_FALSE(SoundManager::SSoundManager::GetInstance().effectChannel(0).isPlaying());
+    seconds(3);
+    EXPECT_TRUE(shapeEnds.empty());
+}
+
+TEST_F(SoundsTest, ShapeTypeBelowOneDoesNothing) {
+    select(Translation::LNG_ES);
+    sounds->shapePlay(0);
+    sounds->shapeDescriptionPlay(-1);
+    seconds(2);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(shapeEnds.empty());
+}
+
+} // namespace

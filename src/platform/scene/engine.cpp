@@ -83,6 +83,7 @@ void Engine::step(double realDeltaSeconds) {
     runStartsAndUpdates();
     scheduler_.runDue(time_.time);
     runRoutines();
+    scenes_->applyActivation();
     runPhase(FramePhase::Tweens);
     runPhase(FramePhase::Animation);
     flushDestroys();

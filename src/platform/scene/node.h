@@ -94,6 +94,9 @@ public:
     std::array<Vec3, 4> worldCorners() const;
 
     bool isDestroyPending() const { return destroyPending_; }
+    // Expires when the node is deleted: lets holders of a plain link (the pointer being
+    // dragged, a cached mesh) tell whether it still exists.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
 private:
     friend class Engine;
@@ -113,6 +116,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 // Destruction takes effect at the end of the frame.

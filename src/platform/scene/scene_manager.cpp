@@ -71,7 +71,11 @@ void SceneManager::stepLoading() {
         pending_->load->progress_ = 0.9f;
         return;
     }
-    if (!pending_->load->allowSceneActivation) {
+    applyActivation();
+}
+
+void SceneManager::applyActivation() {
+    if (!pending_ || !pending_->scene || !pending_->load->allowSceneActivation) {
         return;
     }
     auto load = pending_->load;

@@ -44,8 +44,12 @@ public:
     // Moves a root-level node into the scene that survives loads.
     void dontDestroyOnLoad(Node& node);
 
-    // Called once per frame by the engine, before updates.
+    // Called by the engine at the start of a frame: drops the scene replaced last frame and
+    // builds a pending one.
     void stepLoading();
+    // Called by the engine after the frame's routines: a load whose activation was allowed
+    // switches now, so the new scene is drawn on that very frame.
+    void applyActivation();
 
 private:
     struct Registered {

@@ -1,0 +1,67 @@
+#include "app/Intro.h"
+
+#include "audio/SSoundManager.h"
+#include "content/SGamePackageSave.h"
+#include "content/SSaveLoad.h"
+#include "localisation/TrSoundsData.h"
+#include "localisation/Translation.h"
+#include "platform/backend/backend.h"
+#include "platform/device/device.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+
+void Intro::start() {
+    auto& device = platform::Engine::current().backend().device();
+    device.setVSyncCount(0);
+    device.setTargetFrameRate(25);
+    device.setMultiTouchEnabled(false);
+    SGamePackageSave::GetInstance();
+    Translation::GetInstance();
+    SSaveLoad::loadFinish = [this] { GotoNextScene(); };
+    SSaveLoad::load(true);
+}
+
+void Intro::onDestroy() {
+    // The callback points at this component, which goes with the start scene.
+    SSaveLoad::loadFinish = nullptr;
+}
+
+void Intro::GotoNextScene() {
+    if (wentOn_) {
+        return;
+    }
+    wentOn_ = true;
+    auto& record = SGamePackageSave::GetInstance();
+    auto& translation = Translation::GetInstance();
+    translation.SetSelectedLanguage(record.langSelected);
+    record.langSelected = translation.SelectedLanguage;
+    SoundManager::SSoundManager::GetInstance();
+    if (voices) {
+        voices->useLanguage = record.langSelected == Translation::LNG_ES   ? "es"
+                              : record.langSelected == Translation::LNG_EN ? "en"
+                                                                           : TrSoundsData::no_language;
+    }
+    AsynchronousLoad(kMainScene);
+}
+
+void Intro::AsynchronousLoad(int _story_idx) {
+    // Step 0 waits for the next frame; step 1 starts the load; step 2 polls it every frame and
+    // lets the switch happen once progress reads 0.9.
+    startRoutine([step = 0, _story_idx, load = std::shared_ptr<platform::SceneLoad>()](float) mutable {
+        if (step == 0) {
+            step = 1;
+            return true;
+        }
+        if (step == 1) {
+            load = platform::Engine::current().scenes().loadSceneAsync(_story_idx);
+            step = 2;
+        }
+        if (load->isDone()) {
+            return false;
+        }
+        if (load->progress() == 0.9f) {
+            load->allowSceneActivation = true;
+        }
+        return true;
+    });
+}

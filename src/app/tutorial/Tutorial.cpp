@@ -1,0 +1,91 @@
+#include "app/tutorial/Tutorial.h"
+
+#include "content/SGamePackageSave.h"
+#include "content/SSaveLoad.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
+
+void Tutorial::awake() {
+    instance = this;
+    hideSteps();
+}
+
+void Tutorial::start() {
+    visible = SGamePackageSave::GetInstance().tutorial;
+    if (visible) {
+        ResetTutorial();
+    }
+}
+
+void Tutorial::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void Tutorial::hideSteps() {
+    for (platform::Node* step : Steps) {
+        if (step) {
+            step->setActive(false);
+        }
+    }
+}
+
+void Tutorial::ResetTutorial() {
+    visible = true;
+    CurrentStep = -1;
+    if (ClickedHand) {
+        ClickedHand->setActive(true);
+    }
+    hideSteps();
+    NextStep();
+}
+
+void Tutorial::NextStep() {
+    if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size()) && Steps[CurrentStep]) {
+        Steps[CurrentStep]->setActive(false);
+    }
+    ++CurrentStep;
+    if (CurrentStep >= static_cast<int>(Steps.size())) {
+        CloseTutorial();
+        return;
+    }
+    if (Steps[CurrentStep]) {
+        Steps[CurrentStep]->setActive(true);
+    }
+}
+
+void Tutorial::CloseTutorial() {
+    visible = false;
+    hideSteps();
+    SGamePackageSave::GetInstance().tutorial = false;
+    SSaveLoad::save();
+}
+
+void Tutorial::HideClickedHand() {
+    if (ClickedHand) {
+        ClickedHand->setActive(false);
+    }
+}
+
+bool Tutorial::runOperation(std::string_view operation, const platform::OperationArgument&) {
+    if (operation == "NextStep") {
+        NextStep();
+    } else if (operation == "ResetTutorial") {
+        ResetTutorial();
+    } else if (operation == "CloseTutorial") {
+        CloseTutorial();
+    } else if (operation == "HideClickedHand") {
+        HideClickedHand();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Tutorial::remapReferences(const platform::CloneMap& map) {
+    for (auto*& step : Steps) {
+        map.remap(step);
+    }
+    map.remap(ClickedHand);
+}

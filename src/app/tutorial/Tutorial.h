@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <vector>
+
+namespace platform {
+class Node;
+}
+
+// The first-run walkthrough: one hint overlay at a time, moved on by the screens when the child
+// does what the current step asks. Passing the last step closes it for good.
+class Tutorial : public platform::ComponentOf<Tutorial> {
+public:
+    static inline Tutorial* instance = nullptr;
+
+    std::vector<platform::Node*> Steps;
+    platform::Node* ClickedHand = nullptr;
+    int CurrentStep = 0;
+    bool visible = true;
+
+    void NextStep();
+    void ResetTutorial();
+    void CloseTutorial();
+    void HideClickedHand();
+
+    // The tutorial runs and shows `step`: what every screen checks before moving it on.
+    static bool isAt(int step) { return instance && instance->visible && instance->CurrentStep == step; }
+
+    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void hideSteps();
+};

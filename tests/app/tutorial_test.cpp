@@ -1,0 +1,72 @@
+#include "app/tutorial/Tutorial.h"
+#include "content/SGamePackageSave.h"
+#include "content/SSaveLoad.h"
+#include "platform/core/base64.h"
+#include "platform/files/files.h"
+#include "support/engine_fixture.h"
+
+#include <vector>
+
+namespace {
+
+class TutorialTest : public testsupport::EngineTest {
+protected:
+    TutorialTest() { SGamePackageSave::DestroyInstance(); }
+    ~TutorialTest() override { SGamePackageSave::DestroyInstance(); }
+
+    Tutorial& makeTutorial(int stepCount) {
+        platform::Node& node = root().createChild("Tutorial");
+        node.setActive(false);
+        auto& tutorial = node.addComponent<Tutorial>();
+        for (int i = 0; i < stepCount; ++i) {
+            tutorial.Steps.push_back(&node.createChild("Step" + std::to_string(i)));
+        }
+        tutorial.ClickedHand = &node.createChild("Hand");
+        tutorial.ClickedHand->setActive(false);
+        node.setActive(true);
+        return tutorial;
+    }
+    std::vector<int> shownSteps(const Tutorial& t) const {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < t.Steps.size(); ++i) {
+            if (t.Steps[i]->activeSelf()) {
+                shown.push_back(static_cast<int>(i));
+            }
+        }
+        return shown;
+    }
+    std::string savedJson() const {
+        return *platform::base64::decode(*platform::files::readAll(dataDir() + "/SaveGame.dat"));
+    }
+};
+
+TEST_F(TutorialTest, FreshInstallShowsStepZeroAndTheHandThenClosesAndSavesAfterTheLast) {
+    SGamePackageSave::GetInstance();
+    auto& t = makeTutorial(10);
+    EXPECT_TRUE(shownSteps(t).empty()) << "hidden when created";
+    frames(1);
+    EXPECT_EQ(shownSteps(t), std::vector<int>{0});
+    EXPECT_TRUE(t.ClickedHand->activeSelf());
+    EXPECT_TRUE(Tutorial::isAt(0));
+    for (int i = 0; i < 9; ++i) {
+        t.NextStep();
+    }
+    EXPECT_EQ(shownSteps(t), std::vector<int>{9});
+    EXPECT_FALSE(platform::files::exists(dataDir() + "/SaveGame.dat"));
+    t.NextStep();
+    EXPECT_TRUE(shownSteps(t).empty());
+    EXPECT_FALSE(t.visible);
+    EXPECT_NE(savedJson().find("\"tutorial\":false"), std::string::npos);
+    EXPECT_EQ(log.count("Save obj Failed"), 0);
+}
+
+TEST_F(TutorialTest, FinishedTutorialStaysHiddenOnLaterRuns) {
+    SGamePackageSave::GetInstance().tutorial = false;
+    auto& t = makeTutorial(10);
+    frames(1);
+    EXPECT_FALSE(t.visible);
+    EXPECT_TRUE(shownSteps(t).empty());
+    EXPECT_FALSE(Tutorial::isAt(0)) << "no screen action can move it";
+}
+
+} // namespace

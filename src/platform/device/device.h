@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/callback.h"
 #include "platform/core/types.h"
 #include "platform/device/system_language.h"
 
@@ -25,6 +26,14 @@ public:
     // Returns true when something was launched to show the address.
     virtual bool openURL(const std::string& address) = 0;
     virtual void quit() = 0;
+    // Shows or hides the keyboard for a focused text field (on screen where the device has one).
+    virtual void setTextInputActive(bool active) { (void)active; }
+
+    // Set by the game. The window is being closed: the game saves and quits, as the back key
+    // does on its main menu; without a listener the backend quits at once.
+    Callback onQuitRequested;
+    // The app is going to the background, where it may be ended without notice: save now.
+    Callback onEnterBackground;
 };
 
 } // namespace platform

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void InputQueue::push(const PointerInput& input) { incoming_.push_back(input); }
+void InputQueue::push(const PointerInput& input) {
+    incoming_.push_back(input);
+}
 
 void InputQueue::beginFrame() {
     current_.swap(incoming_);
@@ -17,6 +19,8 @@ void InputQueue::beginFrame() {
     }
     backThisFrame_ = backPending_;
     backPending_ = false;
+    edits_.swap(incomingEdits_);
+    incomingEdits_.clear();
 }
 
 } // namespace platform

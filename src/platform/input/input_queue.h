@@ -2,6 +2,7 @@
 
 #include "platform/core/types.h"
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -15,12 +16,20 @@ struct PointerInput {
     Vec2 position;
 };
 
+// What a keyboard (possibly on screen) does to a focused text field, in the order it happened.
+struct TextEdit {
+    enum class Kind { Insert, Backspace, Submit };
+    Kind kind;
+    std::string text; // UTF-8, for Insert
+};
+
 // Raw input of the current frame, filled by the backend (or a script) and read by the event
 // system and the back-key handlers.
 class InputQueue {
 public:
     void push(const PointerInput& input);
     void pushBack() { backPending_ = true; }
+    void pushTextEdit(TextEdit edit) { incomingEdits_.push_back(std::move(edit)); }
 
     // Called by the engine at the start of the input phase: this frame's events become current.
     void beginFrame();
@@ -29,6 +38,7 @@ public:
     bool backPressed() const { return backThisFrame_; }
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerHeld() const { return pointerHeld_; }
+    const std::vector<TextEdit>& textEdits() const { return edits_; }
 
 private:
     std::vector<PointerInput> incoming_;
@@ -37,6 +47,8 @@ private:
     bool pointerHeld_ = false;
     bool backPending_ = false;
     bool backThisFrame_ = false;
+    std::vector<TextEdit> incomingEdits_;
+    std::vector<TextEdit> edits_;
 };
 
 } // namespace platform

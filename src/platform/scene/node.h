@@ -179,6 +179,8 @@ template <class T> T* Node::getComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::getComponent() const { return node_->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return node_->getComponent<T>();
+}
 
 } // namespace platform

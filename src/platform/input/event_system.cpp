@@ -1,0 +1,198 @@
+#include "platform/input/event_system.h"
+
+#include "platform/backend/backend.h"
+#include "platform/device/device.h"
+#include "platform/graphics/graphic.h"
+#include "platform/input/event_delivery.h"
+#include "platform/input/raycast.h"
+#include "platform/scene/engine.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr float kDragThresholdAt160Dpi = 10;
+constexpr float kReferenceDpi = 160;
+
+std::vector<Node*> chainFrom(Node* target) {
+    std::vector<Node*> chain;
+    for (Node* n = target; n; n = n->parent()) {
+        chain.push_back(n);
+    }
+    return chain;
+}
+
+} // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addPhaseHook(FramePhase::Input, [this] {
+        // Copy: a handler may push input (a script, a test) while the frame's events run.
+        const auto events = engine_.backend().input().pointerEvents();
+        for (const auto& e : events) {
+            process(e);
+        }
+    });
+}
+
+EventSystem::~EventSystem() {
+    engine_.removePhaseHook(hook_);
+}
+
+float EventSystem::dragThreshold() const {
+    const float dpi = engine_.backend().device().dpi();
+    return dpi > 0 ? kDragThresholdAt160Dpi * dpi / kReferenceDpi : kDragThresholdAt160Dpi;
+}
+
+Node* EventSystem::hovered() const {
+    return over_.get();
+}
+
+void EventSystem::process(const PointerInput& input) {
+    switch (input.action) {
+    case PointerAction::Down:
+        if (pressed_) {
+            release(input.position);
+        }
+        press(input.position);
+        break;
+    case PointerAction::Move:
+        move(input.position);
+        break;
+    case PointerAction::Up:
+        if (pressed_) {
+            move(input.position);
+            release(input.position);
+        }
+        break;
+    }
+}
+
+Node* EventSystem::hitTest(Vec2 position) const {
+    Graphic* hit = raycast(engine_.roots(), position);
+    return hit ? &hit->node() : nullptr;
+}
+
+PointerEventData& EventSystem::eventData() {
+    data_.pointerPress = press_.get();
+    data_.pointerEnter = over_.get();
+    data_.pointerDrag = drag_.get();
+    data_.pressRaycast = pressRaycast_.get();
+    data_.used = false;
+    return data_;
+}
+
+void EventSystem::press(Vec2 position) {
+    pressed_ = true;
+    data_ = PointerEventData{};
+    data_.position = position;
+    data_.pressPosition = position;
+    data_.eligibleForClick = true;
+    Node* target = hitTest(position);
+    pressRaycast_ = NodeLink(target);
+    updateHover(target);
+
+    Node* pressed = executeHierarchy(target, &PointerDownHandler::onPointerDown, eventData());
+    if (!pressed) {
+        pressed = findHandler<PointerClickHandler>(target);
+    }
+    press_ = NodeLink(pressed);
+    drag_ = NodeLink(findHandler<DragHandler>(target));
+    if (Node* dragged = drag_.active()) {
+        execute(*dragged, &InitializePotentialDragHandler::onInitializePotentialDrag, eventData());
+    }
+}
+
+void EventSystem::move(Vec2 position) {
+    data_.delta = position - data_.position;
+    data_.position = position;
+    if (!pressed_) {
+        return;
+    }
+    updateHover(hitTest(position));
+    updateDrag();
+}
+
+void EventSystem::updateDrag() {
+    Node* dragged = drag_.active();
+    if (!dragged || data_.delta == Vec2{0, 0}) {
+        return;
+    }
+    if (!data_.dragging) {
+        const Vec2 travel = data_.position - data_.pressPosition;
+        const float threshold = dragThreshold();
+        if (glm::dot(travel, travel) < threshold * threshold) {
+            return;
+        }
+        execute(*dragged, &BeginDragHandler::onBeginDrag, eventData());
+        data_.dragging = true;
+        data_.eligibleForClick = false;
+    }
+    // The press handler lets go as soon as the drag belongs to someone else.
+    if (Node* pressed = press_.get(); pressed && pressed != dragged) {
+        if (pressed->activeInHierarchy()) {
+            execute(*pressed, &PointerUpHandler::onPointerUp, eventData());
+        }
+        press_ = NodeLink();
+    }
+    if ((dragged = drag_.active())) {
+        execute(*dragged, &DragHandler::onDrag, eventData());
+    }
+}
+
+void EventSystem::release(Vec2 position) {
+    data_.position = position;
+    Node* target = hitTest(position);
+    if (Node* pressed = press_.active()) {
+        execute(*pressed, &PointerUpHandler::onPointerUp, eventData());
+    }
+    Node* pressed = press_.active();
+    if (pressed && data_.eligibleForClick && pressed == findHandler<PointerClickHandler>(target)) {
+        execute(*pressed, &PointerClickHandler::onPointerClick, eventData());
+    } else if (drag_.get() && data_.dragging) {
+        executeHierarchy(target, &DropHandler::onDrop, eventData());
+    }
+    data_.eligibleForClick = false;
+    press_ = NodeLink();
+    if (Node* dragged = drag_.active(); dragged && data_.dragging) {
+        execute(*dragged, &EndDragHandler::onEndDrag, eventData());
+    }
+    data_.dragging = false;
+    drag_ = NodeLink();
+    pressed_ = false;
+    updateHover(nullptr);
+}
+
+void EventSystem::updateHover(Node* target) {
+    if (over_.get() == target && target) {
+        return;
+    }
+    const std::vector<Node*> chain = chainFrom(target);
+    // Exits first, innermost first, for what the pointer has left.
+    const auto previous = std::move(entered_);
+    entered_.clear();
+    for (const NodeLink& link : previous) {
+        Node* n = link.get();
+        if (!n) {
+            continue;
+        }
+        if (std::find(chain.begin(), chain.end(), n) == chain.end()) {
+            if (n->activeInHierarchy()) {
+                execute(*n, &PointerExitHandler::onPointerExit, eventData());
+            }
+        } else {
+            entered_.push_back(link);
+        }
+    }
+    over_ = NodeLink(target);
+    for (Node* n : chain) {
+        const bool alreadyIn = std::any_of(entered_.begin(), entered_.end(),
+                                           [n](const NodeLink& l) { return l == n; });
+        if (!alreadyIn) {
+            execute(*n, &PointerEnterHandler::onPointerEnter, eventData());
+            entered_.push_back(NodeLink(n));
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/input/input_queue.h"
+#include "platform/input/node_link.h"
+#include "platform/input/pointer_event.h"
+
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Node;
+
+// Turns the raw pointer stream into the ten pointer notices, once per frame in the input phase.
+// One pointer at a time, with touch semantics: the pointer enters what it presses, enter and
+// exit follow it while it is held, and it exits everything when it is lifted.
+//
+// A press goes down to the nearest handler above the topmost pointer target under it; a press
+// that travels past the drag threshold becomes a drag of the nearest drag handler, and is then
+// no longer eligible for a click. A release over the pressed handler clicks it; a release that
+// ends a drag drops on the nearest drop handler under the pointer, then ends the drag.
+class EventSystem {
+public:
+    explicit EventSystem(Engine& engine);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // Screen pixels of travel that turn a press into a drag: 10 at 160 dpi, more on denser
+    // screens.
+    float dragThreshold() const;
+    bool pointerDown() const { return pressed_; }
+    // The node the pointer is over, while it is held.
+    Node* hovered() const;
+
+    // Runs one raw event; the input phase runs each of the frame's events through here.
+    void process(const PointerInput& input);
+
+private:
+    void press(Vec2 position);
+    void move(Vec2 position);
+    void release(Vec2 position);
+    void updateHover(Node* target);
+    void updateDrag();
+    Node* hitTest(Vec2 position) const;
+    // The notice data with the links filled in from what still exists.
+    PointerEventData& eventData();
+
+    Engine& engine_;
+    int hook_ = 0;
+    bool pressed_ = false;
+    PointerEventData data_;
+    NodeLink press_;
+    NodeLink drag_;
+    NodeLink over_;
+    NodeLink pressRaycast_;
+    // The hovered node and its ancestors, innermost first, that were sent an enter.
+    std::vector<NodeLink> entered_;
+};
+
+} // namespace platform

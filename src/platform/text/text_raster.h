@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/graphics/text.h"
+#include "platform/text/font_choice.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform {
+
+// How a text is to be set, in pixels of the screen it is drawn on.
+struct TextStyle {
+    std::string languageCode;
+    int pixelSize = 40;
+    bool bold = false;
+    // Lines are wrapped at this width; no wrapping when 0 or less.
+    float maxWidth = 0;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+// A text cut into lines, at the pixel size it was fitted to.
+struct TextBlock {
+    std::vector<std::string> lines;
+    FontChoice font{FontFace::Latin, "Latn"};
+    int pixelSize = 0;
+    float width = 0;
+    float lineHeight = 0;
+    float height() const { return lineHeight * static_cast<float>(lines.size()); }
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Lays the text out with the font of its language; an empty block when the font is missing.
+TextBlock layoutText(std::string_view text, const TextStyle& style);
+// Lays the text out at the largest size up to the style's that fits the box (best fit).
+TextBlock fitText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight);
+// Draws the block in white (to be tinted), lines aligned as the style says; none when empty.
+SurfacePtr rasterizeText(const TextBlock& block, const TextStyle& style);
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/types.h"
+#include "platform/render/mesh_cache.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/texture_cache.h"
+
+#include <SDL.h>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Node;
+class Text;
+struct DrawItem;
+
+// Draws the UI tree with SDL_RenderGeometry: graphics in tree order, sprites from their atlases
+// tinted through the vertex colours (geometry ignores a texture's colour modulation), group
+// opacity in the vertex alpha, masks as clip rectangles. Runs of graphics that share a texture
+// and a clip are drawn in one call.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.
+    void draw(const std::vector<Node*>& roots);
+    // Lets go of every cached picture, text and mesh (low memory).
+    void releaseCaches();
+
+    struct FrameStats {
+        int graphics = 0;
+        int drawCalls = 0;
+        int vertices = 0;
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> clip;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    void drawItem(const DrawItem& item);
+    SDL_Texture* textureOf(const Graphic& graphic);
+    const MeshData& textMesh(Text& text, SDL_Texture*& texture);
+    void append(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    MeshCache meshes_;
+    MeshData textScratch_;
+    Batch batch_;
+    float targetHeight_ = 0;
+    FrameStats stats_;
+};
+
+} // namespace platform

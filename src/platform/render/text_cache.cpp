@@ -1,0 +1,73 @@
+#include "platform/render/text_cache.h"
+
+#include "platform/core/log.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+// About two seconds at 25 frames per second.
+constexpr long kKeepFrames = 50;
+
+std::string keyOf(const std::string& text, const TextStyle& style, Vec2 fitBox) {
+    return style.languageCode + '\x1f' + std::to_string(style.pixelSize) + '\x1f' +
+           (style.bold ? "b" : "r") + '\x1f' + std::to_string(static_cast<int>(style.maxWidth)) +
+           '\x1f' + std::to_string(static_cast<int>(style.alignment)) + '\x1f' +
+           std::to_string(static_cast<int>(fitBox.x)) + 'x' +
+           std::to_string(static_cast<int>(fitBox.y)) + '\x1f' + text;
+}
+
+} // namespace
+
+TextCache::~TextCache() {
+    clear();
+}
+
+TextTexture TextCache::get(const std::string& text, const TextStyle& style, Vec2 fitBox) {
+    const std::string key = keyOf(text, style, fitBox);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.drawn;
+    }
+    const TextBlock block = fitBox.x > 0 && fitBox.y > 0 ? fitText(text, style, fitBox.x, fitBox.y)
+                                                         : layoutText(text, style);
+    Entry entry;
+    entry.lastUsed = frame_;
+    if (SurfacePtr surface = rasterizeText(block, style)) {
+        entry.drawn.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        if (entry.drawn.texture) {
+            SDL_SetTextureBlendMode(entry.drawn.texture, SDL_BLENDMODE_BLEND);
+            entry.drawn.width = surface->w;
+            entry.drawn.height = surface->h;
+        } else {
+            Log::warning(std::string("A text texture failed: ") + SDL_GetError());
+        }
+    }
+    entries_[key] = entry;
+    return entry.drawn;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](auto& kv) {
+        if (frame_ - kv.second.lastUsed <= kKeepFrames) {
+            return false;
+        }
+        if (kv.second.drawn.texture) {
+            SDL_DestroyTexture(kv.second.drawn.texture);
+        }
+        return true;
+    });
+}
+
+void TextCache::clear() {
+    for (auto& [key, e] : entries_) {
+        if (e.drawn.texture) {
+            SDL_DestroyTexture(e.drawn.texture);
+        }
+    }
+    entries_.clear();
+}
+
+} // namespace platform

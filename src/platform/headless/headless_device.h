@@ -25,12 +25,14 @@ public:
     void setTargetFrameRate(int fps) override { targetFrameRate = fps; }
     void setVSyncCount(int count) override { vSyncCount = count; }
     void setMultiTouchEnabled(bool enabled) override { multiTouch = enabled; }
+    void setTextInputActive(bool active) override { textInputActive = active; }
     bool openURL(const std::string& address) override;
     void quit() override;
 
     int targetFrameRate = -1;
     int vSyncCount = -1;
     bool multiTouch = true;
+    bool textInputActive = false;
     std::vector<std::string> openedURLs;
     bool quitCalled = false;
 };

@@ -59,8 +59,9 @@ ParticleEmitter::Particle ParticleEmitter::spawn() const {
 void ParticleEmitter::simulate(float deltaTime) {
     for (Particle& p : particles_) {
         p.age += deltaTime;
+        // Exact under constant gravity, whatever the frame length.
+        p.position += p.velocity * deltaTime + gravity * (0.5f * deltaTime * deltaTime);
         p.velocity += gravity * deltaTime;
-        p.position += p.velocity * deltaTime;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) {

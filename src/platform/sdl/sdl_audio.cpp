@@ -1,0 +1,177 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include "platform/core/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::warning(std::string("No sound device: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(8);
+    opened_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!opened_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_) {
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+bool SdlAudio::valid(int voice) const {
+    return opened_ && voice >= 0 && voice < static_cast<int>(voices_.size()) &&
+           voices_[voice].inUse;
+}
+
+int SdlAudio::createVoice() {
+    auto free =
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.inUse; });
+    int index = static_cast<int>(free - voices_.begin());
+    if (free == voices_.end()) {
+        voices_.emplace_back();
+    }
+    voices_[index] = Voice{};
+    voices_[index].inUse = true;
+    if (opened_ && Mix_AllocateChannels(-1) < static_cast<int>(voices_.size())) {
+        Mix_AllocateChannels(static_cast<int>(voices_.size()) * 2);
+    }
+    return index;
+}
+
+void SdlAudio::destroyVoice(int voice) {
+    if (!valid(voice)) {
+        return;
+    }
+    Mix_HaltChannel(voice);
+    voices_[voice] = Voice{};
+}
+
+Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) {
+        return it->second;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+    if (!chunk) {
+        Log::warning("The sound " + clip.path + " cannot be decoded: " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_[clip.path] = chunk;
+    return chunk;
+}
+
+void SdlAudio::play(int voice, const AudioClipRef& clip, bool loop, float volume) {
+    if (!valid(voice) || !clip) {
+        return;
+    }
+    Mix_Chunk* chunk = chunkFor(*clip);
+    if (!chunk) {
+        return;
+    }
+    Voice& v = voices_[voice];
+    Mix_Volume(voice, mixerVolume(volume));
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::warning(std::string("A sound failed to start: ") + Mix_GetError());
+        v.started = false;
+        return;
+    }
+    v.started = true;
+    v.paused = false;
+    v.loop = loop;
+    v.volume = volume;
+    v.path = clip->path;
+}
+
+void SdlAudio::stop(int voice) {
+    if (valid(voice)) {
+        Mix_HaltChannel(voice);
+        voices_[voice].started = false;
+        voices_[voice].paused = false;
+    }
+}
+
+void SdlAudio::pause(int voice) {
+    if (valid(voice) && isPlaying(voice)) {
+        Mix_Pause(voice);
+        voices_[voice].paused = true;
+    }
+}
+
+void SdlAudio::resume(int voice) {
+    if (valid(voice) && voices_[voice].paused) {
+        Mix_Resume(voice);
+        voices_[voice].paused = false;
+    }
+}
+
+void SdlAudio::setVolume(int voice, float volume) {
+    if (valid(voice)) {
+        voices_[voice].volume = volume;
+        Mix_Volume(voice, mixerVolume(volume));
+    }
+}
+
+void SdlAudio::setLoop(int voice, bool loop) {
+    // SDL_mixer fixes the loop count when a channel starts; the new flag applies to the next play.
+    if (valid(voice)) {
+        voices_[voice].loop = loop;
+    }
+}
+
+bool SdlAudio::isPlaying(int voice) const {
+    return valid(voice) && voices_[voice].started && !voices_[voice].paused &&
+           Mix_Playing(voice) != 0;
+}
+
+bool SdlAudio::isPaused(int voice) const {
+    return valid(voice) && voices_[voice].started && voices_[voice].paused;
+}
+
+void SdlAudio::poll() {
+    if (!opened_) {
+        return;
+    }
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        Voice& v = voices_[i];
+        if (v.inUse && v.started && !v.paused && Mix_Playing(static_cast<int>(i)) == 0) {
+            v.started = false;
+        }
+    }
+}
+
+void SdlAudio::releaseIdleClips() {
+    std::erase_if(chunks_, [this](auto& entry) {
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            if (voices_[i].inUse && voices_[i].started && voices_[i].path == entry.first) {
+                return false;
+            }
+        }
+        Mix_FreeChunk(entry.second);
+        return true;
+    });
+}
+
+} // namespace platform

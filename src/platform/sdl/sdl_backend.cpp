@@ -1,0 +1,210 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/text/font_library.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr double kLongestFrame = 0.1;
+constexpr Vec2 kDefaultWindow{1280, 800};
+
+#if defined(__IPHONEOS__)
+// iOS gives the app its last moments inside the notification itself, before the event queue is
+// read again: the save must happen right there.
+int saveOnBackground(void* data, SDL_Event* event) {
+    if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) {
+        static_cast<Device*>(data)->onEnterBackground();
+    }
+    return 0;
+}
+#endif
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(options));
+    if (!backend->open(options)) {
+        return nullptr;
+    }
+    return backend;
+}
+
+SdlBackend::SdlBackend(const Options& options) : device_(options.device) {}
+
+bool SdlBackend::open(const Options& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("No video: ") + SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    Vec2 size = options.size.x > 0 ? options.size : kDefaultWindow;
+    if (!options.windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    window_ = SDL_CreateWindow("Little Shapes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.x), static_cast<int>(size.y), flags);
+    if (!window_) {
+        Log::error(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer_) {
+        Log::warning(std::string("No accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        Log::error(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        Log::info(std::string("Renderer ") + info.name);
+    }
+    SDL_RenderSetVSync(sdlRenderer_, 0);
+    device_.setRenderer(sdlRenderer_);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    readScreen();
+    if (options.sound) {
+        sound_ = std::make_unique<SdlAudio>();
+    }
+    if (!sound_ || !sound_->opened()) {
+        silentSound_ = std::make_unique<HeadlessAudio>(
+            [] { return Engine::exists() ? Engine::current().time().unscaledTime : 0.0; });
+    }
+#if defined(__IPHONEOS__)
+    SDL_AddEventWatch(saveOnBackground, &device_);
+#endif
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+#if defined(__IPHONEOS__)
+    SDL_DelEventWatch(saveOnBackground, &device_);
+#endif
+    renderer_.reset();
+    sound_.reset();
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    IMG_Quit();
+    SDL_Quit();
+}
+
+AudioDevice& SdlBackend::audio() {
+    if (silentSound_) {
+        return *silentSound_;
+    }
+    return *sound_;
+}
+
+void SdlBackend::readScreen() {
+    int pw = 0;
+    int ph = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vec2 pixels{static_cast<float>(pw), static_cast<float>(ph)};
+    const Vec2 ratio{ww > 0 ? pixels.x / static_cast<float>(ww) : 1.0f,
+                     wh > 0 ? pixels.y / static_cast<float>(wh) : 1.0f};
+    device_.setScreen(pixels, std::max(ratio.x, ratio.y));
+    translator_.setScreen(ratio, pixels);
+}
+
+double SdlBackend::nextFrameDelta() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const int fps = device_.targetFrameRate() > 0 ? device_.targetFrameRate() : 25;
+    const double target = 1.0 / fps;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+    if (elapsed < target) {
+        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
+        // The sleep is coarse: wait out the last fraction of a millisecond.
+        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
+                          frequency) < target) {
+        }
+    }
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return std::min(elapsed, kLongestFrame);
+}
+
+void SdlBackend::enterBackground() {
+    background_ = true;
+#if !defined(__IPHONEOS__)
+    if (!savedForBackground_) {
+        savedForBackground_ = true;
+        device_.onEnterBackground();
+    }
+#endif
+}
+
+void SdlBackend::releaseMemory() {
+    renderer_->releaseCaches();
+    FontLibrary::instance().clear();
+    if (sound_) {
+        sound_->releaseIdleClips();
+    }
+}
+
+bool SdlBackend::pollEvents(InputQueue& queue) {
+    if (sound_) {
+        sound_->poll();
+    }
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (translator_.translate(event, queue)) {
+        case AppEvent::Quit:
+            if (device_.onQuitRequested) {
+                device_.onQuitRequested();
+            }
+            keepRunning = false;
+            break;
+        case AppEvent::WillEnterBackground:
+        case AppEvent::EnteredBackground:
+            enterBackground();
+            break;
+        case AppEvent::EnteredForeground:
+            background_ = false;
+            savedForBackground_ = false;
+            break;
+        case AppEvent::LowMemory:
+            releaseMemory();
+            break;
+        case AppEvent::Resized:
+            readScreen();
+            break;
+        case AppEvent::None:
+            break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlBackend::present(Engine& engine) {
+    // Drawing in the background is not allowed on phones, and pointless elsewhere.
+    if (background_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    renderer_->draw(engine.roots());
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/backend/backend.h"
+#include "platform/core/types.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/input/input_queue.h"
+#include "platform/render/renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+#include <memory>
+
+namespace platform {
+
+// The real machine: a window (full screen at the desktop resolution unless windowed), its
+// renderer, the sound card, the clock paced to the target frame rate with vsync off, and the
+// app's lifecycle (window close, background, low memory).
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        bool windowed = false;
+        // Window size in points; none takes 1280x800 for a window.
+        Vec2 size{0, 0};
+        bool sound = true;
+        SdlDevice::Overrides device;
+    };
+
+    // None, with the reason logged, when no window can be opened.
+    static std::unique_ptr<SdlBackend> create(const Options& options);
+    ~SdlBackend() override;
+
+    double nextFrameDelta() override;
+    bool pollEvents(InputQueue& queue) override;
+    void present(Engine& engine) override;
+
+    AudioDevice& audio() override;
+    Device& device() override { return device_; }
+    InputQueue& input() override { return input_; }
+
+    SDL_Window* window() const { return window_; }
+    Renderer& renderer() { return *renderer_; }
+    bool inBackground() const { return background_; }
+
+private:
+    explicit SdlBackend(const Options& options);
+    bool open(const Options& options);
+    void readScreen();
+    void enterBackground();
+    void releaseMemory();
+
+    SdlDevice device_;
+    InputQueue input_;
+    SdlInput translator_;
+    std::unique_ptr<SdlAudio> sound_;
+    // Keeps time for the voices when there is no sound device, so narration still waits.
+    std::unique_ptr<HeadlessAudio> silentSound_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    Uint64 lastFrame_ = 0;
+    bool background_ = false;
+    bool savedForBackground_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/sdl/sdl_device.h"
+
+#include "platform/core/log.h"
+#include "platform/core/trace.h"
+#include "platform/scene/engine.h"
+
+namespace platform {
+namespace {
+
+// The density the engine's sizes are drawn for: one pixel per point.
+constexpr float kBaseDpi = 160;
+
+} // namespace
+
+std::string preferredLocaleCode(const SDL_Locale* locales) {
+    if (!locales || !locales[0].language) {
+        return "und";
+    }
+    std::string code = locales[0].language;
+    if (locales[0].country) {
+        code += std::string("-") + locales[0].country;
+    }
+    return code;
+}
+
+SdlDevice::SdlDevice(Overrides overrides) : overrides_(std::move(overrides)) {}
+
+SystemLanguage SdlDevice::systemLanguage() const {
+    if (overrides_.language) {
+        return *overrides_.language;
+    }
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const std::string code = preferredLocaleCode(locales);
+    SDL_free(locales);
+    return systemLanguageFromCode(code);
+}
+
+float SdlDevice::dpi() const {
+    if (overrides_.dpi > 0) {
+        return overrides_.dpi;
+    }
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    // Phones and tablets report their density truthfully.
+    float diagonal = 0;
+    if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 && diagonal > 0) {
+        return diagonal;
+    }
+#endif
+    // Desktops often do not: take the window's pixels per point instead.
+    return kBaseDpi * pixelsPerPoint_;
+}
+
+std::string SdlDevice::persistentDataPath() const {
+    if (!overrides_.dataPath.empty()) {
+        return overrides_.dataPath;
+    }
+    if (prefPath_.empty()) {
+        if (char* path = SDL_GetPrefPath("LittleShapes", "LittleShapes")) {
+            prefPath_ = path;
+            SDL_free(path);
+            while (prefPath_.size() > 1 && (prefPath_.back() == '/' || prefPath_.back() == '\\')) {
+                prefPath_.pop_back();
+            }
+        } else {
+            Log::error(std::string("No folder for the game's files: ") + SDL_GetError());
+            prefPath_ = ".";
+        }
+    }
+    return prefPath_;
+}
+
+void SdlDevice::setVSyncCount(int count) {
+    if (renderer_) {
+        SDL_RenderSetVSync(renderer_, count > 0 ? 1 : 0);
+    }
+}
+
+bool SdlDevice::openURL(const std::string& address) {
+    Trace::write("url " + address);
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::warning("The address " + address + " cannot be opened: " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlDevice::quit() {
+    Trace::write("quit");
+    if (Engine::exists()) {
+        Engine::current().requestQuit();
+    }
+}
+
+void SdlDevice::setTextInputActive(bool active) {
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void SdlDevice::setScreen(Vec2 outputPixels, float pixelsPerPoint) {
+    screen_ = outputPixels;
+    pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+} // namespace platform

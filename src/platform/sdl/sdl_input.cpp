@@ -1,0 +1,109 @@
+#include "platform/sdl/sdl_input.h"
+
+#include "platform/input/input_queue.h"
+
+namespace platform {
+
+void SdlInput::setScreen(Vec2 pixelsPerPoint, Vec2 outputPixels) {
+    scale_ = pixelsPerPoint;
+    output_ = outputPixels;
+}
+
+Vec2 SdlInput::fromWindow(int x, int y) const {
+    return {static_cast<float>(x) * scale_.x, output_.y - static_cast<float>(y) * scale_.y};
+}
+
+Vec2 SdlInput::fromTouch(float x, float y) const {
+    return {x * output_.x, (1 - y) * output_.y};
+}
+
+void SdlInput::key(const SDL_KeyboardEvent& key, InputQueue& queue) const {
+    switch (key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        if (!key.repeat) {
+            queue.pushBack();
+        }
+        break;
+    case SDLK_BACKSPACE:
+        queue.pushTextEdit({TextEdit::Kind::Backspace, {}});
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (!key.repeat) {
+            queue.pushTextEdit({TextEdit::Kind::Submit, {}});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+AppEvent SdlInput::translate(const SDL_Event& event, InputQueue& queue) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            !fingerDown_) {
+            mouseDown_ = true;
+            queue.push({PointerAction::Down, fromWindow(event.button.x, event.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
+            queue.push({PointerAction::Move, fromWindow(event.motion.x, event.motion.y)});
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+            mouseDown_) {
+            mouseDown_ = false;
+            queue.push({PointerAction::Up, fromWindow(event.button.x, event.button.y)});
+        }
+        break;
+    case SDL_FINGERDOWN:
+        if (!fingerDown_ && !mouseDown_) {
+            fingerDown_ = true;
+            finger_ = event.tfinger.fingerId;
+            queue.push({PointerAction::Down, fromTouch(event.tfinger.x, event.tfinger.y)});
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (fingerDown_ && event.tfinger.fingerId == finger_) {
+            queue.push({PointerAction::Move, fromTouch(event.tfinger.x, event.tfinger.y)});
+        }
+        break;
+    case SDL_FINGERUP:
+        if (fingerDown_ && event.tfinger.fingerId == finger_) {
+            fingerDown_ = false;
+            queue.push({PointerAction::Up, fromTouch(event.tfinger.x, event.tfinger.y)});
+        }
+        break;
+    case SDL_KEYDOWN:
+        key(event.key, queue);
+        break;
+    case SDL_TEXTINPUT:
+        queue.pushTextEdit({TextEdit::Kind::Insert, event.text.text});
+        break;
+    case SDL_QUIT:
+        return AppEvent::Quit;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+        return AppEvent::WillEnterBackground;
+    case SDL_APP_DIDENTERBACKGROUND:
+        return AppEvent::EnteredBackground;
+    case SDL_APP_DIDENTERFOREGROUND:
+        return AppEvent::EnteredForeground;
+    case SDL_APP_LOWMEMORY:
+        return AppEvent::LowMemory;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            return AppEvent::Resized;
+        }
+        break;
+    default:
+        break;
+    }
+    return AppEvent::None;
+}
+
+} // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/graphics/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/text/text_language.h"
 
 #include <array>
 #include <chrono>
@@ -115,6 +116,8 @@ void Translation::SetSelectedLanguage(std::int32_t language) {
     if (!isChosen(language)) {
         getSystemLanguage();
     }
+    // Labels are shaped in the script of the language they show.
+    platform::setTextLanguage(languageCode(SelectedLanguage));
     if (LanguageChanged.listenerCount() > 0) {
         LanguageChanged.invoke();
     }

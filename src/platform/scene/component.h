@@ -31,6 +31,9 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // Expires when the component is deleted, like Node::lifetime(): lets holders of a plain
+    // link (a tween calling back) tell whether it still exists.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     template <class T> T* getComponent() const;
 
@@ -87,6 +90,7 @@ private:
     bool started_ = false;
     bool shown_ = false;
     bool destroyed_ = false;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 // Gives a component its copy for template instantiation through its copy constructor.

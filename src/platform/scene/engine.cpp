@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/tween/tween_engine.h"
 
 #include <algorithm>
 
@@ -44,6 +45,13 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() { return *g_current; }
+
+TweenEngine& Engine::tweens() {
+    if (!tweens_) {
+        tweens_ = std::make_unique<TweenEngine>(*this);
+    }
+    return *tweens_;
+}
 
 bool Engine::exists() { return g_current != nullptr; }
 

@@ -12,6 +12,7 @@ namespace platform {
 
 class Backend;
 class SceneManager;
+class TweenEngine;
 
 // Phases of a frame that subsystems hook into, in the order they run.
 enum class FramePhase { Input, Tweens, Animation, Render };
@@ -33,6 +34,8 @@ public:
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return *scenes_; }
+    // The tween engine, created on first use; it steps in the Tweens phase.
+    TweenEngine& tweens();
 
     // Runs one frame of the given real duration (the backend's clock decides it).
     void step(double realDeltaSeconds);
@@ -83,6 +86,8 @@ private:
     std::vector<Component*> pendingComponents_;
     int nextId_ = 1;
     bool quitRequested_ = false;
+    // Last: it goes first, while the phase hooks it removes still exist.
+    std::unique_ptr<TweenEngine> tweens_;
 };
 
 // Shorthands for the running engine's clock.

@@ -1,15 +1,27 @@
-#include "platform/core/log.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/scene/engine.h"
+#include "platform/script/launcher.h"
 
-#include <cstdio>
+#if LS_HAVE_GAME_SCENES
+#include "scenes/GameScenes.h"
+#else
+#include "platform/script/demo_scene.h"
+#endif
 
-int main() {
-    std::puts("little-shapes: the window front end is not built yet; running the headless engine.");
-    platform::HeadlessBackend backend;
-    platform::Engine engine(backend);
-    for (int frame = 0; frame < 25; ++frame) {
-        engine.step(backend.nextFrameDelta());
-    }
-    return 0;
+// SDL renames main where the platform starts the program itself (Android, iOS).
+#include <SDL_main.h>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return platform::runLittleShapes(
+        arguments,
+        [](platform::SceneManager& scenes) {
+#if LS_HAVE_GAME_SCENES
+            game_scenes::registerAll(scenes);
+#else
+            platform::registerDemoScene(scenes);
+#endif
+        },
+        LS_VERSION);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace platform {
+
+class Node;
+
+// The active UI tree, node by node in tree order: its path, name and screen rectangle (pixels,
+// origin bottom-left), and where present its text, sprite name and colour.
+nlohmann::ordered_json dumpTree(const std::vector<Node*>& roots);
+
+} // namespace platform

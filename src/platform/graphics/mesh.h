@@ -28,7 +28,9 @@ struct MeshData {
         return static_cast<std::uint32_t>(vertices.size() - 1);
     }
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        indices.insert(indices.end(), {a, b, c});
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
     }
     // Corners in order bottom-left, top-left, top-right, bottom-right.
     void addQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br) {

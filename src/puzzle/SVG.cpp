@@ -1,0 +1,158 @@
+#include "puzzle/SVG.h"
+
+#include "audio/cues/Sounds.h"
+#include "content/SGamePackageSave.h"
+#include "content/SPermanetVariables.h"
+#include "content/SSaveLoad.h"
+#include "platform/core/log.h"
+#include "platform/input/screen_point.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
+#include "platform/ui/vector_shape.h"
+#include "puzzle/SVGElement.h"
+#include "puzzle/SVGLink.h"
+#include "puzzle/SVGX.h"
+
+using platform::Color;
+
+namespace {
+
+void fill(platform::VectorShape* shape, const Color& color) {
+    if (shape) {
+        shape->setFillColor(color);
+        shape->recompute(false);
+    }
+}
+
+} // namespace
+
+bool SVG::isSelectable(int index) const {
+    return index >= 0 && index < static_cast<int>(SVGElements.size()) && SVGElements[index] &&
+           SVGElements[index]->canTrace();
+}
+
+void SVG::setDragItem(int value) {
+    if (_dragItem >= 0 && _dragItem < static_cast<int>(SVGElements.size())) {
+        SVGElement& element = *SVGElements[_dragItem];
+        element.sideEnded = nullptr;
+        element.animationEnded = nullptr;
+        element.AnimationEnded();
+        AnimationCompleted();
+    }
+    _dragItem = value;
+    OnDragChanged();
+}
+
+void SVG::OnDragChanged() {
+    int placed = 0;
+    for (int i = 0; i < fillCount(); ++i) {
+        SVGElement& element = *SVGElements[i];
+        if (element.isPlaced) {
+            fill(FillShapes[i], element.fillColor);
+            ++placed;
+            continue;
+        }
+        element.Selected(i == _dragItem);
+        const Color& rgb = i == _dragItem ? element.fillColor : fillColor;
+        fill(FillShapes[i], {rgb.r, rgb.g, rgb.b, i == _dragItem ? 0.5f : 1.0f});
+    }
+    if (placed == fillCount()) {
+        platform::Log::info("Game Ended");
+        GameEnded();
+    }
+}
+
+int SVG::selectedSlotAt(platform::Vec2 screenPoint) const {
+    for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
+        const platform::Node* slot = ObjectRects[i];
+        if (slot && !slot->name().starts_with('X') && i == _dragItem &&
+            platform::rectangleContainsScreenPoint(*slot, screenPoint)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SVG::onDrop(platform::PointerEventData& event) {
+    if (selectedSlotAt(event.position) >= 0) {
+        PlacePiece();
+    } else if (gamePage && gamePage->pieces) {
+        gamePage->pieces->CancelDrag();
+    }
+}
+
+void SVG::onPointerClick(platform::PointerEventData& event) {
+    if (!gamePage || !gamePage->pieces) {
+        return;
+    }
+    if (selectedSlotAt(event.position) >= 0) {
+        PlacePiece();
+        gamePage->pieces->AcceptClic();
+    } else {
+        gamePage->pieces->CancelClick();
+    }
+}
+
+void SVG::PlacePiece() {
+    if (Sounds::instance) {
+        Sounds::instance->puzzlePlayClick();
+    }
+    SVGElements[_dragItem]->isPlaced = true;
+    int placed = 0;
+    for (int i = 0; i < fillCount(); ++i) {
+        placed += SVGElements[i]->isPlaced ? 1 : 0;
+    }
+    if (placed == fillCount()) {
+        platform::Log::info("Shape Unlocked");
+        auto& record = SGamePackageSave::GetInstance();
+        const int figure = SPermanetVariables::ShapeIndex;
+        if (figure >= 0 && figure < static_cast<int>(record.shapes.size())) {
+            record.shapes[figure] = true;
+            SSaveLoad::save();
+        } else {
+            platform::Log::warning("Finished figure " + std::to_string(figure) +
+                                   " is outside the saved progress; nothing is unlocked");
+        }
+    }
+    PiecePlaced();
+}
+
+void SVG::PieceVoiceEnded() {
+    if (!isSelectable(_dragItem)) {
+        return;
+    }
+    SVGElement& element = *SVGElements[_dragItem];
+    element.AnimateShape();
+    element.sideEnded = [this] { SideAnimationEnded(); };
+    element.animationEnded = [this] { AnimationEnded(); };
+}
+
+void SVG::SideVoiceEnded() {
+    if (isSelectable(_dragItem)) {
+        SVGElements[_dragItem]->voiceEnded();
+    }
+}
+
+void SVG::AnimationEnded() {
+    AnimationCompleted();
+    if (isSelectable(_dragItem)) {
+        SVGElements[_dragItem]->animationEnded = nullptr;
+    }
+    if (gamePage && gamePage->pieces) {
+        gamePage->pieces->AcceptDrag();
+    }
+    setDragItem(-1);
+}
+
+void SVG::remapReferences(const platform::CloneMap& map) {
+    map.remap(gamePage);
+    for (auto*& n : ObjectRects) {
+        map.remap(n);
+    }
+    for (auto*& s : FillShapes) {
+        map.remap(s);
+    }
+    for (auto*& e : SVGElements) {
+        map.remap(e);
+    }
+}

@@ -1,0 +1,44 @@
+#include "puzzle/SVGLink.h"
+
+#include "app/tutorial/Tutorial.h"
+#include "platform/scene/clone_map.h"
+#include "puzzle/SVG.h"
+#include "puzzle/SVGX.h"
+
+void SVGLink::setOverDragIndex(int value) {
+    _overDragIndex = value;
+    if (tangram) {
+        tangram->setDragItem(value);
+    }
+    if (Tutorial::isAt(4)) {
+        Tutorial::instance->HideClickedHand();
+    }
+}
+
+void SVGLink::CancelSVGXDrag() {
+    if (pieces) {
+        pieces->CancelDrag();
+    }
+}
+
+void SVGLink::CancelSVGXClick() {
+    if (pieces) {
+        pieces->CancelClick();
+    }
+}
+
+bool SVGLink::runOperation(std::string_view operation, const platform::OperationArgument&) {
+    if (operation == "CancelSVGXDrag") {
+        CancelSVGXDrag();
+    } else if (operation == "CancelSVGXClick") {
+        CancelSVGXClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SVGLink::remapReferences(const platform::CloneMap& map) {
+    map.remap(tangram);
+    map.remap(pieces);
+}

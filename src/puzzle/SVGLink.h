@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+class SVG;
+class SVGX;
+
+// Sits on the puzzle page and carries the selected piece from the tray to the board; the two
+// never refer to each other directly.
+class SVGLink : public platform::ComponentOf<SVGLink> {
+public:
+    SVG* tangram = nullptr;
+    SVGX* pieces = nullptr;
+
+    int overDragIndex() const { return _overDragIndex; }
+    // Selects the piece on the board, and hides the tutorial's hand at the step that asks for it.
+    void setOverDragIndex(int value);
+
+    void CancelSVGXDrag();
+    void CancelSVGXClick();
+
+    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+private:
+    int _overDragIndex = -1;
+};

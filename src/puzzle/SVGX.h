@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/types.h"
+#include "platform/input/pointer_event.h"
+#include "platform/scene/component.h"
+
+#include <vector>
+
+class SVGLink;
+namespace platform {
+class Node;
+}
+
+// The tray of loose pieces: a piece is dragged onto the board, or tapped and then its slot
+// tapped.
+class SVGX : public platform::ComponentOf<SVGX>,
+             public platform::BeginDragHandler,
+             public platform::DragHandler,
+             public platform::EndDragHandler,
+             public platform::PointerClickHandler {
+public:
+    SVGLink* gamePage = nullptr;
+    platform::Node* parentRect = nullptr;
+    std::vector<platform::Node*> ObjectRects;
+    std::vector<platform::Node*> LineShapes;
+    int clickedItem = -1;
+
+    void AcceptClic();
+    void CancelClick();
+    void AcceptDrag();
+    void CancelDrag();
+    void Dropped(bool isCorrect);
+
+    // The piece being dragged, or -1.
+    int draggedItem() const { return dragItem; }
+    platform::Node* dragCopy() const { return dragObject; }
+
+    void onBeginDrag(platform::PointerEventData& event) override;
+    void onDrag(platform::PointerEventData& event) override;
+    void onEndDrag(platform::PointerEventData& event) override;
+    void onPointerClick(platform::PointerEventData& event) override;
+    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+private:
+    // The first shown piece under a screen point whose slot can take a selection, or -1.
+    int pieceAt(platform::Vec2 screenPoint) const;
+    void moveCopyTo(platform::Vec2 screenPoint);
+    bool pieceWasPlaced(int index) const;
+
+    int dragItem = -1;
+    platform::Vec3 originalPosition{0, 0, 0};
+    platform::Node* originalParent = nullptr;
+    platform::Vec2 deltaPosition{0, 0};
+    platform::Node* dragObject = nullptr;
+};

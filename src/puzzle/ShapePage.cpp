@@ -1,0 +1,238 @@
+#include "puzzle/ShapePage.h"
+
+#include "app/tutorial/Tutorial.h"
+#include "audio/cues/Sounds.h"
+#include "content/SGamePackageSave.h"
+#include "content/SPermanetVariables.h"
+#include "content/SSaveLoad.h"
+#include "content/ShapeModel.h"
+#include "localisation/TrString.h"
+#include "localisation/Translation.h"
+#include "platform/core/log.h"
+#include "platform/graphics/text.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
+#include "platform/ui/particle_emitter.h"
+#include "puzzle/SVG.h"
+#include "puzzle/SVGElement.h"
+#include "puzzle/SVGLink.h"
+#include "puzzle/SVGX.h"
+
+namespace {
+
+void show(platform::Node* node, bool shown) {
+    if (node) {
+        node->setActive(shown);
+    }
+}
+
+} // namespace
+
+void ShapePage::onEnable() {
+    if (Particles) {
+        Particles->node().setActive(false);
+        Particles->clear();
+    }
+    SetupShape(SPermanetVariables::ShapeIndex);
+    show(MusicOnButton, SPermanetVariables::musicOn);
+    show(MusicOffButton, !SPermanetVariables::musicOn);
+}
+
+void ShapePage::onDisable() { stopNarration(); }
+
+void ShapePage::stopNarration() {
+    if (Sounds::instance) {
+        Sounds::instance->shapeStop();
+        Sounds::instance->sideStop();
+        Sounds::instance->figureStop();
+    }
+}
+
+void ShapePage::clearBoardCallbacks() {
+    SVG* board = link->tangram;
+    board->PiecePlaced = nullptr;
+    board->SideAnimated = nullptr;
+    board->AnimationCompleted = nullptr;
+    board->GameEnded = nullptr;
+}
+
+void ShapePage::SetupShape(int index) {
+    show(TextContainer, false);
+    if (!model || !model->contains(index)) {
+        platform::Log::warning("SetupShape: figure " + std::to_string(index) + " is not in the catalogue");
+        return;
+    }
+    const ShapeModel::Shape& figure = model->data[index];
+    if (!figure.svg || !figure.svgx) {
+        platform::Log::warning("SetupShape: figure " + std::to_string(index) + " has no puzzle templates");
+        return;
+    }
+    if (link->tangram) {
+        clearBoardCallbacks();
+    }
+    link->tangram = nullptr;
+    link->pieces = nullptr;
+    if (canvas->childCount() > 0) {
+        platform::destroy(canvas->child(0));
+    }
+    if (pieces->childCount() > 0) {
+        platform::destroy(pieces->child(0));
+    }
+    SVG* board = platform::instantiate(*figure.svg, *canvas).getComponent<SVG>();
+    SVGX* tray = platform::instantiate(*figure.svgx, *pieces).getComponent<SVGX>();
+    if (!board || !tray) {
+        platform::Log::error("SetupShape: the templates of figure " + std::to_string(index) +
+                             " lack their board or tray");
+        return;
+    }
+    board->gamePage = link;
+    board->PiecePlaced = [this] { PiecePlaced(); };
+    board->SideAnimated = [this] { SideAnimationEnded(); };
+    board->AnimationCompleted = [this] { PieceCompleted(); };
+    board->GameEnded = [this] { GameEnded(); };
+    tray->gamePage = link;
+    tray->parentRect = &link->node();
+    link->tangram = board;
+    link->pieces = tray;
+}
+
+SVGElement* ShapePage::currentElement() const {
+    const SVG* board = link->tangram;
+    return board && board->isSelectable(board->dragItem()) ? board->SVGElements[board->dragItem()]
+                                                           : nullptr;
+}
+
+void ShapePage::PiecePlaced() {
+    show(TextContainer, true);
+    sides = 0;
+    isCircle = false;
+    SVGElement* element = currentElement();
+    if (!element) {
+        return;
+    }
+    const int type = element->shapeType;
+    switch (element->shapeType) {
+    case SVGElement::TRIANGLE:
+        sides = 3;
+        break;
+    case SVGElement::SQUARE:
+    case SVGElement::RECTANGLE:
+    case SVGElement::DIAMOND:
+        sides = 4;
+        break;
+    case SVGElement::PENTAGON:
+        sides = 5;
+        break;
+    case SVGElement::HEXAGON:
+        sides = 6;
+        break;
+    case SVGElement::CIRCLE:
+        isCircle = true;
+        break;
+    default:
+        break;
+    }
+    ShapeTexts->UseIndex(type);
+    Sounds::instance->shapeStopped = [this] { PieceVoiceEnded(); };
+    if (shapeDescrived[type - 1]) {
+        Sounds::instance->shapePlay(type);
+    } else {
+        Sounds::instance->shapeDescriptionPlay(type);
+        shapeDescrived[type - 1] = true;
+    }
+}
+
+void ShapePage::PieceVoiceEnded() {
+    Sounds::instance->shapeStopped = nullptr;
+    link->tangram->PieceVoiceEnded();
+    if (!isCircle) {
+        if (SVGElement* element = currentElement()) {
+            SideTexts->UseIndex(static_cast<int>(element->currentSide));
+        }
+    }
+}
+
+void ShapePage::SideAnimationEnded() {
+    SVGElement* element = currentElement();
+    if (!element) {
+        return;
+    }
+    const int n = static_cast<int>(element->currentSide);
+    sides -= 1;
+    if (sides >= 1) {
+        Sounds::instance->sideStopped = [this] { SideVoiceEnded(); };
+        Sounds::instance->numberPlay(n);
+    } else if (isCircle) {
+        SideVoiceEnded();
+    } else {
+        Sounds::instance->sideStopped = [this] { SideVoiceEnded(); };
+        Sounds::instance->sidePlay(n);
+    }
+}
+
+void ShapePage::SideVoiceEnded() {
+    Sounds::instance->sideStopped = nullptr;
+    link->tangram->SideVoiceEnded();
+    if (isCircle || link->tangram->dragItem() < 0) {
+        return;
+    }
+    if (SVGElement* element = currentElement()) {
+        const int c = static_cast<int>(element->currentSide);
+        if (c <= 5) {
+            SideTexts->UseIndex(c);
+        }
+    }
+}
+
+void ShapePage::PieceCompleted() {
+    stopNarration();
+    show(TextContainer, false);
+}
+
+void ShapePage::GameEnded() {
+    show(TextContainer, true);
+    const int figure = SPermanetVariables::ShapeIndex;
+    if (model && model->contains(figure) && text) {
+        Translation::GetInstance().getString(*text, model->data[figure].name);
+    }
+    if (Particles) {
+        Particles->node().setActive(true);
+        Particles->emit(kCelebrationParticles);
+    }
+    Sounds::instance->puzzleStopped = [this] { puzzleStopped(); };
+    Sounds::instance->puzzlePlayWin();
+    auto& record = SGamePackageSave::GetInstance();
+    if (figure >= 0 && figure < static_cast<int>(record.shapes.size())) {
+        record.shapes[figure] = true;
+    }
+    SSaveLoad::save();
+}
+
+void ShapePage::puzzleStopped() {
+    Sounds::instance->puzzleStopped = nullptr;
+    Sounds::instance->figurePlay(SPermanetVariables::ShapeIndex);
+    if (Tutorial::isAt(4)) {
+        Tutorial::instance->NextStep();
+    }
+}
+
+bool ShapePage::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
+    if (operation == "SetupShape" && std::holds_alternative<int>(arg)) {
+        SetupShape(std::get<int>(arg));
+        return true;
+    }
+    return false;
+}
+
+void ShapePage::remapReferences(const platform::CloneMap& map) {
+    map.remap(link);
+    map.remap(canvas);
+    map.remap(pieces);
+    map.remap(TextContainer);
+    map.remap(text);
+    map.remap(ShapeTexts);
+    map.remap(SideTexts);
+    map.remap(Particles);
+    map.remap(MusicOnButton);
+    map.remap(MusicOffButton);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <array>
+#include <memory>
+
+class ShapeModel;
+class SVGElement;
+class SVGLink;
+class TrString;
+namespace platform {
+class Node;
+class ParticleEmitter;
+class Text;
+} // namespace platform
+
+// The puzzle screen: builds the chosen figure's board and tray, narrates every placed piece
+// (its shape named, its sides traced and counted) and celebrates the finished figure.
+class ShapePage : public platform::ComponentOf<ShapePage> {
+public:
+    static constexpr int kCelebrationParticles = 500;
+
+    std::shared_ptr<ShapeModel> model;
+    SVGLink* link = nullptr;
+    platform::Node* canvas = nullptr;
+    platform::Node* pieces = nullptr;
+    platform::Node* TextContainer = nullptr;
+    platform::Text* text = nullptr;
+    TrString* ShapeTexts = nullptr;
+    TrString* SideTexts = nullptr;
+    platform::ParticleEmitter* Particles = nullptr;
+    platform::Node* MusicOnButton = nullptr;
+    platform::Node* MusicOffButton = nullptr;
+
+    void SetupShape(int index);
+
+    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void PiecePlaced();
+    void PieceVoiceEnded();
+    void SideAnimationEnded();
+    void SideVoiceEnded();
+    void PieceCompleted();
+    void GameEnded();
+    void puzzleStopped();
+
+    SVGElement* currentElement() const;
+    void clearBoardCallbacks();
+    void stopNarration();
+
+    std::array<bool, 7> shapeDescrived{};
+    int sides = 0;
+    bool isCircle = false;
+};

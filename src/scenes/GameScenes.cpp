@@ -1,0 +1,55 @@
+#include "scenes/GameScenes.h"
+
+#include "app/Intro.h"
+#include "audio/cues/Sounds.h"
+#include "content/ShapeModel.h"
+#include "localisation/TrSoundsData.h"
+#include "localisation/TrText.h"
+#include "platform/assets/assets.h"
+#include "platform/graphics/image.h"
+#include "platform/core/log.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene_manager.h"
+#include "puzzle/ShapePage.h"
+#include "scenes/FigureTemplates.h"
+#include "scenes/PuzzleFlow.h"
+#include "scenes/PuzzleScreen.h"
+#include "scenes/ScreenParts.h"
+#include "scenes/SoundsBuilder.h"
+
+namespace game_scenes {
+namespace {
+
+void buildStartScene(platform::Scene& scene) {
+    platform::Node& root = scene.root();
+    screen::panel(screen::fill(root, "Background"), screen::rgb(0xcfeefc)).raycastTarget = false;
+    platform::Node& title = screen::area(root, "Title", {0, 0}, {900, 200});
+    screen::label(title, 96, screen::rgb(0x37474f));
+    title.addComponent<TrText>().stringId = "game_title";
+    auto& intro = root.createChild("Intro").addComponent<Intro>();
+    intro.voices = platform::Assets::instance().load<TrSoundsData>("banks/voices");
+}
+
+void buildMainScene(platform::Scene& scene) {
+    platform::Node& root = scene.root();
+    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    if (!model) {
+        platform::Log::error("The shape catalogue is missing: there is nothing to play");
+        model = std::make_shared<ShapeModel>();
+    }
+    buildSounds(root, model);
+    ShapePage& page = puzzle_screen::build(root, model);
+    auto& flow = root.addComponent<PuzzleFlow>();
+    flow.page = &page;
+    puzzle_screen::addFigureArrows(page.node(), flow);
+    page.node().setActive(true);
+}
+
+} // namespace
+
+void registerAll(platform::SceneManager& scenes) {
+    scenes.registerScene(kStartScene, "Start", buildStartScene);
+    scenes.registerScene(kMainScene, "Main", buildMainScene);
+}
+
+} // namespace game_scenes

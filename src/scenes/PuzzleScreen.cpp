@@ -1,0 +1,113 @@
+#include "scenes/PuzzleScreen.h"
+
+#include "content/ShapeModel.h"
+#include "localisation/TrString.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/node.h"
+#include "platform/ui/particle_emitter.h"
+#include "puzzle/SVGLink.h"
+#include "puzzle/ShapePage.h"
+#include "platform/ui/vector_shape.h"
+#include "scenes/PuzzleFlow.h"
+#include "scenes/ScreenParts.h"
+
+#include <string>
+#include <vector>
+
+using platform::Node;
+using platform::Vec2;
+
+namespace puzzle_screen {
+namespace {
+
+// The board is authored at 1000 x 1000 units and shown 680 canvas units wide.
+constexpr float kBoardScale = 0.68f;
+const Vec2 kBoardCenter{-250, -40};
+const Vec2 kTrayCenter{400, -30};
+const Vec2 kTrayArea{420, 700};
+
+TrString& captions(Node& node, platform::Text& label, const std::vector<std::string>& keys) {
+    auto& strings = node.addComponent<TrString>();
+    strings.TextToWrite = &label;
+    for (const auto& key : keys) {
+        strings.strings.push_back({"", key});
+    }
+    return strings;
+}
+
+platform::ParticleEmitter& celebration(Node& parent) {
+    Node& node = screen::area(parent, "Particles", kBoardCenter, {40, 40});
+    auto& burst = node.addComponent<platform::ParticleEmitter>();
+    burst.maxParticles = 1000;
+    burst.lifetimeMin = 1.2f;
+    burst.lifetimeMax = 2.4f;
+    burst.speedMin = 250;
+    burst.speedMax = 700;
+    burst.spread = 360;
+    burst.gravity = {0, -500};
+    burst.sizeMin = 10;
+    burst.sizeMax = 22;
+    burst.colorOverLife = {{0, screen::rgb(0xffd54f)}, {0.5f, screen::rgb(0xff7043)},
+                           {1, platform::Color{0.55f, 0.3f, 0.9f, 0}}};
+    return burst;
+}
+
+} // namespace
+
+Vec2 traySize() { return kTrayArea / kBoardScale; }
+
+ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
+    Node& root = screen::fill(parent, "ShapePage");
+    root.setActive(false);
+    screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
+
+    Node& trayBack = screen::area(root, "TrayBackground", kTrayCenter, kTrayArea + Vec2(20, 20));
+    screen::panel(trayBack, screen::rgb(0xfff6e0)).raycastTarget = false;
+
+    Node& board = screen::area(root, "BoardArea", kBoardCenter, {0, 0});
+    board.localScale = {kBoardScale, kBoardScale, 1};
+    Node& tray = screen::area(root, "PiecesArea", kTrayCenter, {0, 0});
+    tray.localScale = {kBoardScale, kBoardScale, 1};
+
+    Node& panel = screen::area(root, "TextContainer", {-250, 345}, {640, 90});
+    screen::panel(panel, platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
+    Node& caption = screen::fill(panel, "Caption");
+    auto& label = screen::label(caption, 56, screen::rgb(0x37474f));
+
+    // Dragged copies of pieces move on the page itself, above everything else of it.
+    Node& dragLayer = screen::fill(root, "DragLayer");
+    dragLayer.localScale = {kBoardScale, kBoardScale, 1};
+    auto& link = dragLayer.addComponent<SVGLink>();
+
+    auto& page = root.addComponent<ShapePage>();
+    page.model = std::move(model);
+    page.link = &link;
+    page.canvas = &board;
+    page.pieces = &tray;
+    page.TextContainer = &panel;
+    page.text = &label;
+    page.ShapeTexts = &captions(caption, label,
+                                {"shape", "triangle", "square", "rectangle", "diamond", "pentagon",
+                                 "hexagon", "circle"});
+    page.SideTexts = &captions(panel, label,
+                               {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
+    page.Particles = &celebration(root);
+    return page;
+}
+
+void addFigureArrows(Node& page, PuzzleFlow& flow) {
+    for (int delta : {-1, 1}) {
+        Node& arrow = screen::area(page, delta < 0 ? "PreviousFigure" : "NextFigure",
+                                   {-250 + delta * 400.0f, 345}, {110, 110});
+        screen::panel(arrow, platform::Color::clear());
+        auto& shape = arrow.addComponent<platform::VectorShape>();
+        shape.outlines = {{{delta * 40.0f, 0}, {-delta * 30.0f, 45}, {-delta * 30.0f, -45}}};
+        shape.setFillColor(screen::rgb(0xff8a65));
+        shape.recompute(true);
+        auto& button = arrow.addComponent<FigureArrow>();
+        button.flow = &flow;
+        button.delta = delta;
+    }
+}
+
+} // namespace puzzle_screen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/types.h"
+
+#include <memory>
+
+class PuzzleFlow;
+class ShapeModel;
+class ShapePage;
+namespace platform {
+class Node;
+}
+
+// The puzzle screen: board on the left, tray on the right, the narration panel above the board
+// and the celebration burst over it.
+namespace puzzle_screen {
+
+// The tray's size in its own units (it is shown at the board's scale).
+platform::Vec2 traySize();
+ShapePage& build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
+// Arrows beside the narration panel that step through the figures.
+void addFigureArrows(platform::Node& page, PuzzleFlow& flow);
+
+} // namespace puzzle_screen

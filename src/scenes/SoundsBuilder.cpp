@@ -1,0 +1,75 @@
+#include "scenes/SoundsBuilder.h"
+
+#include "audio/UISound.h"
+#include "audio/cues/Sounds.h"
+#include "content/ShapeModel.h"
+#include "localisation/TrSoundsData.h"
+#include "localisation/UITrSound.h"
+#include "platform/assets/assets.h"
+#include "platform/core/log.h"
+#include "platform/scene/node.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace {
+
+using nlohmann::json;
+
+const json& playerEntry(const std::optional<json>& players, const char* name) {
+    static const json empty = json::object();
+    if (!players || !players->contains("players") || !(*players)["players"].contains(name)) {
+        platform::Log::warning(std::string("Sound player \"") + name + "\" is not authored");
+        return empty;
+    }
+    return (*players)["players"][name];
+}
+
+template <class Player> void applyCommon(Player& player, const json& entry) {
+    player.PlayOnLoop = entry.value("PlayOnLoop", false);
+    player.Volumen = entry.value("Volumen", 1.0f);
+}
+
+UISound* effectPlayer(platform::Node& parent, const char* name, const std::optional<json>& players,
+                      const std::shared_ptr<SoundsData>& bank) {
+    auto& player = parent.createChild(name).addComponent<UISound>();
+    const json& entry = playerEntry(players, name);
+    player.soundData = bank;
+    player.soundIndex = entry.value("soundIndex", std::vector<int>{});
+    applyCommon(player, entry);
+    return &player;
+}
+
+UITrSound* voicePlayer(platform::Node& parent, const char* name, const std::optional<json>& players,
+                       const std::shared_ptr<TrSoundsData>& bank) {
+    auto& player = parent.createChild(name).addComponent<UITrSound>();
+    const json& entry = playerEntry(players, name);
+    player.soundData = bank;
+    player.soundId = entry.value("soundId", std::vector<std::string>{});
+    applyCommon(player, entry);
+    return &player;
+}
+
+} // namespace
+
+std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model) {
+    auto& assets = platform::Assets::instance();
+    auto effects = assets.load<SoundsData>("banks/effects");
+    auto voices = assets.load<TrSoundsData>("banks/voices");
+    const auto effectPlayers = assets.dataAsset("banks/effect_players");
+    const auto voicePlayers = assets.dataAsset("banks/voice_players");
+
+    platform::Node& node = parent.createChild("Sounds");
+    // Wired while inactive, so the cues find their players when they come alive.
+    node.setActive(false);
+    auto& cues = node.addComponent<Sounds>();
+    cues.model = std::move(model);
+    cues.buttonsFx = effectPlayer(node, "buttonsFx", effectPlayers, effects);
+    cues.puzzleFx = effectPlayer(node, "puzzleFx", effectPlayers, effects);
+    cues.interfaceFx = voicePlayer(node, "interfaceFx", voicePlayers, voices);
+    cues.shapeFx = voicePlayer(node, "shapeFx", voicePlayers, voices);
+    cues.sideFx = voicePlayer(node, "sideFx", voicePlayers, voices);
+    cues.figuresFx = voicePlayer(node, "figuresFx", voicePlayers, voices);
+    node.setActive(true);
+    return voices;
+}

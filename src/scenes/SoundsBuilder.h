@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class ShapeModel;
+struct TrSoundsData;
+namespace platform {
+class Node;
+}
+
+// Builds the node of the game's sound cues with its six players, wired to the baked banks.
+// Returns the voice bank, whose language start-up and the language popup set.
+std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model);

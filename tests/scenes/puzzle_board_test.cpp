@@ -1,0 +1,135 @@
+#include "platform/ui/vector_shape.h"
+#include "puzzle_fixture.h"
+
+namespace {
+
+using platform::LogLevel;
+using platform::Vec2;
+
+class BoardTest : public PuzzleTest {
+protected:
+    // Two slots side by side, a square and a triangle, and a slot overlapping the square.
+    void openTwo(Translation::Language language = Translation::LNG_FR) {
+        open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+               piece(SVGElement::TRIANGLE, {700, 500}, {200, 200})}},
+             0, language);
+    }
+    bool pieceShown(int i) { return trayPiece(i).activeSelf(); }
+    platform::Color slotFill(int i) { return board().FillShapes.at(i)->fillColor(); }
+};
+
+TEST_F(BoardTest, DragOntoItsOwnSlotPlacesThePieceAndNamesItsShape) {
+    openTwo(Translation::LNG_ES);
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_TRUE(board().SVGElements[1]->isPlaced);
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(caption(), Translation::GetInstance().getString("triangle"));
+    EXPECT_FALSE(pieceShown(1)) << "the piece is on the board now";
+    EXPECT_EQ(tray().dragCopy(), nullptr) << "the dragged copy is gone";
+}
+
+TEST_F(BoardTest, DropOnAnotherPiecesSlotSendsThePieceBack) {
+    openTwo();
+    drag(at(trayPiece(1)), at(slot(0)));
+    EXPECT_FALSE(board().SVGElements[1]->isPlaced);
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+    EXPECT_TRUE(pieceShown(1));
+    EXPECT_EQ(trayPiece(1).siblingIndex(), 1) << "back in its place among its siblings";
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_EQ(countHeard("puzzle_click"), 0);
+}
+
+TEST_F(BoardTest, ReleaseOverTheTrayOrOverNothingReturnsThePiece) {
+    openTwo();
+    const Vec2 home = Vec2(trayPiece(0).localPosition());
+    drag(at(trayPiece(0)), at(trayPiece(0)) + Vec2(0, 60));
+    EXPECT_TRUE(pieceShown(0));
+    EXPECT_EQ(board().dragItem(), -1);
+
+    // Between board and tray there is only the page's background.
+    const Vec2 between{(at(slot(1)).x + at(trayPiece(0)).x) * 0.5f, 780};
+    drag(at(trayPiece(0)), between);
+    EXPECT_TRUE(pieceShown(0)) << "the piece must not stay hidden";
+    EXPECT_EQ(Vec2(trayPiece(0).localPosition()), home);
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_EQ(tray().draggedItem(), -1);
+}
+
+TEST_F(BoardTest, TapPieceThenItsSlotPlacesItAndATapElsewhereOnlyDropsTheHighlight) {
+    openTwo();
+    tap(at(trayPiece(0)));
+    EXPECT_TRUE(tray().LineShapes[0]->activeSelf());
+    EXPECT_EQ(board().dragItem(), 0);
+    EXPECT_FLOAT_EQ(slotFill(0).a, 0.5f) << "the slot previews its piece, half transparent";
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Selected Name Piece0"));
+
+    tap(at(slot(1)));
+    EXPECT_FALSE(tray().LineShapes[0]->activeSelf());
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+    EXPECT_TRUE(pieceShown(0));
+
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    EXPECT_TRUE(board().SVGElements[0]->isPlaced);
+    EXPECT_FALSE(tray().LineShapes[0]->activeSelf());
+    EXPECT_FALSE(pieceShown(0));
+}
+
+TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutline) {
+    open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+           piece(SVGElement::CIRCLE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_FR);
+    board().SVGElements[0]->isPlaced = true;
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Shape Unlocked"));
+    EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
+    EXPECT_EQ(log.count("Game Ended"), 0);
+    const double took = until([&] { return log.count("Game Ended") > 0; });
+    EXPECT_NEAR(took, 1.5 + 1.0 + 0.04, 0.09) << "name pause, then a circle traced in one second";
+    EXPECT_EQ(log.count("Game Ended"), 2) << "a dragged last piece ends the game twice";
+}
+
+TEST_F(BoardTest, TappedLastPieceEndsTheGameOnce) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {200, 200})}}, 0, Translation::LNG_FR);
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    frames(5);
+    EXPECT_EQ(log.count("Game Ended"), 1);
+}
+
+TEST_F(BoardTest, ChangingTheSelectionMidNarrationEndsItAndKeepsTheFilledSlot) {
+    openTwo(Translation::LNG_FR);
+    drag(at(trayPiece(0)), at(slot(0)));
+    seconds(2); // the name's pause is over, side 0 is traced and being counted
+    ASSERT_TRUE(panelShown());
+    tap(at(trayPiece(1)));
+    EXPECT_FALSE(panelShown()) << "the page stopped the narration";
+    EXPECT_EQ(slotFill(0), board().SVGElements[0]->fillColor) << "slot 0 shows its piece";
+    EXPECT_FLOAT_EQ(slotFill(1).a, 0.5f) << "slot 1 is previewed";
+    seconds(10);
+    EXPECT_FALSE(panelShown()) << "nothing of the old narration runs on";
+}
+
+TEST_F(BoardTest, EmptyBoardEndsTheGameOnItsFirstFrame) {
+    auto emptyBoard = figures::buildBoard({});
+    platform::Node& copy = platform::instantiate(*emptyBoard, root());
+    int ends = 0;
+    copy.getComponent<SVG>()->GameEnded = [&] { ++ends; };
+    frames(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Game Ended"));
+}
+
+TEST_F(BoardTest, APieceWithoutABasicShapeCannotBeSelected) {
+    openTwo();
+    board().SVGElements[0]->shapeType = SVGElement::UNKNOW;
+    tap(at(trayPiece(0)));
+    drag(at(trayPiece(0)), at(slot(0)));
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_TRUE(pieceShown(0));
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+}
+
+} // namespace

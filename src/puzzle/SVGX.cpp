@@ -27,7 +27,10 @@ int SVGX::pieceAt(Vec2 screenPoint) const {
 }
 
 void SVGX::onBeginDrag(platform::PointerEventData& event) {
-    const int i = pieceAt(event.position);
+    // The piece is the one pressed: by the time a quick finger has passed the drag threshold it
+    // may already be off a small piece.
+    const Vec2 grab = event.pressPosition;
+    const int i = pieceAt(grab);
     if (i < 0 || !parentRect) {
         return;
     }
@@ -46,7 +49,7 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
     if (auto* image = dragObject->getComponent<platform::Image>()) {
         image->raycastTarget = false;
     }
-    const Vec2 grabbed = platform::screenPointToLocalPoint(piece, event.position).value_or(Vec2{0, 0});
+    const Vec2 grabbed = platform::screenPointToLocalPoint(piece, grab).value_or(Vec2{0, 0});
     deltaPosition = Vec2(piece.rotation() * Vec3(grabbed, 0));
     moveCopyTo(event.position);
 }

@@ -10,6 +10,8 @@
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
+
+#include <nlohmann/json.hpp>
 #include "puzzle/ShapePage.h"
 #include "scenes/FigureTemplates.h"
 #include "scenes/PuzzleFlow.h"
@@ -19,6 +21,15 @@
 
 namespace game_scenes {
 namespace {
+
+platform::AudioClipRef backgroundMusic() {
+    const auto players = platform::Assets::instance().dataAsset("banks/effect_players");
+    if (!players || !players->contains("music") || !(*players)["music"].contains("audio")) {
+        platform::Log::warning("The background music is not authored");
+        return nullptr;
+    }
+    return platform::Assets::instance().clip((*players)["music"]["audio"].get<std::string>());
+}
 
 void buildStartScene(platform::Scene& scene) {
     platform::Node& root = scene.root();
@@ -41,6 +52,7 @@ void buildMainScene(platform::Scene& scene) {
     ShapePage& page = puzzle_screen::build(root, model);
     auto& flow = root.addComponent<PuzzleFlow>();
     flow.page = &page;
+    flow.music = backgroundMusic();
     puzzle_screen::addFigureArrows(page.node(), flow);
     page.node().setActive(true);
 }

@@ -1,5 +1,6 @@
 #include "scenes/PuzzleFlow.h"
 
+#include "audio/SSoundManager.h"
 #include "audio/cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -23,6 +24,12 @@ void PuzzleFlow::stepFigure(int delta) {
     }
     page->node().setActive(false);
     page->node().setActive(true);
+}
+
+void PuzzleFlow::start() {
+    if (SPermanetVariables::musicOn) {
+        SoundManager::SSoundManager::GetInstance().playMusic(music, true);
+    }
 }
 
 void PuzzleFlow::update() {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/audio/audio_clip.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 
 class ShapePage;
 
 // How the game moves while the puzzle is its only screen: arrows step through the figures
-// (the page is shown again, which builds the chosen puzzle afresh), and the back key saves the
-// progress and quits.
+// (the page is shown again, which builds the chosen puzzle afresh), the background music plays
+// while it is wanted, and the back key saves the progress and quits.
 class PuzzleFlow : public platform::ComponentOf<PuzzleFlow> {
 public:
     ShapePage* page = nullptr;
+    platform::AudioClipRef music;
 
     // Moves to the figure `delta` places on, wrapping round the catalogue.
     void stepFigure(int delta);
@@ -19,6 +21,7 @@ public:
     bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
 
 protected:
+    void start() override;
     void update() override;
 };
 

@@ -98,7 +98,7 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
 void addFigureArrows(Node& page, PuzzleFlow& flow) {
     for (int delta : {-1, 1}) {
         Node& arrow = screen::area(page, delta < 0 ? "PreviousFigure" : "NextFigure",
-                                   {-250 + delta * 400.0f, 345}, {110, 110});
+                                   {-250 + delta * 300.0f, -345}, {110, 110});
         screen::panel(arrow, platform::Color::clear());
         auto& shape = arrow.addComponent<platform::VectorShape>();
         shape.outlines = {{{delta * 40.0f, 0}, {-delta * 30.0f, 45}, {-delta * 30.0f, -45}}};

@@ -29,6 +29,23 @@ TEST_F(BoardTest, DragOntoItsOwnSlotPlacesThePieceAndNamesItsShape) {
     EXPECT_EQ(tray().dragCopy(), nullptr) << "the dragged copy is gone";
 }
 
+TEST_F(BoardTest, CopyOfTheGrabbedPieceFollowsTheFinger) {
+    openTwo();
+    const Vec2 from = at(trayPiece(0));
+    const Vec2 to = at(slot(1)) + Vec2(0, 150);
+    press(from);
+    for (int step = 1; step <= 5; ++step) {
+        backend.input().push({platform::PointerAction::Move, from + (to - from) * (step / 5.0f)});
+        frames(1);
+    }
+    ASSERT_NE(tray().dragCopy(), nullptr) << "a quick first step still takes the pressed piece";
+    EXPECT_FALSE(pieceShown(0));
+    EXPECT_NEAR(at(*tray().dragCopy()).x, to.x, 0.5);
+    EXPECT_NEAR(at(*tray().dragCopy()).y, to.y, 0.5);
+    EXPECT_EQ(board().dragItem(), 0) << "its slot is selected while it is carried";
+    release(to);
+}
+
 TEST_F(BoardTest, DropOnAnotherPiecesSlotSendsThePieceBack) {
     openTwo();
     drag(at(trayPiece(1)), at(slot(0)));

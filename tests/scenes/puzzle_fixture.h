@@ -87,11 +87,9 @@ protected:
         press(p);
         release(p);
     }
-    // A finger's drag: a short first move past the threshold (the drag takes the piece under
-    // the pointer then), then on to the target.
+    // A quick drag: its first step already leaves a small piece behind.
     void drag(platform::Vec2 from, platform::Vec2 to) {
         press(from);
-        input(platform::PointerAction::Move, from + glm::normalize(to - from) * 12.0f);
         for (int step = 1; step <= 10; ++step) {
             input(platform::PointerAction::Move, from + (to - from) * (step / 10.0f));
         }

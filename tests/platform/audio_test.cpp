@@ -4,6 +4,7 @@
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 
+#include <cstdlib>
 #include <string>
 
 using namespace platform;
@@ -60,6 +61,17 @@ TEST_F(AudioTest, LoopingPlaysOnUntilStoppedAndPauseHoldsThePosition) {
     EXPECT_TRUE(source.isPlaying()) << "0.16 s played in all";
     frames(1);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
+    // Lengths as soxi reports them for two baked clips.
+    const char* assets = std::getenv("LS_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const auto click = readAudioLength(std::string(assets) + "/audio/sfx/puzzle_click.ogg");
+    const auto music = readAudioLength(std::string(assets) + "/audio/music/music_main.ogg");
+    ASSERT_TRUE(click && music);
+    EXPECT_NEAR(*click, 0.050023, 1e-5);
+    EXPECT_NEAR(*music, 35.557642, 1e-5);
 }
 
 TEST(AudioLength, MalformedFilesGiveNothing) {

@@ -75,13 +75,7 @@ void Engine::advanceClock(double realDelta) {
 void Engine::step(double realDeltaSeconds) {
     advanceClock(realDeltaSeconds);
     scenes_->stepLoading();
-    const Vec2 screen = backend_.device().screenSize();
-    if (Scene* active = scenes_->activeScene()) {
-        active->fitCanvas(screen);
-        scenes_->persistentScene().referenceResolution = active->referenceResolution;
-        scenes_->persistentScene().matchWidthOrHeight = active->matchWidthOrHeight;
-    }
-    scenes_->persistentScene().fitCanvas(screen);
+    fitCanvases();
 
     if (!backend_.pollEvents(backend_.input())) {
         quitRequested_ = true;
@@ -92,11 +86,23 @@ void Engine::step(double realDeltaSeconds) {
     scheduler_.runDue(time_.time);
     runRoutines();
     scenes_->applyActivation();
+    // A scene switched in during the frame is drawn, and seen by the tweens, at the screen's size.
+    fitCanvases();
     runPhase(FramePhase::Tweens);
     runPhase(FramePhase::Animation);
     flushDestroys();
     runPhase(FramePhase::Render);
     backend_.present(*this);
+}
+
+void Engine::fitCanvases() {
+    const Vec2 screen = backend_.device().screenSize();
+    if (Scene* active = scenes_->activeScene()) {
+        active->fitCanvas(screen);
+        scenes_->persistentScene().referenceResolution = active->referenceResolution;
+        scenes_->persistentScene().matchWidthOrHeight = active->matchWidthOrHeight;
+    }
+    scenes_->persistentScene().fitCanvas(screen);
 }
 
 void Engine::run() {

@@ -72,6 +72,8 @@ private:
     };
 
     void advanceClock(double realDelta);
+    // Sizes the canvases of the active scene and of the kept nodes to the screen.
+    void fitCanvases();
     void runPhase(FramePhase phase);
     void runStartsAndUpdates();
     void runRoutines();

@@ -1,0 +1,107 @@
+#include "e2e/support/game_run.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using e2e::GameRun;
+using ::testing::HasSubstr;
+
+namespace {
+
+TEST(Executable, VersionAndHelpExitCleanly) {
+    const GameRun version = GameRun::withArguments({"--version"});
+    EXPECT_EQ(version.status(), 0);
+    EXPECT_THAT(version.standardOutput(), HasSubstr("little-shapes "));
+    const GameRun help = GameRun::withArguments({"--help"});
+    EXPECT_EQ(help.status(), 0);
+    EXPECT_THAT(help.standardOutput(), HasSubstr("--system-language CODE"));
+}
+
+TEST(Executable, BadOptionsExitWithStatusTwoNamingTheOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    for (const auto& c :
+         {Case{{"--headless", "--colour", "blue"}, "--colour"},
+          Case{{"--headless", "--size", "big"}, "--size"}, Case{{"--headless", "--dpi"}, "--dpi"},
+          Case{{"--headless", "--script", "/no/such/script.txt"}, "--script"},
+          Case{{"--headless", "--assets", "/no/such/folder"}, "--assets"},
+          Case{{"--headless", "--log", "/no/such/folder/log.txt"}, "--log"}}) {
+        const GameRun run = GameRun::withArguments(c.arguments);
+        EXPECT_EQ(run.status(), 2) << c.named;
+        EXPECT_THAT(run.standardError(), HasSubstr(c.named));
+    }
+}
+
+TEST(Executable, ScriptMistakesExitWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    // The scene's root and the root of the nodes kept across scenes are both "Canvas".
+    for (const auto& c : {Case{"frames 1\nwiggle 3\n", "script.txt:2: unknown command 'wiggle'"},
+                          Case{"wait 0.1\n\ntap Canvas\n", "script.txt:3: 'Canvas' matches"},
+                          Case{"# nothing here\ntap No/Such/Node\n",
+                               "script.txt:2: no active node matches 'No/Such/Node'"}}) {
+        const GameRun run(c.script);
+        EXPECT_EQ(run.status(), 2) << c.script;
+        EXPECT_THAT(run.standardError(), HasSubstr(c.message));
+    }
+}
+
+TEST(Executable, ScriptsDumpTheTreeAndTakeScreenshots) {
+    const GameRun run("frames 3\ndump tree.json\nscreenshot shot.png\ntap 640,400\nframes 2\n",
+                      {"--size", "640x400", "--seed", "3"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto tree = run.json("tree.json");
+    ASSERT_TRUE(tree && tree->is_array() && !tree->empty());
+    EXPECT_EQ((*tree)[0]["path"], "Canvas");
+    EXPECT_EQ((*tree)[0]["rect"]["width"], 640.0);
+    for (const auto& node : *tree) {
+        EXPECT_TRUE(node.contains("name") && node.contains("rect")) << node.dump();
+        EXPECT_THAT(node["path"].get<std::string>(), HasSubstr(node["name"].get<std::string>()));
+    }
+    SDL_Surface* shot = IMG_Load(run.path("shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(shot->h, 400);
+    SDL_FreeSurface(shot);
+}
+
+TEST(Executable, RunsAreRepeatable) {
+    const std::string script = "frames 5\ntap 640,400\nwait 1\ndump tree.json\n";
+    const GameRun first(script, {"--seed", "11"});
+    const GameRun second(script, {"--seed", "11"});
+    ASSERT_EQ(first.status(), 0) << first.standardError();
+    EXPECT_EQ(first.file("tree.json"), second.file("tree.json"));
+    EXPECT_EQ(first.traceLines(), second.traceLines());
+}
+
+// A real window on a virtual X server, with SDL's silent sound driver.
+TEST(Executable, OpensARealWindowUnderXvfb) {
+    if (GameRun::shell("command -v xvfb-run > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); scripts/install-deps "
+                        "installs it";
+    }
+    GameRun run = GameRun::emptyFolder();
+    const std::string folder = run.folder();
+    const std::string script = folder + "/script.txt";
+    GameRun::shell("printf 'frames 25\\ntap 640,400\\nframes 5\\ndump tree.json\\n' > " +
+                   e2e::shellQuoted(script));
+    const std::string command =
+        "cd " + e2e::shellQuoted(folder) +
+        " && SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x800x24' " +
+        e2e::shellQuoted(e2e::gameExecutable()) +
+        " --windowed --size 1280x800 --data-dir data --log log.txt" +
+        " --script script.txt > out.txt 2>&1";
+    ASSERT_EQ(GameRun::shell(command), 0) << run.file("out.txt").value_or("");
+    const auto log = run.file("log.txt").value_or("");
+    EXPECT_THAT(log, HasSubstr("info Renderer "));
+    const auto tree = run.json("tree.json");
+    ASSERT_TRUE(tree && !tree->empty());
+    EXPECT_EQ((*tree)[0]["rect"]["width"], 1280.0);
+}
+
+} // namespace

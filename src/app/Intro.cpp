@@ -37,9 +37,10 @@ void Intro::GotoNextScene() {
     record.langSelected = translation.SelectedLanguage;
     SoundManager::SSoundManager::GetInstance();
     if (voices) {
-        voices->useLanguage = record.langSelected == Translation::LNG_ES   ? "es"
-                              : record.langSelected == Translation::LNG_EN ? "en"
-                                                                           : TrSoundsData::no_language;
+        voices->useLanguage = record.langSelected == Translation::LNG_ES ? "es"
+                              : record.langSelected == Translation::LNG_EN
+                                  ? "en"
+                                  : TrSoundsData::no_language;
     }
     AsynchronousLoad(kMainScene);
 }
@@ -47,21 +48,22 @@ void Intro::GotoNextScene() {
 void Intro::AsynchronousLoad(int _story_idx) {
     // Step 0 waits for the next frame; step 1 starts the load; step 2 polls it every frame and
     // lets the switch happen once progress reads 0.9.
-    startRoutine([step = 0, _story_idx, load = std::shared_ptr<platform::SceneLoad>()](float) mutable {
-        if (step == 0) {
-            step = 1;
+    startRoutine(
+        [step = 0, _story_idx, load = std::shared_ptr<platform::SceneLoad>()](float) mutable {
+            if (step == 0) {
+                step = 1;
+                return true;
+            }
+            if (step == 1) {
+                load = platform::Engine::current().scenes().loadSceneAsync(_story_idx);
+                step = 2;
+            }
+            if (load->isDone()) {
+                return false;
+            }
+            if (load->progress() == 0.9f) {
+                load->allowSceneActivation = true;
+            }
             return true;
-        }
-        if (step == 1) {
-            load = platform::Engine::current().scenes().loadSceneAsync(_story_idx);
-            step = 2;
-        }
-        if (load->isDone()) {
-            return false;
-        }
-        if (load->progress() == 0.9f) {
-            load->allowSceneActivation = true;
-        }
-        return true;
-    });
+        });
 }

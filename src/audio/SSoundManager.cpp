@@ -89,11 +89,17 @@ void SSoundManager::playMusic(const platform::AudioClipRef& music, bool loop) {
     m_SourceMusic->play();
 }
 
-void SSoundManager::pauseMusic() { m_SourceMusic->pause(); }
+void SSoundManager::pauseMusic() {
+    m_SourceMusic->pause();
+}
 
-void SSoundManager::resumeMusic() { m_SourceMusic->unPause(); }
+void SSoundManager::resumeMusic() {
+    m_SourceMusic->unPause();
+}
 
-void SSoundManager::stopMusic() { m_SourceMusic->stop(); }
+void SSoundManager::stopMusic() {
+    m_SourceMusic->stop();
+}
 
 void SSoundManager::setVolumeFX(float volume) {
     GeneralSfxVolument = volume;

@@ -32,7 +32,9 @@ void UISound::Stop(int index) {
     }
 }
 
-void UISound::StopAll() { SSoundManager::GetInstance().stopAllSFX(); }
+void UISound::StopAll() {
+    SSoundManager::GetInstance().stopAllSFX();
+}
 
 bool UISound::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
     if (operation == "Stop" && std::holds_alternative<int>(arg)) {

@@ -20,7 +20,9 @@ SGamePackageSave& SGamePackageSave::GetInstance() {
     return *slot;
 }
 
-SGamePackageSave* SGamePackageSave::current() { return instanceSlot().get(); }
+SGamePackageSave* SGamePackageSave::current() {
+    return instanceSlot().get();
+}
 
 void SGamePackageSave::DestroyInstance() {
     if (SSaveLoad::pkgInstance == instanceSlot().get()) {

@@ -15,7 +15,8 @@ std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json) {
     auto model = std::make_shared<ShapeModel>();
     for (const auto& record : *list) {
         if (model->count() == kMaxFigures) {
-            platform::Log::warning("Shape catalogue holds more than 40 figures; the rest are left out");
+            platform::Log::warning(
+                "Shape catalogue holds more than 40 figures; the rest are left out");
             break;
         }
         Shape shape;

@@ -24,8 +24,8 @@ void TrImage::ResetImage() {
 
 void TrImage::addTableLanguages() {
     auto& assets = platform::Assets::instance();
-    auto table = assets.hasDataAsset("languages") ? assets.load<TranslationData>("languages")
-                                                  : nullptr;
+    auto table =
+        assets.hasDataAsset("languages") ? assets.load<TranslationData>("languages") : nullptr;
     if (!table) {
         platform::Log::info("TrImage: Try create without TranslationData");
         return;
@@ -34,9 +34,10 @@ void TrImage::addTableLanguages() {
         return;
     }
     for (const auto& language : *table->Languages) {
-        const bool listed = std::any_of(Images.begin(), Images.end(), [&](const TranslationEntry& e) {
-            return e.languageId == language.languageId;
-        });
+        const bool listed =
+            std::any_of(Images.begin(), Images.end(), [&](const TranslationEntry& e) {
+                return e.languageId == language.languageId;
+            });
         if (!listed) {
             Images.push_back({language.languageId, defaultImage});
         }

@@ -39,7 +39,8 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json)
             continue;
         }
         Narration narration{record.value("languageId", ""), {}};
-        if (auto entries = record.find("narrations"); entries != record.end() && entries->is_array()) {
+        if (auto entries = record.find("narrations");
+            entries != record.end() && entries->is_array()) {
             for (const auto& entry : *entries) {
                 if (!entry.is_object()) {
                     continue;

@@ -71,7 +71,9 @@ Translation& Translation::GetInstance() {
     return *slot;
 }
 
-void Translation::DestroyInstance() { instanceSlot().reset(); }
+void Translation::DestroyInstance() {
+    instanceSlot().reset();
+}
 
 std::string Translation::languageCode(std::int32_t language) {
     return language >= 0 && language < LNG_SIZE ? kCodes[language] : "";
@@ -138,7 +140,8 @@ std::string Translation::getString(const std::string& str) {
         return str;
     }
     if (const auto* language = translationData->findLanguage(code)) {
-        if (const auto* row = language->find(str); row && row->translation && !row->translation->empty()) {
+        if (const auto* row = language->find(str);
+            row && row->translation && !row->translation->empty()) {
             return *row->translation;
         }
     }

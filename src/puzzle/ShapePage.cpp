@@ -38,7 +38,9 @@ void ShapePage::onEnable() {
     show(MusicOffButton, !SPermanetVariables::musicOn);
 }
 
-void ShapePage::onDisable() { stopNarration(); }
+void ShapePage::onDisable() {
+    stopNarration();
+}
 
 void ShapePage::stopNarration() {
     if (Sounds::instance) {
@@ -59,12 +61,14 @@ void ShapePage::clearBoardCallbacks() {
 void ShapePage::SetupShape(int index) {
     show(TextContainer, false);
     if (!model || !model->contains(index)) {
-        platform::Log::warning("SetupShape: figure " + std::to_string(index) + " is not in the catalogue");
+        platform::Log::warning("SetupShape: figure " + std::to_string(index) +
+                               " is not in the catalogue");
         return;
     }
     const ShapeModel::Shape& figure = model->data[index];
     if (!figure.svg || !figure.svgx) {
-        platform::Log::warning("SetupShape: figure " + std::to_string(index) + " has no puzzle templates");
+        platform::Log::warning("SetupShape: figure " + std::to_string(index) +
+                               " has no puzzle templates");
         return;
     }
     if (link->tangram) {

@@ -49,9 +49,9 @@ std::optional<Color> parseColor(const std::string& hex) {
 
 SVGElement::ShapeType parseShape(const std::string& name) {
     static const std::map<std::string, SVGElement::ShapeType> kNames = {
-        {"TRIANGLE", SVGElement::TRIANGLE}, {"SQUARE", SVGElement::SQUARE},
+        {"TRIANGLE", SVGElement::TRIANGLE},   {"SQUARE", SVGElement::SQUARE},
         {"RECTANGLE", SVGElement::RECTANGLE}, {"DIAMOND", SVGElement::DIAMOND},
-        {"PENTAGON", SVGElement::PENTAGON}, {"HEXAGON", SVGElement::HEXAGON},
+        {"PENTAGON", SVGElement::PENTAGON},   {"HEXAGON", SVGElement::HEXAGON},
         {"CIRCLE", SVGElement::CIRCLE}};
     auto it = kNames.find(name);
     return it == kNames.end() ? SVGElement::UNKNOW : it->second;
@@ -83,7 +83,8 @@ std::vector<Vec2> unitOutline(SVGElement::ShapeType shape) {
         return raw;
     }
     case SVGElement::HEXAGON:
-        return {{-0.25f, 0.5f}, {0.25f, 0.5f}, {0.5f, 0}, {0.25f, -0.5f}, {-0.25f, -0.5f}, {-0.5f, 0}};
+        return {{-0.25f, 0.5f}, {0.25f, 0.5f},   {0.5f, 0},
+                {0.25f, -0.5f}, {-0.25f, -0.5f}, {-0.5f, 0}};
     case SVGElement::CIRCLE: {
         std::vector<Vec2> ring;
         for (int k = 0; k < kCircleSteps; ++k) {
@@ -253,7 +254,8 @@ std::shared_ptr<ShapeModel> loadCatalogue(Vec2 traySize) {
     for (int i = 0; i < model->count(); ++i) {
         const auto pieces = parsePieces(records[i]);
         if (!pieces) {
-            platform::Log::error("Figure " + std::to_string(i) + " has no valid pieces; its puzzle is left out");
+            platform::Log::error("Figure " + std::to_string(i) +
+                                 " has no valid pieces; its puzzle is left out");
             continue;
         }
         model->data[i].svg = buildBoard(*pieces);

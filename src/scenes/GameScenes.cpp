@@ -6,18 +6,18 @@
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
 #include "platform/assets/assets.h"
-#include "platform/graphics/image.h"
 #include "platform/core/log.h"
+#include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
-#include <nlohmann/json.hpp>
 #include "puzzle/ShapePage.h"
 #include "scenes/FigureTemplates.h"
 #include "scenes/PuzzleFlow.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
+#include <nlohmann/json.hpp>
 
 namespace game_scenes {
 namespace {

@@ -18,7 +18,8 @@ void PuzzleFlow::stepFigure(int delta) {
         return;
     }
     const int count = page->model->count();
-    SPermanetVariables::ShapeIndex = ((SPermanetVariables::ShapeIndex + delta) % count + count) % count;
+    SPermanetVariables::ShapeIndex =
+        ((SPermanetVariables::ShapeIndex + delta) % count + count) % count;
     if (Sounds::instance) {
         Sounds::instance->buttonPlayGo();
     }
@@ -48,7 +49,9 @@ bool PuzzleFlow::runOperation(std::string_view operation, const platform::Operat
     return false;
 }
 
-void PuzzleFlow::remapReferences(const platform::CloneMap& map) { map.remap(page); }
+void PuzzleFlow::remapReferences(const platform::CloneMap& map) {
+    map.remap(page);
+}
 
 void FigureArrow::onPointerClick(platform::PointerEventData&) {
     if (flow) {
@@ -56,4 +59,6 @@ void FigureArrow::onPointerClick(platform::PointerEventData&) {
     }
 }
 
-void FigureArrow::remapReferences(const platform::CloneMap& map) { map.remap(flow); }
+void FigureArrow::remapReferences(const platform::CloneMap& map) {
+    map.remap(flow);
+}

@@ -26,7 +26,8 @@ protected:
 };
 
 // A big arrow that steps the figures when tapped.
-class FigureArrow : public platform::ComponentOf<FigureArrow>, public platform::PointerClickHandler {
+class FigureArrow : public platform::ComponentOf<FigureArrow>,
+                    public platform::PointerClickHandler {
 public:
     PuzzleFlow* flow = nullptr;
     int delta = 1;

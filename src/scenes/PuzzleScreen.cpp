@@ -5,9 +5,9 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
+#include "platform/ui/vector_shape.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/ShapePage.h"
-#include "platform/ui/vector_shape.h"
 #include "scenes/PuzzleFlow.h"
 #include "scenes/ScreenParts.h"
 
@@ -47,14 +47,17 @@ platform::ParticleEmitter& celebration(Node& parent) {
     burst.gravity = {0, -500};
     burst.sizeMin = 10;
     burst.sizeMax = 22;
-    burst.colorOverLife = {{0, screen::rgb(0xffd54f)}, {0.5f, screen::rgb(0xff7043)},
+    burst.colorOverLife = {{0, screen::rgb(0xffd54f)},
+                           {0.5f, screen::rgb(0xff7043)},
                            {1, platform::Color{0.55f, 0.3f, 0.9f, 0}}};
     return burst;
 }
 
 } // namespace
 
-Vec2 traySize() { return kTrayArea / kBoardScale; }
+Vec2 traySize() {
+    return kTrayArea / kBoardScale;
+}
 
 ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     Node& root = screen::fill(parent, "ShapePage");
@@ -86,11 +89,11 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     page.pieces = &tray;
     page.TextContainer = &panel;
     page.text = &label;
-    page.ShapeTexts = &captions(caption, label,
-                                {"shape", "triangle", "square", "rectangle", "diamond", "pentagon",
-                                 "hexagon", "circle"});
-    page.SideTexts = &captions(panel, label,
-                               {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
+    page.ShapeTexts = &captions(
+        caption, label,
+        {"shape", "triangle", "square", "rectangle", "diamond", "pentagon", "hexagon", "circle"});
+    page.SideTexts =
+        &captions(panel, label, {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
     page.Particles = &celebration(root);
     return page;
 }

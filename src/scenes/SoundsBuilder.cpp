@@ -52,7 +52,8 @@ UITrSound* voicePlayer(platform::Node& parent, const char* name, const std::opti
 
 } // namespace
 
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model) {
+std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
+                                          std::shared_ptr<ShapeModel> model) {
     auto& assets = platform::Assets::instance();
     auto effects = assets.load<SoundsData>("banks/effects");
     auto voices = assets.load<TrSoundsData>("banks/voices");

@@ -10,4 +10,5 @@ class Node;
 
 // Builds the node of the game's sound cues with its six players, wired to the baked banks.
 // Returns the voice bank, whose language start-up and the language popup set.
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model);
+std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
+                                          std::shared_ptr<ShapeModel> model);

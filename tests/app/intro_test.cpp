@@ -46,7 +46,8 @@ protected:
         backend.headlessDevice().language = system;
         if (storedLanguage != 0) {
             const std::string json = "{\"langSelected\":" + std::to_string(storedLanguage) + "}";
-            platform::files::writeAtomic(dataDir() + "/SaveGame.dat", platform::base64::encode(json));
+            platform::files::writeAtomic(dataDir() + "/SaveGame.dat",
+                                         platform::base64::encode(json));
         }
         engine.scenes().loadScene(10);
     }

@@ -75,7 +75,8 @@ TEST_F(SoundPlayerTest, PositionsOutsideTheListAndEmptyListsPlayNothing) {
 
 class SoundStateTest : public SoundPlayerTest {
 protected:
-    platform::Animator& animator = root().createChild("animated").addComponent<platform::Animator>();
+    platform::Animator& animator =
+        root().createChild("animated").addComponent<platform::Animator>();
 
     SoundStateMachine& addState(const char* name, float length, bool loop) {
         auto& state = animator.addState(name, length, loop);

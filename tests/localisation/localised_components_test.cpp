@@ -80,8 +80,10 @@ TEST_F(LocalisedComponentsTest, ResetLanguageReachesInactiveNodesAndTheRootItsel
 }
 
 TEST_F(LocalisedComponentsTest, TrImageShowsTheSpriteOfTheCurrentCodeOrTheDefault) {
-    auto en = std::make_shared<platform::Sprite>(platform::Sprite{"flag_en", nullptr, {}, {}, {}, 100});
-    auto es = std::make_shared<platform::Sprite>(platform::Sprite{"flag_es", nullptr, {}, {}, {}, 100});
+    auto en =
+        std::make_shared<platform::Sprite>(platform::Sprite{"flag_en", nullptr, {}, {}, {}, 100});
+    auto es =
+        std::make_shared<platform::Sprite>(platform::Sprite{"flag_es", nullptr, {}, {}, {}, 100});
     auto fallback = std::make_shared<platform::Sprite>();
     platform::Node& n = root().createChild("flag");
     auto& image = n.addComponent<platform::Image>();

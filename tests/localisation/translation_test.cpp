@@ -109,7 +109,8 @@ TEST(NextStringId, IsLowerCaseHexAndDiffersBetweenCalls) {
         EXPECT_LE(id.size(), 16u);
         EXPECT_NE(id.front(), '0');
         for (char c : id) {
-            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f')) << id;
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'))
+                << id;
         }
     }
 }

@@ -15,8 +15,10 @@ protected:
         TrSoundsData::Narration es{"es", {}};
         TrSoundsData::Narration en{"en", {}};
         for (const char* key : {"one", "two", "three"}) {
-            es.narrations.push_back({key, testsupport::makeClip(dataDir(), std::string("es_") + key, 0.5f)});
-            en.narrations.push_back({key, testsupport::makeClip(dataDir(), std::string("en_") + key, 0.8f)});
+            es.narrations.push_back(
+                {key, testsupport::makeClip(dataDir(), std::string("es_") + key, 0.5f)});
+            en.narrations.push_back(
+                {key, testsupport::makeClip(dataDir(), std::string("en_") + key, 0.8f)});
         }
         bank->voicesCollection = {es, en};
         player.soundData = bank;

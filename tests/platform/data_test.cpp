@@ -26,9 +26,9 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
     EXPECT_TRUE(utf8::isValid("plain"));
     EXPECT_TRUE(utf8::isValid("\xe0\xa4\xb9\xe0\xa4\xbf")); // Devanagari
     EXPECT_TRUE(utf8::isValid("\xf0\x9f\x90\xb1"));         // a four-byte code point
-    EXPECT_FALSE(utf8::isValid("\xc0\xaf"));                 // overlong
-    EXPECT_FALSE(utf8::isValid("\xed\xa0\x80"));             // surrogate
-    EXPECT_FALSE(utf8::isValid("\xe0\xa4"));                 // cut short
+    EXPECT_FALSE(utf8::isValid("\xc0\xaf"));                // overlong
+    EXPECT_FALSE(utf8::isValid("\xed\xa0\x80"));            // surrogate
+    EXPECT_FALSE(utf8::isValid("\xe0\xa4"));                // cut short
     EXPECT_EQ(utf8::decode("a\xffz"), (std::vector<char32_t>{U'a', U'\uFFFD', U'z'}));
 }
 

@@ -35,7 +35,8 @@ private:
     std::string label_;
 };
 
-// Outlives the engine, so hooks that run while the scene is torn down still have somewhere to write.
+// Outlives the engine, so hooks that run while the scene is torn down still have somewhere to
+// write.
 struct EventLog {
     std::vector<std::string> events;
 };
@@ -106,8 +107,7 @@ TEST_F(LifecycleTest, TemplateCopyRemapsInternalReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(cb->link, &outside) << "a reference outside the copy is kept";
     EXPECT_EQ(cb->peer, ca);
     EXPECT_EQ(a.peer, &b) << "the template is untouched";
-    EXPECT_EQ(std::count(events.begin(), events.end(), "a:awake"), 1)
-        << "only the live copy wakes";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "a:awake"), 1) << "only the live copy wakes";
 }
 
 TEST_F(LifecycleTest, DisabledComponentNeitherUpdatesNorStarts) {

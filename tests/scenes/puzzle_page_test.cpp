@@ -56,17 +56,17 @@ TEST_F(PageTest, TriangleIsNamedThenCountedOneTwoThreeSides) {
          0, Translation::LNG_ES);
     drag(at(trayPiece(0)), at(slot(0)));
     const Strings captions = watchCaptions(20);
-    EXPECT_EQ(voicesHeard(), (Strings{"es_triangle_description", "es_count_1", "es_count_2",
-                                      "es_sides_3"}))
+    EXPECT_EQ(voicesHeard(),
+              (Strings{"es_triangle_description", "es_count_1", "es_count_2", "es_sides_3"}))
         << "sideFx entries 6, 7 and then 2";
     EXPECT_EQ(captions, (Strings{tr("triangle"), tr("side_1"), tr("side_2"), tr("side_3")}));
 
     backend.headlessAudio().clearHistory();
     drag(at(trayPiece(1)), at(slot(1)));
     watchCaptions(20);
-    EXPECT_EQ(voicesHeard(), (Strings{"es_hexagon_description", "es_count_1", "es_count_2",
-                                      "es_count_3", "es_count_4", "es_count_5", "es_sides_6",
-                                      "es_figure_cat"}))
+    EXPECT_EQ(voicesHeard(),
+              (Strings{"es_hexagon_description", "es_count_1", "es_count_2", "es_count_3",
+                       "es_count_4", "es_count_5", "es_sides_6", "es_figure_cat"}))
         << "sideFx entries 6 to 10 and then 5; the finished figure is named after its win";
 }
 

@@ -27,7 +27,8 @@ void EngineTest::frames(int count) {
 }
 
 void EngineTest::seconds(double s) {
-    const int count = static_cast<int>(std::ceil(s / platform::HeadlessBackend::kFrameDelta - 1e-9));
+    const int count =
+        static_cast<int>(std::ceil(s / platform::HeadlessBackend::kFrameDelta - 1e-9));
     frames(count);
 }
 

@@ -25,7 +25,9 @@ public:
     void HideClickedHand();
 
     // The tutorial runs and shows `step`: what every screen checks before moving it on.
-    static bool isAt(int step) { return instance && instance->visible && instance->CurrentStep == step; }
+    static bool isAt(int step) {
+        return instance && instance->visible && instance->CurrentStep == step;
+    }
 
     bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
     void remapReferences(const platform::CloneMap& map) override;

@@ -36,11 +36,17 @@ bool Sounds::isVoicedLanguage() {
     return language == Translation::LNG_ES || language == Translation::LNG_EN;
 }
 
-void Sounds::buttonPlayGo() { buttonsFx->Play(0); }
+void Sounds::buttonPlayGo() {
+    buttonsFx->Play(0);
+}
 
-void Sounds::buttonPlayBack() { buttonsFx->Play(1); }
+void Sounds::buttonPlayBack() {
+    buttonsFx->Play(1);
+}
 
-void Sounds::buttonPlayHelp() { buttonsFx->Play(3); }
+void Sounds::buttonPlayHelp() {
+    buttonsFx->Play(3);
+}
 
 void Sounds::interfaceSelectLang() {
     if (isVoicedLanguage()) {
@@ -48,13 +54,21 @@ void Sounds::interfaceSelectLang() {
     }
 }
 
-void Sounds::puzzlePlaySlide() { puzzleFx->Play(platform::Random::instance().range(0, 3)); }
+void Sounds::puzzlePlaySlide() {
+    puzzleFx->Play(platform::Random::instance().range(0, 3));
+}
 
-void Sounds::puzzlePlayClick() { puzzleFx->Play(3); }
+void Sounds::puzzlePlayClick() {
+    puzzleFx->Play(3);
+}
 
-void Sounds::puzzlePlayClack() { puzzleFx->Play(4); }
+void Sounds::puzzlePlayClack() {
+    puzzleFx->Play(4);
+}
 
-void Sounds::puzzlePlayRemove() { puzzleFx->Play(8); }
+void Sounds::puzzlePlayRemove() {
+    puzzleFx->Play(8);
+}
 
 void Sounds::puzzlePlayWin() {
     puzzleFx->Play(platform::Random::instance().range(5, 8));
@@ -78,9 +92,13 @@ void Sounds::playShapeVoice(int shapeType, int entry) {
     invoke("EmitShapeStopped", shapeFx->AudioClipLength);
 }
 
-void Sounds::shapePlay(int shapeType) { playShapeVoice(shapeType, shapeType - 1); }
+void Sounds::shapePlay(int shapeType) {
+    playShapeVoice(shapeType, shapeType - 1);
+}
 
-void Sounds::shapeDescriptionPlay(int shapeType) { playShapeVoice(shapeType, shapeType + 6); }
+void Sounds::shapeDescriptionPlay(int shapeType) {
+    playShapeVoice(shapeType, shapeType + 6);
+}
 
 void Sounds::shapeStop() {
     shapeStopped = nullptr;
@@ -97,9 +115,13 @@ void Sounds::playSideVoice(int entry) {
     invoke("EmitSideStopped", sideFx->AudioClipLength);
 }
 
-void Sounds::sidePlay(int sideNumber) { playSideVoice(sideNumber); }
+void Sounds::sidePlay(int sideNumber) {
+    playSideVoice(sideNumber);
+}
 
-void Sounds::numberPlay(int sideNumber) { playSideVoice(sideNumber + 6); }
+void Sounds::numberPlay(int sideNumber) {
+    playSideVoice(sideNumber + 6);
+}
 
 void Sounds::sideStop() {
     sideStopped = nullptr;
@@ -113,7 +135,9 @@ void Sounds::figurePlay(int figureId) {
     }
 }
 
-void Sounds::figureStop() { figuresFx->Stop(); }
+void Sounds::figureStop() {
+    figuresFx->Stop();
+}
 
 bool Sounds::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
     const int number = std::holds_alternative<int>(arg) ? std::get<int>(arg) : 0;

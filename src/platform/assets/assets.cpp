@@ -23,7 +23,9 @@ void Assets::setRoot(std::string root) {
     clearCache();
 }
 
-std::string Assets::pathOf(const std::string& relative) const { return root_ + "/" + relative; }
+std::string Assets::pathOf(const std::string& relative) const {
+    return root_ + "/" + relative;
+}
 
 bool Assets::hasDataAsset(const std::string& name) const {
     return files::exists(pathOf(name + ".json"));

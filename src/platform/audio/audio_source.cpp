@@ -14,7 +14,9 @@ AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf(other), clip(other.clip), loop(other.loop), traceName(other.traceName),
       traceAsMusic(other.traceAsMusic), volume_(other.volume_) {}
 
-AudioSource::~AudioSource() { releaseVoice(); }
+AudioSource::~AudioSource() {
+    releaseVoice();
+}
 
 int AudioSource::ensureVoice() {
     if (voice_ < 0 && Engine::exists()) {
@@ -30,7 +32,9 @@ void AudioSource::releaseVoice() {
     voice_ = -1;
 }
 
-void AudioSource::onDestroy() { releaseVoice(); }
+void AudioSource::onDestroy() {
+    releaseVoice();
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -59,11 +59,15 @@ void Log::removeSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::setStderrEcho(bool on) { state().echo = on; }
+void Log::setStderrEcho(bool on) {
+    state().echo = on;
+}
 
 LogCapture::LogCapture() : sink_(Log::addSink([this](const LogLine& l) { lines_.push_back(l); })) {}
 
-LogCapture::~LogCapture() { Log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sink_);
+}
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {

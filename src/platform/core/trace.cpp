@@ -14,9 +14,13 @@ Trace::Sink& sink() {
 
 } // namespace
 
-void Trace::setSink(Sink s) { sink() = std::move(s); }
+void Trace::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
-bool Trace::enabled() { return static_cast<bool>(sink()); }
+bool Trace::enabled() {
+    return static_cast<bool>(sink());
+}
 
 void Trace::write(std::string_view effect) {
     if (!sink()) {

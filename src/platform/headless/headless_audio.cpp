@@ -13,7 +13,9 @@ int HeadlessAudio::createVoice() {
     return nextVoice_++;
 }
 
-void HeadlessAudio::destroyVoice(int voice) { voices_.erase(voice); }
+void HeadlessAudio::destroyVoice(int voice) {
+    voices_.erase(voice);
+}
 
 void HeadlessAudio::play(int voice, const AudioClipRef& clip, bool loop, float volume) {
     auto it = voices_.find(voice);

@@ -44,7 +44,9 @@ void Component::cancelInvoke(std::string_view operation) {
     Engine::current().scheduler().cancel(*this, operation);
 }
 
-void Component::cancelInvoke() { Engine::current().scheduler().cancelAll(*this); }
+void Component::cancelInvoke() {
+    Engine::current().scheduler().cancelAll(*this);
+}
 
 bool Component::isInvoking(std::string_view operation) const {
     return Engine::current().scheduler().isScheduled(*this, operation);
@@ -54,11 +56,17 @@ int Component::startRoutine(Routine routine) {
     return Engine::current().startRoutine(*this, std::move(routine));
 }
 
-void Component::stopRoutine(int id) { Engine::current().stopRoutine(id); }
+void Component::stopRoutine(int id) {
+    Engine::current().stopRoutine(id);
+}
 
-void Component::stopAllRoutines() { Engine::current().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    Engine::current().stopRoutines(*this);
+}
 
-bool Component::runOperation(std::string_view, const OperationArgument&) { return false; }
+bool Component::runOperation(std::string_view, const OperationArgument&) {
+    return false;
+}
 
 void Component::runAwake() {
     if (!awoken_) {

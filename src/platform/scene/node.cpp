@@ -23,7 +23,9 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
     return added;
 }
 
-Node& Node::createChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::createChild(std::string name) {
+    return addChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::detachFromParent() {
     if (!parent_) {
@@ -146,7 +148,8 @@ void Node::setActive(bool active) {
 }
 
 void Node::refreshActive() {
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : sceneRoot_ && sceneRoot_->isActive();
+    const bool parentActive =
+        parent_ ? parent_->activeInHierarchy_ : sceneRoot_ && sceneRoot_->isActive();
     propagateActive(parentActive);
 }
 
@@ -187,7 +190,9 @@ Component& Node::attachComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-void Node::markSceneRoot(Scene& scene) { sceneRoot_ = &scene; }
+void Node::markSceneRoot(Scene& scene) {
+    sceneRoot_ = &scene;
+}
 
 void Node::destroyNow() {
     // Children first: a parent's onDestroy may still read its children.
@@ -245,7 +250,9 @@ glm::mat4 Node::localToWorld() const {
     return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Node::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Node::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 Vec3 Node::position() const {
     return parent_ ? Vec3(parent_->localToWorld() * glm::vec4(localPosition(), 1.0f))
@@ -257,9 +264,13 @@ void Node::setPosition(const Vec3& worldPosition) {
                              : worldPosition);
 }
 
-Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Node::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
-Vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 Node::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
 void Node::stretchToParent() {
     anchorMin = {0, 0};

@@ -8,11 +8,10 @@
 
 namespace platform {
 
-void Scheduler::schedule(Component& owner, std::string operation, double dueTime,
-                         double interval) {
+void Scheduler::schedule(Component& owner, std::string operation, double dueTime, double interval) {
     const bool repeats = std::isfinite(interval) && interval > 0;
-    entries_.push_back({&owner, std::move(operation), dueTime, repeats ? interval : 0.0,
-                        nextOrder_++});
+    entries_.push_back(
+        {&owner, std::move(operation), dueTime, repeats ? interval : 0.0, nextOrder_++});
 }
 
 void Scheduler::cancel(const Component& owner, std::string_view operation) {

@@ -24,16 +24,16 @@ double inOutPower(double t, int power) {
 }
 
 double inExpo(double t) {
-    return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
+    return t == 0 ? 0 : std::exp2(10 * (t - 1));
 }
 double outExpo(double t) {
-    return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
+    return t == 1 ? 1 : 1 - std::exp2(-10 * t);
 }
 double inOutExpo(double t) {
     if (t == 0 || t == 1) {
         return t;
     }
-    return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : 1 - std::pow(2, 10 - 20 * t) / 2;
+    return t < 0.5 ? std::exp2(20 * t - 10) / 2 : 1 - std::exp2(10 - 20 * t) / 2;
 }
 
 double inCirc(double t) {
@@ -96,14 +96,14 @@ double inElastic(double t) {
     }
     constexpr double p = kElasticPeriod;
     const double u = t - 1;
-    return -std::pow(2, 10 * u) * std::sin((u - p / 4) * 2 * kPi / p);
+    return -std::exp2(10 * u) * std::sin((u - p / 4) * 2 * kPi / p);
 }
 double outElastic(double t) {
     if (t == 0 || t == 1) {
         return t;
     }
     constexpr double p = kElasticPeriod;
-    return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
+    return std::exp2(-10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
 }
 double inOutElastic(double t) {
     if (t == 0 || t == 1) {
@@ -112,7 +112,7 @@ double inOutElastic(double t) {
     constexpr double p = kElasticPeriod * 1.5;
     const double u = 2 * t - 1;
     const double wave = std::sin((u - p / 4) * 2 * kPi / p);
-    return u < 0 ? -std::pow(2, 10 * u) * wave / 2 : std::pow(2, -10 * u) * wave / 2 + 1;
+    return u < 0 ? -std::exp2(10 * u) * wave / 2 : std::exp2(-10 * u) * wave / 2 + 1;
 }
 
 // Our own spring: a third of the way in it is past the end by about a sixth, then it swings

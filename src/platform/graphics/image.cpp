@@ -40,6 +40,25 @@ void Image::populateMesh(MeshData& mesh) const {
                  {{r.x + r.width, r.y}, color, {uvMax.x, uvMin.y}});
 }
 
+void Image::setSprite(SpriteRef value) {
+    if (value != sprite) {
+        sprite = std::move(value);
+        setAllDirty();
+    }
+}
+
+void Image::setOverrideSprite(SpriteRef value) {
+    if (value != overrideSprite) {
+        overrideSprite = std::move(value);
+        setAllDirty();
+    }
+}
+
+void Image::setAllDirty() {
+    setVerticesDirty();
+    onSetAllDirty();
+}
+
 void Image::setNativeSize() {
     const auto& s = activeSprite();
     if (!s) {

@@ -1,0 +1,51 @@
+#include "tween/UINumberTween.h"
+
+#include "platform/core/log.h"
+#include "platform/graphics/text.h"
+#include "platform/scene/node.h"
+#include "tween/NumberFormat.h"
+
+#include <cmath>
+
+void UINumberTween::awake() {
+    _text = drivenElement<platform::Text>("UINumberTween", "text label");
+}
+
+void UINumberTween::show(float value) {
+    if (_text) {
+        _text->setText(textOf(value));
+    }
+}
+
+std::string UINumberTween::textOf(float value) {
+    const double n = ForceInteger ? std::floor(static_cast<double>(value)) : value;
+    if (StringFormat.empty()) {
+        return numberText(n, ForceInteger);
+    }
+    if (auto text = formatComposite(StringFormat, n, ForceInteger)) {
+        return *text;
+    }
+    if (reportedFormat_ != StringFormat) {
+        reportedFormat_ = StringFormat;
+        platform::Log::warning("UINumberTween on \"" + node().name() +
+                               "\" cannot read the format \"" + StringFormat +
+                               "\"; it shows the bare number");
+    }
+    return numberText(n, ForceInteger);
+}
+
+bool UINumberTween::runOperation(std::string_view operation,
+                                 const platform::OperationArgument& arg) {
+    if (operation == "AddPlayTween") {
+        if (auto amount = numberOf(arg)) {
+            AddPlayTween(*amount);
+        }
+        return true;
+    }
+    return ValueTween::runOperation(operation, arg);
+}
+
+void UINumberTween::remapReferences(const platform::CloneMap& map) {
+    map.remap(_text);
+    ValueTween::remapReferences(map);
+}

@@ -1,0 +1,90 @@
+#include "tween/UITransformToObjectTween.h"
+
+#include "platform/core/log.h"
+#include "tween/WorldRotation.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+void UITransformToObjectTween::awake() {
+    OriginalPosition = platform::Vec2(node().position());
+    OriginalRotation = node().rotation();
+}
+
+void UITransformToObjectTween::onEnable() {
+    gate_.clear();
+    node().setPosition({OriginalPosition.x, OriginalPosition.y, 0});
+    setWorldRotation(node(), OriginalRotation);
+}
+
+void UITransformToObjectTween::update() {
+    if (gate_.takeAutoStart(AutoStart)) {
+        PlayTween();
+    }
+}
+
+bool UITransformToObjectTween::hasTarget() const {
+    if (!Target) {
+        platform::Log::warning("UITransformToObjectTween on \"" + node().name() +
+                               "\" has no Target; nothing is played");
+        return false;
+    }
+    return true;
+}
+
+void UITransformToObjectTween::PlayTween() {
+    if (hasTarget() && gate_.openForward(false)) {
+        run(0, 1, OnStart, OnCompleted);
+    }
+}
+
+void UITransformToObjectTween::ReverseTween() {
+    if (hasTarget() && gate_.openReverse(false)) {
+        run(1, 0, OnReverseStart, OnReverseCompleted);
+    }
+}
+
+void UITransformToObjectTween::ToggleTween() {
+    if (gate_.Played) {
+        ReverseTween();
+    } else {
+        PlayTween();
+    }
+}
+
+void UITransformToObjectTween::run(float from, float to, platform::Event<>& started,
+                                   platform::Event<>& completed) {
+    startValueTween<float>(
+        from, to, {Delay, Duration, Ease, Loop, IgnoreTimeScale}, raise(started),
+        [this](float v) { blend(v); }, raise(completed));
+}
+
+void UITransformToObjectTween::blend(float factor) {
+    if (!Target) {
+        return;
+    }
+    const float v = std::clamp(factor, 0.0f, 1.0f);
+    const platform::Vec2 position =
+        OriginalPosition + (platform::Vec2(Target->position()) - OriginalPosition) * v;
+    node().setPosition({position.x, position.y, 0});
+    setWorldRotation(node(), glm::normalize(glm::lerp(OriginalRotation, Target->rotation(), v)));
+}
+
+bool UITransformToObjectTween::runOperation(std::string_view operation,
+                                            const platform::OperationArgument&) {
+    if (operation == "PlayTween") {
+        PlayTween();
+    } else if (operation == "ReverseTween") {
+        ReverseTween();
+    } else if (operation == "ToggleTween") {
+        ToggleTween();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void UITransformToObjectTween::remapReferences(const platform::CloneMap& map) {
+    map.remap(Target);
+    remapEvents(map, OnStart, OnCompleted, OnReverseStart, OnReverseCompleted);
+}

@@ -73,6 +73,8 @@ bool SdlBackend::open(const Options& options) {
         Log::info(std::string("Renderer ") + info.name);
     }
     SDL_RenderSetVSync(sdlRenderer_, 0);
+    // Desktops start with text input on; the keyboard belongs to a focused field only.
+    SDL_StopTextInput();
     device_.setRenderer(sdlRenderer_);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     readScreen();

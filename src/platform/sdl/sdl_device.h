@@ -27,7 +27,8 @@ public:
 
     void setTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
     void setVSyncCount(int count) override;
-    void setMultiTouchEnabled(bool enabled) override { multiTouch_ = enabled; }
+    // The game follows one pointer either way: the backend tracks only the first finger down.
+    void setMultiTouchEnabled(bool) override {}
     bool openURL(const std::string& address) override;
     void quit() override;
     void setTextInputActive(bool active) override;
@@ -42,7 +43,6 @@ private:
     Vec2 screen_{0, 0};
     float pixelsPerPoint_ = 1;
     int targetFrameRate_ = 25;
-    bool multiTouch_ = true;
     SDL_Renderer* renderer_ = nullptr;
     mutable std::string prefPath_;
 };

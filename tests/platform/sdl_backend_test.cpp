@@ -5,6 +5,7 @@
 #include "platform/sdl/sdl_input.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 

@@ -15,6 +15,12 @@ void Intro::start() {
     device.setVSyncCount(0);
     device.setTargetFrameRate(25);
     device.setMultiTouchEnabled(false);
+    // The progress must survive the window being closed or the app being sent away.
+    device.onEnterBackground = [] { SSaveLoad::save(); };
+    device.onQuitRequested = [&device] {
+        SSaveLoad::save();
+        device.quit();
+    };
     SGamePackageSave::GetInstance();
     Translation::GetInstance();
     SSaveLoad::loadFinish = [this] { GotoNextScene(); };

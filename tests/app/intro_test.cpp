@@ -68,6 +68,18 @@ TEST_F(IntroTest, FirstRunOnAFrenchDeviceSelectsFrenchAndSilencesTheVoices) {
     EXPECT_FALSE(platform::files::exists(dataDir() + "/SaveGame.dat")) << "reaches the file later";
 }
 
+TEST_F(IntroTest, ClosingTheWindowOrLeavingTheAppSavesTheProgress) {
+    start(platform::SystemLanguage::English);
+    frames(1);
+    const std::string save = dataDir() + "/SaveGame.dat";
+    backend.device().onEnterBackground();
+    EXPECT_TRUE(platform::files::exists(save));
+    platform::files::remove(save);
+    backend.device().onQuitRequested();
+    EXPECT_TRUE(platform::files::exists(save));
+    EXPECT_TRUE(backend.headlessDevice().quitCalled);
+}
+
 TEST_F(IntroTest, StoredSpanishOrEnglishVoicesTheBank) {
     start(platform::SystemLanguage::French, Translation::LNG_ES);
     frames(1);

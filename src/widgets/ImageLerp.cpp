@@ -1,0 +1,53 @@
+#include "widgets/ImageLerp.h"
+
+#include "platform/core/log.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ImageLerp::start() {
+    currentValue = 0;
+    _image = getComponent<platform::Image>();
+    if (!_image) {
+        platform::Log::warning("ImageLerp on \"" + node().name() + "\" has no image");
+    }
+    if (ImagesList.empty()) {
+        platform::Log::warning("ImageLerp on \"" + node().name() +
+                               "\" has no pictures; it shows none");
+    }
+    show();
+}
+
+void ImageLerp::Value(float value) {
+    if (std::isnan(value)) {
+        return;
+    }
+    currentValue = std::clamp(value, 0.0f, 1.0f);
+    show();
+}
+
+void ImageLerp::show() {
+    if (!_image || ImagesList.empty()) {
+        return;
+    }
+    const auto last = static_cast<float>(ImagesList.size() - 1);
+    const auto index = static_cast<std::size_t>(last * currentValue);
+    _image->setSprite(ImagesList[std::min(index, ImagesList.size() - 1)]);
+}
+
+bool ImageLerp::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
+    if (operation == "Value") {
+        if (const float* value = std::get_if<float>(&arg)) {
+            Value(*value);
+        }
+        return true;
+    }
+    return false;
+}
+
+void ImageLerp::remapReferences(const platform::CloneMap& map) {
+    map.remap(_image);
+}

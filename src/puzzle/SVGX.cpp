@@ -41,7 +41,7 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
     originalParent = piece.parent();
     piece.setActive(false);
     if (clickedItem >= 0) {
-        LineShapes[clickedItem]->setActive(false);
+        showHighlight(clickedItem, false);
         clickedItem = -1;
     }
     dragObject = &platform::instantiate(piece, *parentRect);
@@ -96,8 +96,12 @@ void SVGX::onPointerClick(platform::PointerEventData& event) {
     platform::Log::info("Selected Name " + ObjectRects[i]->name());
     clickedItem = i;
     gamePage->setOverDragIndex(i);
-    if (i < static_cast<int>(LineShapes.size()) && LineShapes[i]) {
-        LineShapes[i]->setActive(true);
+    showHighlight(i, true);
+}
+
+void SVGX::showHighlight(int index, bool shown) {
+    if (index >= 0 && index < static_cast<int>(LineShapes.size()) && LineShapes[index]) {
+        LineShapes[index]->setActive(shown);
     }
 }
 
@@ -105,9 +109,7 @@ void SVGX::AcceptClic() {
     if (clickedItem < 0) {
         return;
     }
-    if (clickedItem < static_cast<int>(LineShapes.size()) && LineShapes[clickedItem]) {
-        LineShapes[clickedItem]->setActive(false);
-    }
+    showHighlight(clickedItem, false);
     ObjectRects[clickedItem]->setActive(false);
 }
 
@@ -115,9 +117,7 @@ void SVGX::CancelClick() {
     if (clickedItem < 0) {
         return;
     }
-    if (clickedItem < static_cast<int>(LineShapes.size()) && LineShapes[clickedItem]) {
-        LineShapes[clickedItem]->setActive(false);
-    }
+    showHighlight(clickedItem, false);
     clickedItem = -1;
 }
 

@@ -47,6 +47,7 @@ private:
     int pieceAt(platform::Vec2 screenPoint) const;
     void moveCopyTo(platform::Vec2 screenPoint);
     bool pieceWasPlaced(int index) const;
+    void showHighlight(int index, bool shown);
 
     int dragItem = -1;
     platform::Vec3 originalPosition{0, 0, 0};

@@ -1,6 +1,7 @@
 #include "platform/core/base64.h"
 #include "support/game_run.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -38,8 +39,7 @@ std::string buildTheCat(double waitAfterEach) {
 }
 
 TEST(PuzzleGame, FirstRunOnAFrenchSystemPlaysTheCatInFrenchAndSilently) {
-    const GameRun run(buildTheCat(0.5) + "wait 12\ndump tree.json\n",
-                      {"--system-language", "fr"});
+    const GameRun run(buildTheCat(0.5) + "wait 12\ndump tree.json\n", {"--system-language", "fr"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto trace = run.traceLines();
     EXPECT_TRUE(anyLine(trace, "music play music_main"));
@@ -65,9 +65,9 @@ TEST(PuzzleGame, SpanishNarrationNamesCountsAndFinallyNamesTheFigure) {
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto trace = run.traceLines();
     EXPECT_TRUE(anyLine(trace, "es_circle_description")) << "the first circle is described";
-    EXPECT_TRUE(std::any_of(trace.begin(), trace.end(),
-                            [](const std::string& l) { return l.ends_with(" es_circle"); }))
-        << "the second only by its name";
+    EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.ends_with(" es_circle");
+    })) << "the second only by its name";
     EXPECT_TRUE(anyLine(trace, "es_triangle_description"));
     EXPECT_TRUE(anyLine(trace, "es_count_1"));
     EXPECT_TRUE(anyLine(trace, "es_sides_3")) << "a triangle closes with its count";
@@ -83,6 +83,28 @@ TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     EXPECT_TRUE(anyLine(trace, " save"));
     EXPECT_TRUE(anyLine(trace, " quit"));
     EXPECT_TRUE(run.file("data/SaveGame.dat"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PuzzleGame, FindsItsAssetsBesideTheExecutableFromAnyFolder) {
+    const GameRun run = GameRun::emptyFolder();
+    std::ofstream(run.path("script.txt")) << "wait 1\ndump tree.json\n";
+    const int status =
+        GameRun::shell("cd " + e2e::shellQuoted(run.folder()) + " && env -u LS_ASSETS " +
+                       e2e::shellQuoted(e2e::gameExecutable()) +
+                       " --headless --data-dir data --script script.txt --log log.txt");
+    ASSERT_EQ(status, 0);
+    const auto log = run.file("log.txt");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->find("not found"), std::string::npos) << *log;
+    const auto tree = run.json("tree.json");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(std::any_of(tree->begin(), tree->end(), [](const nlohmann::json& node) {
+        return node["path"].get<std::string>().ends_with("Tray/Piece0");
+    })) << "the cat's puzzle is built";
 }
 
 } // namespace

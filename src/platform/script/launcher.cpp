@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -69,6 +70,27 @@ std::string defaultDataPath() {
         }
     }
     return path;
+}
+
+// Without --assets (or LS_ASSETS): the folder the game is started in, then the one beside the
+// executable, then the source tree's when the executable is still in its build folder.
+void findAssets() {
+    if (std::getenv("LS_ASSETS") || std::filesystem::is_directory(Assets::instance().root())) {
+        return;
+    }
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        return;
+    }
+    const std::filesystem::path executableFolder(base);
+    SDL_free(base);
+    for (const auto& candidate : {executableFolder / "assets", executableFolder / "../../assets"}) {
+        if (std::filesystem::is_directory(candidate)) {
+            Assets::instance().setRoot(std::filesystem::weakly_canonical(candidate).string());
+            return;
+        }
+    }
+    Log::error("No assets folder found next to the game; pass --assets DIR");
 }
 
 std::unique_ptr<Backend> makeBackend(const Options& o) {
@@ -151,6 +173,9 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
     });
     if (!options.trace.empty()) {
         Trace::setSink([&traceFile](const std::string& line) { traceFile.write(line); });
+    }
+    if (options.assetsDir.empty()) {
+        findAssets();
     }
     if (options.seed) {
         Random::instance().seed(*options.seed);

@@ -73,7 +73,7 @@ std::string defaultDataPath() {
 }
 
 // Without --assets (or LS_ASSETS): the folder the game is started in, then the one beside the
-// executable, then the source tree's when the executable is still in its build folder.
+// executable (an installed or bundled game), then the source tree's (a development build).
 void findAssets() {
     if (std::getenv("LS_ASSETS") || std::filesystem::is_directory(Assets::instance().root())) {
         return;
@@ -84,7 +84,8 @@ void findAssets() {
     }
     const std::filesystem::path executableFolder(base);
     SDL_free(base);
-    for (const auto& candidate : {executableFolder / "assets", executableFolder / "../../assets"}) {
+    for (const auto& candidate :
+         {executableFolder / "assets", std::filesystem::path(LS_SOURCE_ASSETS_DIR)}) {
         if (std::filesystem::is_directory(candidate)) {
             Assets::instance().setRoot(std::filesystem::weakly_canonical(candidate).string());
             return;

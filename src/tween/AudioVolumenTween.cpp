@@ -7,45 +7,12 @@ void AudioVolumenTween::start() {
     apply(From);
 }
 
-void AudioVolumenTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
-void AudioVolumenTween::PlayTween(bool force) {
-    if (gate_.openForward(force)) {
-        run(From, To, OnStart, OnCompleted);
-    }
-}
-
-void AudioVolumenTween::ReverseTween(bool force) {
-    if (gate_.openReverse(force)) {
-        run(To, From, OnReverseStart, OnReverseCompleted);
-    }
-}
-
-void AudioVolumenTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween(false);
-    } else {
-        PlayTween(false);
-    }
-}
-
 void AudioVolumenTween::Reset() {
     stopNodeTweens();
-    apply(From);
-    gate_.clear();
+    rewind();
 }
 
-void AudioVolumenTween::run(float from, float to, platform::Event<>& started,
-                            platform::Event<>& completed) {
-    startValueTween<float>(
-        from, to, timing(), raise(started), [this](float v) { apply(v); }, raise(completed));
-}
-
-void AudioVolumenTween::apply(float volume) {
+void AudioVolumenTween::apply(const float& volume) {
     if (channel_) {
         channel_->setVolume(volume);
     }
@@ -69,5 +36,5 @@ bool AudioVolumenTween::runOperation(std::string_view operation,
 
 void AudioVolumenTween::remapReferences(const platform::CloneMap& map) {
     map.remap(channel_);
-    remapEvents(map, OnStart, OnCompleted, OnReverseStart, OnReverseCompleted);
+    TwoWayTrackTween::remapReferences(map);
 }

@@ -1,31 +1,23 @@
 #pragma once
 
-#include "tween/TweenComponent.h"
+#include "tween/TrackTween.h"
 
 namespace platform {
 class AudioSource;
 }
 
 // Ramps the volume of the audio channel on its node.
-class AudioVolumenTween : public platform::ComponentOf<AudioVolumenTween, TweenComponent> {
+class AudioVolumenTween : public platform::ComponentOf<AudioVolumenTween, ValueTrackTween<float>> {
 public:
-    bool AutoStart = false;
     float From = 0;
     float To = 1;
-    float Delay = 0;
-    float Duration = 0;
-    EaseType Ease = EaseType::Linear;
-    LoopType Loop = LoopType::None;
-    bool IgnoreTimeScale = false;
-    platform::Event<> OnStart;
-    platform::Event<> OnCompleted;
     platform::Event<> OnReverseStart;
     platform::Event<> OnReverseCompleted;
 
     // `force` runs even when the last run requested went the same way.
-    void PlayTween(bool force);
-    void ReverseTween(bool force);
-    void ToggleTween();
+    void PlayTween(bool force) { playForward(force); }
+    void ReverseTween(bool force) { playReverse(force); }
+    void ToggleTween() { toggle(); }
     // Stops the node's tweens, puts the volume back at `From` and disarms both gates.
     void Reset();
 
@@ -34,15 +26,12 @@ public:
 
 protected:
     void start() override;
-    void onEnable() override { gate_.clear(); }
-    void update() override;
-    void onDisable() override { stopNodeTweens(); }
+    platform::Event<>& reverseStarted() override { return OnReverseStart; }
+    platform::Event<>& reverseCompleted() override { return OnReverseCompleted; }
+    float from() const override { return From; }
+    float to() const override { return To; }
+    void apply(const float& volume) override;
 
 private:
-    TweenTiming timing() const { return {Delay, Duration, Ease, Loop, IgnoreTimeScale}; }
-    void run(float from, float to, platform::Event<>& started, platform::Event<>& completed);
-    void apply(float volume);
-
     platform::AudioSource* channel_ = nullptr;
-    RunGate gate_;
 };

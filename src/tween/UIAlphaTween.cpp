@@ -7,30 +7,9 @@ void UIAlphaTween::start() {
     apply(From);
 }
 
-void UIAlphaTween::update() {
-    if (!AutoLaunched && AutoStart) {
-        AutoLaunched = true;
-        PlayTween();
-    }
-}
-
-void UIAlphaTween::PlayTween() {
-    run(From, To, OnStart, OnCompleted);
-}
-
-void UIAlphaTween::ReverseTween() {
-    run(To, From, OnReverseStart, OnReverseCompleted);
-}
-
-void UIAlphaTween::run(float from, float to, platform::Event<>& started,
-                       platform::Event<>& completed) {
-    startValueTween<float>(
-        from, to, timing(), raise(started), [this](float v) { apply(v); }, raise(completed));
-}
-
 void UIAlphaTween::Stop() {
     stopNodeTweens();
-    AutoLaunched = false;
+    gate_.clear();
 }
 
 void UIAlphaTween::SetFrom() {
@@ -45,7 +24,7 @@ void UIAlphaTween::SetTo() {
     }
 }
 
-void UIAlphaTween::apply(float alpha) {
+void UIAlphaTween::apply(const float& alpha) {
     if (group_) {
         group_->alpha = alpha;
     }
@@ -70,5 +49,5 @@ bool UIAlphaTween::runOperation(std::string_view operation, const platform::Oper
 
 void UIAlphaTween::remapReferences(const platform::CloneMap& map) {
     map.remap(group_);
-    remapEvents(map, OnStart, OnCompleted, OnReverseStart, OnReverseCompleted);
+    TwoWayTrackTween::remapReferences(map);
 }

@@ -1,48 +1,36 @@
 #pragma once
 
 #include "platform/core/types.h"
-#include "tween/TweenComponent.h"
+#include "tween/TrackTween.h"
 
 namespace platform {
 class Graphic;
 }
 
 // Blends the colour of its node's graphic (an image or a text label).
-class UIColorTween : public platform::ComponentOf<UIColorTween, TweenComponent> {
+class UIColorTween : public platform::ComponentOf<UIColorTween, ValueTrackTween<platform::Color>> {
 public:
-    bool AutoStart = false;
     platform::Color From{0, 0, 0, 0};
     platform::Color To{0, 0, 0, 0};
-    float Delay = 0;
-    float Duration = 0;
-    EaseType Ease = EaseType::Linear;
-    LoopType Loop = LoopType::None;
-    bool IgnoreTimeScale = false;
-    platform::Event<> OnStart;
-    platform::Event<> OnCompleted;
     platform::Event<> OnStartReverse;
     platform::Event<> OnCompletedReverse;
 
     // Forward once, then only after a reverse; and the other way round.
-    void PlayTween();
-    void ReverseTween();
-    void ToggleTween();
+    void PlayTween() { playForward(false); }
+    void ReverseTween() { playReverse(false); }
+    void ToggleTween() { toggle(); }
 
     bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
     void start() override;
-    void onEnable() override { gate_.clear(); }
-    void update() override;
-    void onDisable() override { stopNodeTweens(); }
+    platform::Event<>& reverseStarted() override { return OnStartReverse; }
+    platform::Event<>& reverseCompleted() override { return OnCompletedReverse; }
+    platform::Color from() const override { return From; }
+    platform::Color to() const override { return To; }
+    void apply(const platform::Color& color) override;
 
 private:
-    TweenTiming timing() const { return {Delay, Duration, Ease, Loop, IgnoreTimeScale}; }
-    void run(const platform::Color& from, const platform::Color& to, platform::Event<>& started,
-             platform::Event<>& completed);
-    void apply(const platform::Color& color);
-
     platform::Graphic* graphic_ = nullptr;
-    RunGate gate_;
 };

@@ -6,20 +6,10 @@ void UIPositionToTween::start() {
     node().anchoredPosition = From;
 }
 
-void UIPositionToTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
-void UIPositionToTween::PlayTween(bool force) {
-    if (!gate_.openForward(force)) {
-        return;
-    }
+void UIPositionToTween::runForward() {
     From = node().anchoredPosition;
-    startValueTween<platform::Vec2>(
-        From, To, {Delay, Duration, Ease, Loop, IgnoreTimeScale}, raise(OnStart),
-        [this](const platform::Vec2& p) { node().anchoredPosition = p; }, raise(OnCompleted));
+    runTrack<platform::Vec2>(From, To, OnStart, OnCompleted,
+                             [this](const platform::Vec2& p) { node().anchoredPosition = p; });
 }
 
 void UIPositionToTween::SetTo() {
@@ -36,8 +26,4 @@ bool UIPositionToTween::runOperation(std::string_view operation,
         return false;
     }
     return true;
-}
-
-void UIPositionToTween::remapReferences(const platform::CloneMap& map) {
-    remapEvents(map, OnStart, OnCompleted);
 }

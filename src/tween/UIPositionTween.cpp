@@ -2,42 +2,15 @@
 
 #include "platform/scene/node.h"
 
-void UIPositionTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
-void UIPositionTween::PlayTween(bool force) {
-    if (gate_.openForward(force)) {
-        run(From, To, OnStart, OnCompleted);
-    }
-}
-
-void UIPositionTween::ReverseTween(bool force) {
-    if (gate_.openReverse(force)) {
-        run(To, From, OnReverseStart, OnReverseCompleted);
-    }
-}
-
 void UIPositionTween::PlaybackTween(bool force) {
     if (gate_.openReverse(force)) {
-        run(node().anchoredPosition, From, OnReverseStart, OnReverseCompleted);
-    }
-}
-
-void UIPositionTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween(false);
-    } else {
-        PlayTween(false);
+        runBetween(node().anchoredPosition, From, OnReverseStart, OnReverseCompleted);
     }
 }
 
 void UIPositionTween::Reset() {
     stopNodeTweens();
-    apply(From);
-    gate_.clear();
+    rewind();
 }
 
 void UIPositionTween::SetFrom() {
@@ -48,14 +21,7 @@ void UIPositionTween::SetTo() {
     To = node().anchoredPosition;
 }
 
-void UIPositionTween::run(platform::Vec2 from, platform::Vec2 to, platform::Event<>& started,
-                          platform::Event<>& completed) {
-    startValueTween<platform::Vec2>(
-        from, to, timing(), raise(started), [this](const platform::Vec2& p) { apply(p); },
-        raise(completed));
-}
-
-void UIPositionTween::apply(platform::Vec2 position) {
+void UIPositionTween::apply(const platform::Vec2& position) {
     node().anchoredPosition = position;
 }
 
@@ -79,8 +45,4 @@ bool UIPositionTween::runOperation(std::string_view operation,
         return false;
     }
     return true;
-}
-
-void UIPositionTween::remapReferences(const platform::CloneMap& map) {
-    remapEvents(map, OnStart, OnCompleted, OnReverseStart, OnReverseCompleted);
 }

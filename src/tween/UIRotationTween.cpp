@@ -2,35 +2,9 @@
 
 #include "tween/WorldRotation.h"
 
-void UIRotationTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
 void UIRotationTween::onDisable() {
     stopNodeTweens();
     gate_.clear();
-}
-
-void UIRotationTween::PlayTween(bool force) {
-    if (gate_.openForward(force)) {
-        run(From, To, OnStart, OnCompleted);
-    }
-}
-
-void UIRotationTween::ReverseTween() {
-    if (gate_.openReverse(false)) {
-        run(To, From, OnStartReverse, OnCompletedReverse);
-    }
-}
-
-void UIRotationTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween();
-    } else {
-        PlayTween(false);
-    }
 }
 
 void UIRotationTween::SetFrom() {
@@ -39,13 +13,6 @@ void UIRotationTween::SetFrom() {
 
 void UIRotationTween::SetTo() {
     To = platform::eulerFromQuat(node().rotation());
-}
-
-void UIRotationTween::run(const platform::Vec3& from, const platform::Vec3& to,
-                          platform::Event<>& started, platform::Event<>& completed) {
-    startValueTween<platform::Vec3>(
-        from, to, timing(), raise(started), [this](const platform::Vec3& d) { apply(d); },
-        raise(completed));
 }
 
 void UIRotationTween::apply(const platform::Vec3& degrees) {
@@ -70,8 +37,4 @@ bool UIRotationTween::runOperation(std::string_view operation,
         return false;
     }
     return true;
-}
-
-void UIRotationTween::remapReferences(const platform::CloneMap& map) {
-    remapEvents(map, OnStart, OnCompleted, OnStartReverse, OnCompletedReverse);
 }

@@ -2,54 +2,8 @@
 
 #include "platform/scene/node.h"
 
-void UIScaleTween::onEnable() {
-    gate_.clear();
-    apply(From);
-}
-
-void UIScaleTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
-void UIScaleTween::PlayTween(bool reset) {
-    if (gate_.openForward(reset)) {
-        run(From, To, OnStart, OnCompleted);
-    }
-}
-
-void UIScaleTween::ReverseTween() {
-    if (gate_.openReverse(false)) {
-        run(To, From, OnStartReverse, OnCompletedReverse);
-    }
-}
-
-void UIScaleTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween();
-    } else {
-        PlayTween(false);
-    }
-}
-
-void UIScaleTween::ResetPositions() {
-    gate_.clear();
-    apply(From);
-}
-
 void UIScaleTween::SetAsReversed() {
     gate_.Played = true;
-    isPlaying = true;
-}
-
-void UIScaleTween::Pause() {
-    pauseNodeTweens();
-    isPlaying = false;
-}
-
-void UIScaleTween::Resume() {
-    resumeNodeTweens();
     isPlaying = true;
 }
 
@@ -59,17 +13,6 @@ void UIScaleTween::SetFrom() {
 
 void UIScaleTween::SetTo() {
     To = node().localScale;
-}
-
-void UIScaleTween::run(const platform::Vec3& from, const platform::Vec3& to,
-                       platform::Event<>& started, platform::Event<>& completed) {
-    isPlaying = true;
-    startValueTween<platform::Vec3>(
-        from, to, timing(), raise(started), [this](const platform::Vec3& s) { apply(s); },
-        [this, &completed] {
-            isPlaying = false;
-            completed.invoke();
-        });
 }
 
 void UIScaleTween::apply(const platform::Vec3& scale) {
@@ -102,8 +45,4 @@ bool UIScaleTween::runOperation(std::string_view operation,
         return false;
     }
     return true;
-}
-
-void UIScaleTween::remapReferences(const platform::CloneMap& map) {
-    remapEvents(map, OnStart, OnCompleted, OnStartReverse, OnCompletedReverse);
 }

@@ -9,19 +9,13 @@ void UISpriteTween::start() {
     show(0);
 }
 
-void UISpriteTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween();
-    }
-}
-
 void UISpriteTween::onDisable() {
     stopNodeTweens();
     gate_.clear();
     show(0);
 }
 
-bool UISpriteTween::hasSprites() const {
+bool UISpriteTween::canRun() const {
     if (ImageSpriteList.empty()) {
         platform::Log::warning("UISpriteTween on \"" + node().name() +
                                "\" has no sprites; nothing is played");
@@ -30,36 +24,17 @@ bool UISpriteTween::hasSprites() const {
     return true;
 }
 
-void UISpriteTween::PlayTween() {
-    if (hasSprites() && gate_.openForward(false)) {
-        run(0, static_cast<int>(ImageSpriteList.size()), OnStart, OnCompleted);
-    }
+void UISpriteTween::runForward() {
+    runTrack<int>(0, count(), OnStart, OnCompleted, [this](int p) { show(p); });
 }
 
-void UISpriteTween::ReverseTween() {
-    if (hasSprites() && gate_.openReverse(false)) {
-        run(static_cast<int>(ImageSpriteList.size()), 0, OnStartReverse, OnCompletedReverse);
-    }
-}
-
-void UISpriteTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween();
-    } else {
-        PlayTween();
-    }
-}
-
-void UISpriteTween::run(int from, int to, platform::Event<>& started,
-                        platform::Event<>& completed) {
-    startValueTween<int>(
-        from, to, {Delay, Duration, EaseType::Linear, Loop, IgnoreTimeScale}, raise(started),
-        [this](int p) { show(p); }, raise(completed));
+void UISpriteTween::runReverse() {
+    runTrack<int>(count(), 0, OnStartReverse, OnCompletedReverse, [this](int p) { show(p); });
 }
 
 // The position one past the last sprite is where a forward run ends: it changes nothing.
 void UISpriteTween::show(int position) {
-    if (image_ && position >= 0 && position < static_cast<int>(ImageSpriteList.size())) {
+    if (image_ && position >= 0 && position < count()) {
         image_->setSprite(ImageSpriteList[position]);
     }
 }
@@ -79,5 +54,5 @@ bool UISpriteTween::runOperation(std::string_view operation, const platform::Ope
 
 void UISpriteTween::remapReferences(const platform::CloneMap& map) {
     map.remap(image_);
-    remapEvents(map, OnStart, OnCompleted, OnStartReverse, OnCompletedReverse);
+    TwoWayTrackTween::remapReferences(map);
 }

@@ -17,13 +17,7 @@ void UITransformToObjectTween::onEnable() {
     setWorldRotation(node(), OriginalRotation);
 }
 
-void UITransformToObjectTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween();
-    }
-}
-
-bool UITransformToObjectTween::hasTarget() const {
+bool UITransformToObjectTween::canRun() const {
     if (!Target) {
         platform::Log::warning("UITransformToObjectTween on \"" + node().name() +
                                "\" has no Target; nothing is played");
@@ -32,34 +26,7 @@ bool UITransformToObjectTween::hasTarget() const {
     return true;
 }
 
-void UITransformToObjectTween::PlayTween() {
-    if (hasTarget() && gate_.openForward(false)) {
-        run(0, 1, OnStart, OnCompleted);
-    }
-}
-
-void UITransformToObjectTween::ReverseTween() {
-    if (hasTarget() && gate_.openReverse(false)) {
-        run(1, 0, OnReverseStart, OnReverseCompleted);
-    }
-}
-
-void UITransformToObjectTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween();
-    } else {
-        PlayTween();
-    }
-}
-
-void UITransformToObjectTween::run(float from, float to, platform::Event<>& started,
-                                   platform::Event<>& completed) {
-    startValueTween<float>(
-        from, to, {Delay, Duration, Ease, Loop, IgnoreTimeScale}, raise(started),
-        [this](float v) { blend(v); }, raise(completed));
-}
-
-void UITransformToObjectTween::blend(float factor) {
+void UITransformToObjectTween::apply(const float& factor) {
     if (!Target) {
         return;
     }
@@ -86,5 +53,5 @@ bool UITransformToObjectTween::runOperation(std::string_view operation,
 
 void UITransformToObjectTween::remapReferences(const platform::CloneMap& map) {
     map.remap(Target);
-    remapEvents(map, OnStart, OnCompleted, OnReverseStart, OnReverseCompleted);
+    TwoWayTrackTween::remapReferences(map);
 }

@@ -1,29 +1,21 @@
 #pragma once
 
 #include "platform/core/types.h"
-#include "tween/TweenComponent.h"
+#include "tween/TrackTween.h"
 
 // Carries its node from where it was created to another node (position and rotation, in world
 // space) and back. The target is followed while it moves.
 class UITransformToObjectTween
-    : public platform::ComponentOf<UITransformToObjectTween, TweenComponent> {
+    : public platform::ComponentOf<UITransformToObjectTween, ValueTrackTween<float>> {
 public:
-    bool AutoStart = false;
     platform::Node* Target = nullptr;
-    float Delay = 0;
-    float Duration = 0;
-    EaseType Ease = EaseType::Linear;
-    LoopType Loop = LoopType::None;
-    bool IgnoreTimeScale = false;
-    platform::Event<> OnStart;
-    platform::Event<> OnCompleted;
     platform::Event<> OnReverseStart;
     platform::Event<> OnReverseCompleted;
 
     // Without a target nothing starts.
-    void PlayTween();
-    void ReverseTween();
-    void ToggleTween();
+    void PlayTween() { playForward(false); }
+    void ReverseTween() { playReverse(false); }
+    void ToggleTween() { toggle(); }
 
     bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
     void remapReferences(const platform::CloneMap& map) override;
@@ -31,15 +23,15 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void update() override;
-    void onDisable() override { stopNodeTweens(); }
+    bool canRun() const override;
+    platform::Event<>& reverseStarted() override { return OnReverseStart; }
+    platform::Event<>& reverseCompleted() override { return OnReverseCompleted; }
+    // A run blends from the original place (0) to the target (1).
+    float from() const override { return 0; }
+    float to() const override { return 1; }
+    void apply(const float& factor) override;
 
 private:
-    bool hasTarget() const;
-    void run(float from, float to, platform::Event<>& started, platform::Event<>& completed);
-    void blend(float factor);
-
     platform::Vec2 OriginalPosition{0, 0};
     platform::Quat OriginalRotation{1, 0, 0, 0};
-    RunGate gate_;
 };

@@ -7,52 +7,6 @@ void UIUVPositionTween::start() {
     apply(FromXY);
 }
 
-void UIUVPositionTween::onEnable() {
-    gate_.clear();
-    apply(FromXY);
-}
-
-void UIUVPositionTween::update() {
-    if (gate_.takeAutoStart(AutoStart)) {
-        PlayTween(false);
-    }
-}
-
-void UIUVPositionTween::PlayTween(bool reset) {
-    if (gate_.openForward(reset)) {
-        run(FromXY, ToXY, OnStart, OnCompleted);
-    }
-}
-
-void UIUVPositionTween::ReverseTween() {
-    if (gate_.openReverse(false)) {
-        run(ToXY, FromXY, OnStartReverse, OnCompletedReverse);
-    }
-}
-
-void UIUVPositionTween::ToggleTween() {
-    if (gate_.Played) {
-        ReverseTween();
-    } else {
-        PlayTween(false);
-    }
-}
-
-void UIUVPositionTween::ResetPositions() {
-    gate_.clear();
-    apply(FromXY);
-}
-
-void UIUVPositionTween::Pause() {
-    pauseNodeTweens();
-    isPlaying = false;
-}
-
-void UIUVPositionTween::Resume() {
-    resumeNodeTweens();
-    isPlaying = true;
-}
-
 void UIUVPositionTween::SetFrom() {
     if (image_) {
         FromXY = image_->uvRect.min();
@@ -65,18 +19,7 @@ void UIUVPositionTween::SetTo() {
     }
 }
 
-void UIUVPositionTween::run(platform::Vec2 from, platform::Vec2 to, platform::Event<>& started,
-                            platform::Event<>& completed) {
-    isPlaying = true;
-    startValueTween<platform::Vec2>(
-        from, to, timing(), raise(started), [this](const platform::Vec2& p) { apply(p); },
-        [this, &completed] {
-            isPlaying = false;
-            completed.invoke();
-        });
-}
-
-void UIUVPositionTween::apply(platform::Vec2 position) {
+void UIUVPositionTween::apply(const platform::Vec2& position) {
     if (image_) {
         image_->uvRect.x = position.x;
         image_->uvRect.y = position.y;
@@ -111,5 +54,5 @@ bool UIUVPositionTween::runOperation(std::string_view operation,
 
 void UIUVPositionTween::remapReferences(const platform::CloneMap& map) {
     map.remap(image_);
-    remapEvents(map, OnStart, OnCompleted, OnStartReverse, OnCompletedReverse);
+    TwoWayTrackTween::remapReferences(map);
 }

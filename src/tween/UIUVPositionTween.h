@@ -1,38 +1,31 @@
 #pragma once
 
 #include "platform/core/types.h"
-#include "tween/TweenComponent.h"
+#include "tween/TrackTween.h"
 
 namespace platform {
 class RawImage;
 }
 
 // Scrolls the texture window of its node's raw image; the window keeps its size.
-class UIUVPositionTween : public platform::ComponentOf<UIUVPositionTween, TweenComponent> {
+class UIUVPositionTween
+    : public platform::ComponentOf<UIUVPositionTween, ValueTrackTween<platform::Vec2>> {
 public:
-    bool AutoStart = false;
     platform::Vec2 FromXY{0, 0};
     platform::Vec2 ToXY{0, 0};
-    float Delay = 0;
-    float Duration = 0;
-    EaseType Ease = EaseType::Linear;
-    LoopType Loop = LoopType::None;
-    bool IgnoreTimeScale = false;
-    platform::Event<> OnStart;
-    platform::Event<> OnCompleted;
     platform::Event<> OnStartReverse;
     platform::Event<> OnCompletedReverse;
 
     // `reset` runs even when the last run requested was forward.
-    void PlayTween(bool reset);
-    void ReverseTween();
-    void ToggleTween();
+    void PlayTween(bool reset) { playForward(reset); }
+    void ReverseTween() { playReverse(false); }
+    void ToggleTween() { toggle(); }
     // Disarms both gates and puts the window back at `FromXY`; running tweens go on.
-    void ResetPositions();
+    void ResetPositions() { rewind(); }
     bool IsPlaying() const { return isPlaying; }
     // Pause, resume and stop act on every tween of the node; stopping leaves the flags alone.
-    void Pause();
-    void Resume();
+    void Pause() { pauseTrack(); }
+    void Resume() { resumeTrack(); }
     void Stop() { stopNodeTweens(); }
     void SetFrom();
     void SetTo();
@@ -42,17 +35,13 @@ public:
 
 protected:
     void start() override;
-    void onEnable() override;
-    void update() override;
-    void onDisable() override { stopNodeTweens(); }
+    void onEnable() override { rewind(); }
+    platform::Event<>& reverseStarted() override { return OnStartReverse; }
+    platform::Event<>& reverseCompleted() override { return OnCompletedReverse; }
+    platform::Vec2 from() const override { return FromXY; }
+    platform::Vec2 to() const override { return ToXY; }
+    void apply(const platform::Vec2& position) override;
 
 private:
-    TweenTiming timing() const { return {Delay, Duration, Ease, Loop, IgnoreTimeScale}; }
-    void run(platform::Vec2 from, platform::Vec2 to, platform::Event<>& started,
-             platform::Event<>& completed);
-    void apply(platform::Vec2 position);
-
     platform::RawImage* image_ = nullptr;
-    RunGate gate_;
-    bool isPlaying = false;
 };

@@ -42,92 +42,84 @@ template <class T> T& timed(T& tween) {
     return tween;
 }
 
+// Adds the tween to the node, timed, and names its runs; the reverse events differ by member.
+template <class T>
+Member member(std::string name, Node& n, void (*play)(T&), void (*reverse)(T&),
+              Event<> T::*reverseStart, Event<> T::*reverseComplete,
+              const std::function<void(T&)>& setUp = {}) {
+    auto& t = timed(n.addComponent<T>());
+    if (setUp) {
+        setUp(t);
+    }
+    return Member{std::move(name),      [&t, play] { play(t); }, [&t, reverse] { reverse(t); },
+                  &t.OnStart,           &t.OnCompleted,          &(t.*reverseStart),
+                  &(t.*reverseComplete)};
+}
+
 std::vector<std::function<Member(Node&, Node&)>> family() {
     return {
         [](Node& n, Node&) {
             n.addComponent<CanvasGroup>();
-            auto& t = timed(n.addComponent<UIAlphaTween>());
-            return Member{"UIAlphaTween",       [&t] { t.PlayTween(); }, [&t] { t.ReverseTween(); },
-                          &t.OnStart,           &t.OnCompleted,          &t.OnReverseStart,
-                          &t.OnReverseCompleted};
+            return member<UIAlphaTween>(
+                "UIAlphaTween", n, [](auto& t) { t.PlayTween(); },
+                [](auto& t) { t.ReverseTween(); }, &UIAlphaTween::OnReverseStart,
+                &UIAlphaTween::OnReverseCompleted);
         },
         [](Node& n, Node&) {
             n.addComponent<Image>();
-            auto& t = timed(n.addComponent<UIColorTween>());
-            return Member{"UIColorTween",       [&t] { t.PlayTween(); }, [&t] { t.ReverseTween(); },
-                          &t.OnStart,           &t.OnCompleted,          &t.OnStartReverse,
-                          &t.OnCompletedReverse};
+            return member<UIColorTween>(
+                "UIColorTween", n, [](auto& t) { t.PlayTween(); },
+                [](auto& t) { t.ReverseTween(); }, &UIColorTween::OnStartReverse,
+                &UIColorTween::OnCompletedReverse);
         },
         [](Node& n, Node&) {
             n.addComponent<AudioSource>();
-            auto& t = timed(n.addComponent<AudioVolumenTween>());
-            return Member{"AudioVolumenTween",
-                          [&t] { t.PlayTween(false); },
-                          [&t] { t.ReverseTween(false); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnReverseStart,
-                          &t.OnReverseCompleted};
+            return member<AudioVolumenTween>(
+                "AudioVolumenTween", n, [](auto& t) { t.PlayTween(false); },
+                [](auto& t) { t.ReverseTween(false); }, &AudioVolumenTween::OnReverseStart,
+                &AudioVolumenTween::OnReverseCompleted);
         },
         [](Node& n, Node&) {
-            auto& t = timed(n.addComponent<UIPositionTween>());
-            return Member{"UIPositionTween",
-                          [&t] { t.PlayTween(false); },
-                          [&t] { t.ReverseTween(false); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnReverseStart,
-                          &t.OnReverseCompleted};
+            return member<UIPositionTween>(
+                "UIPositionTween", n, [](auto& t) { t.PlayTween(false); },
+                [](auto& t) { t.ReverseTween(false); }, &UIPositionTween::OnReverseStart,
+                &UIPositionTween::OnReverseCompleted);
         },
         [](Node& n, Node&) {
-            auto& t = timed(n.addComponent<UIRotationTween>());
-            return Member{"UIRotationTween",
-                          [&t] { t.PlayTween(false); },
-                          [&t] { t.ReverseTween(); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnStartReverse,
-                          &t.OnCompletedReverse};
+            return member<UIRotationTween>(
+                "UIRotationTween", n, [](auto& t) { t.PlayTween(false); },
+                [](auto& t) { t.ReverseTween(); }, &UIRotationTween::OnStartReverse,
+                &UIRotationTween::OnCompletedReverse);
         },
         [](Node& n, Node&) {
-            auto& t = timed(n.addComponent<UIScaleTween>());
-            return Member{"UIScaleTween",
-                          [&t] { t.PlayTween(false); },
-                          [&t] { t.ReverseTween(); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnStartReverse,
-                          &t.OnCompletedReverse};
+            return member<UIScaleTween>(
+                "UIScaleTween", n, [](auto& t) { t.PlayTween(false); },
+                [](auto& t) { t.ReverseTween(); }, &UIScaleTween::OnStartReverse,
+                &UIScaleTween::OnCompletedReverse);
         },
         [](Node& n, Node&) {
             n.addComponent<Image>();
-            auto& t = timed(n.addComponent<UISpriteTween>());
-            t.ImageSpriteList = {std::make_shared<Sprite>(), std::make_shared<Sprite>()};
-            return Member{"UISpriteTween",      [&t] { t.PlayTween(); }, [&t] { t.ReverseTween(); },
-                          &t.OnStart,           &t.OnCompleted,          &t.OnStartReverse,
-                          &t.OnCompletedReverse};
+            return member<UISpriteTween>(
+                "UISpriteTween", n, [](auto& t) { t.PlayTween(); },
+                [](auto& t) { t.ReverseTween(); }, &UISpriteTween::OnStartReverse,
+                &UISpriteTween::OnCompletedReverse,
+                [](auto& t) {
+                    t.ImageSpriteList = {std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+                });
         },
         [](Node& n, Node& target) {
-            auto& t = timed(n.addComponent<UITransformToObjectTween>());
-            t.Target = &target;
-            return Member{"UITransformToObjectTween",
-                          [&t] { t.PlayTween(); },
-                          [&t] { t.ReverseTween(); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnReverseStart,
-                          &t.OnReverseCompleted};
+            return member<UITransformToObjectTween>(
+                "UITransformToObjectTween", n, [](auto& t) { t.PlayTween(); },
+                [](auto& t) { t.ReverseTween(); }, &UITransformToObjectTween::OnReverseStart,
+                &UITransformToObjectTween::OnReverseCompleted,
+                [&target](auto& t) { t.Target = &target; });
         },
         [](Node& n, Node&) {
             n.addComponent<RawImage>();
-            auto& t = timed(n.addComponent<UIUVPositionTween>());
-            return Member{"UIUVPositionTween",
-                          [&t] { t.PlayTween(false); },
-                          [&t] { t.ReverseTween(); },
-                          &t.OnStart,
-                          &t.OnCompleted,
-                          &t.OnStartReverse,
-                          &t.OnCompletedReverse};
+            return member<UIUVPositionTween>(
+                "UIUVPositionTween", n, [](auto& t) { t.PlayTween(false); },
+                [](auto& t) { t.ReverseTween(); }, &UIUVPositionTween::OnStartReverse,
+                &UIUVPositionTween::OnCompletedReverse);
         },
     };
 }

@@ -34,18 +34,7 @@ std::string UINumberTween::textOf(float value) {
     return numberText(n, ForceInteger);
 }
 
-bool UINumberTween::runOperation(std::string_view operation,
-                                 const platform::OperationArgument& arg) {
-    if (operation == "AddPlayTween") {
-        if (auto amount = numberOf(arg)) {
-            AddPlayTween(*amount);
-        }
-        return true;
-    }
-    return ValueTween::runOperation(operation, arg);
-}
-
 void UINumberTween::remapReferences(const platform::CloneMap& map) {
     map.remap(_text);
-    ValueTween::remapReferences(map);
+    StartValueTween::remapReferences(map);
 }

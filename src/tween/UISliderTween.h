@@ -1,30 +1,13 @@
 #pragma once
 
-#include "tween/ValueTween.h"
-
-namespace platform {
-class Slider;
-}
+#include "tween/SliderValueTween.h"
+#include "tween/StartValueTween.h"
 
 // Moves the value of its node's slider to a new value; the slider keeps to its range.
-class UISliderTween : public platform::ComponentOf<UISliderTween, ValueTween> {
-public:
-    float StartValue = 0;
-
-    void AddPlayTween(float ammount) { PlayTween(StartValue + ammount); }
-
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
-    void remapReferences(const platform::CloneMap& map) override;
-
+class UISliderTween
+    : public platform::ComponentOf<UISliderTween, SliderValueTween<StartValueTween>> {
 protected:
-    void awake() override;
-    float runStart() const override { return StartValue; }
-    void setRunStart(float value) override { StartValue = value; }
-    float reachable(float endValue) const override;
-    void show(float value) override;
+    void awake() override { findSlider("UISliderTween"); }
     // The start is brought into the slider's range, kept, and shown.
     void resetDisplay() override;
-
-private:
-    platform::Slider* _slider = nullptr;
 };

@@ -20,18 +20,14 @@ void AudioVolumenTween::apply(const float& volume) {
 
 bool AudioVolumenTween::runOperation(std::string_view operation,
                                      const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "ReverseTween") {
-        ReverseTween(flagOf(arg));
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else if (operation == "Reset") {
-        Reset();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"ReverseTween", [this](const auto& argument) { ReverseTween(flagOf(argument)); }},
+            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+            {"Reset", [this](const auto&) { Reset(); }},
+        });
 }
 
 void AudioVolumenTween::remapReferences(const platform::CloneMap& map) {

@@ -38,15 +38,12 @@ void AxisTween::runAxes(const platform::Vec3& from, const platform::Vec3& to) {
     }
 }
 
-bool AxisTween::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else {
-        return false;
-    }
-    return true;
+bool AxisTween::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
+    return runNamed(operation, arg,
+                    {
+                        {"PlayTween", [this](const auto&) { PlayTween(); }},
+                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+                    });
 }
 
 void AxisTween::remapReferences(const platform::CloneMap& map) {

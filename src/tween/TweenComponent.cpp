@@ -19,6 +19,18 @@ platform::ValueTweenParams TweenComponent::params(const platform::TweenValue& fr
     return p;
 }
 
+bool TweenComponent::runNamed(std::string_view operation,
+                              const platform::OperationArgument& argument,
+                              std::initializer_list<NamedOperation> operations) {
+    for (const NamedOperation& named : operations) {
+        if (named.name == operation) {
+            named.run(argument);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TweenComponent::flagOf(const platform::OperationArgument& argument) {
     const bool* flag = std::get_if<bool>(&argument);
     return flag && *flag;

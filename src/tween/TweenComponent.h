@@ -9,6 +9,7 @@
 #include "platform/tween/tween_engine.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -99,6 +100,15 @@ protected:
         }
         return found;
     }
+
+    // An operation an authored call can name, run with the call's argument.
+    struct NamedOperation {
+        std::string_view name;
+        std::function<void(const platform::OperationArgument&)> run;
+    };
+    // Runs the operation the call names; false when it names none of these.
+    static bool runNamed(std::string_view operation, const platform::OperationArgument& argument,
+                         std::initializer_list<NamedOperation> operations);
 
     // The flag argument of an authored call; a call without one means false.
     static bool flagOf(const platform::OperationArgument& argument);

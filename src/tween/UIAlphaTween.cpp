@@ -30,21 +30,16 @@ void UIAlphaTween::apply(const float& alpha) {
     }
 }
 
-bool UIAlphaTween::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "Stop") {
-        Stop();
-    } else if (operation == "SetFrom") {
-        SetFrom();
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+bool UIAlphaTween::runOperation(std::string_view operation,
+                                const platform::OperationArgument& arg) {
+    return runNamed(operation, arg,
+                    {
+                        {"PlayTween", [this](const auto&) { PlayTween(); }},
+                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+                        {"Stop", [this](const auto&) { Stop(); }},
+                        {"SetFrom", [this](const auto&) { SetFrom(); }},
+                        {"SetTo", [this](const auto&) { SetTo(); }},
+                    });
 }
 
 void UIAlphaTween::remapReferences(const platform::CloneMap& map) {

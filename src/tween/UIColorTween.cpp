@@ -13,17 +13,14 @@ void UIColorTween::apply(const platform::Color& color) {
     }
 }
 
-bool UIColorTween::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else {
-        return false;
-    }
-    return true;
+bool UIColorTween::runOperation(std::string_view operation,
+                                const platform::OperationArgument& arg) {
+    return runNamed(operation, arg,
+                    {
+                        {"PlayTween", [this](const auto&) { PlayTween(); }},
+                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+                    });
 }
 
 void UIColorTween::remapReferences(const platform::CloneMap& map) {

@@ -18,12 +18,10 @@ void UIPositionToTween::SetTo() {
 
 bool UIPositionToTween::runOperation(std::string_view operation,
                                      const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"SetTo", [this](const auto&) { SetTo(); }},
+        });
 }

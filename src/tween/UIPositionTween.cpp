@@ -27,22 +27,15 @@ void UIPositionTween::apply(const platform::Vec2& position) {
 
 bool UIPositionTween::runOperation(std::string_view operation,
                                    const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "ReverseTween") {
-        ReverseTween(flagOf(arg));
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else if (operation == "PlaybackTween") {
-        PlaybackTween(flagOf(arg));
-    } else if (operation == "Reset") {
-        Reset();
-    } else if (operation == "SetFrom") {
-        SetFrom();
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"ReverseTween", [this](const auto& argument) { ReverseTween(flagOf(argument)); }},
+            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+            {"PlaybackTween", [this](const auto& argument) { PlaybackTween(flagOf(argument)); }},
+            {"Reset", [this](const auto&) { Reset(); }},
+            {"SetFrom", [this](const auto&) { SetFrom(); }},
+            {"SetTo", [this](const auto&) { SetTo(); }},
+        });
 }

@@ -21,20 +21,14 @@ void UIRotationTween::apply(const platform::Vec3& degrees) {
 
 bool UIRotationTween::runOperation(std::string_view operation,
                                    const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else if (operation == "stop") {
-        stop();
-    } else if (operation == "SetFrom") {
-        SetFrom();
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+            {"stop", [this](const auto&) { stop(); }},
+            {"SetFrom", [this](const auto&) { SetFrom(); }},
+            {"SetTo", [this](const auto&) { SetTo(); }},
+        });
 }

@@ -21,28 +21,18 @@ void UIScaleTween::apply(const platform::Vec3& scale) {
 
 bool UIScaleTween::runOperation(std::string_view operation,
                                 const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else if (operation == "ResetPositions") {
-        ResetPositions();
-    } else if (operation == "SetAsReversed") {
-        SetAsReversed();
-    } else if (operation == "Pause") {
-        Pause();
-    } else if (operation == "Resume") {
-        Resume();
-    } else if (operation == "Stop") {
-        Stop();
-    } else if (operation == "SetFrom") {
-        SetFrom();
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+            {"ResetPositions", [this](const auto&) { ResetPositions(); }},
+            {"SetAsReversed", [this](const auto&) { SetAsReversed(); }},
+            {"Pause", [this](const auto&) { Pause(); }},
+            {"Resume", [this](const auto&) { Resume(); }},
+            {"Stop", [this](const auto&) { Stop(); }},
+            {"SetFrom", [this](const auto&) { SetFrom(); }},
+            {"SetTo", [this](const auto&) { SetTo(); }},
+        });
 }

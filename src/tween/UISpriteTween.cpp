@@ -39,17 +39,14 @@ void UISpriteTween::show(int position) {
     }
 }
 
-bool UISpriteTween::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else {
-        return false;
-    }
-    return true;
+bool UISpriteTween::runOperation(std::string_view operation,
+                                 const platform::OperationArgument& arg) {
+    return runNamed(operation, arg,
+                    {
+                        {"PlayTween", [this](const auto&) { PlayTween(); }},
+                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+                    });
 }
 
 void UISpriteTween::remapReferences(const platform::CloneMap& map) {

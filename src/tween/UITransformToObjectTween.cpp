@@ -38,17 +38,13 @@ void UITransformToObjectTween::apply(const float& factor) {
 }
 
 bool UITransformToObjectTween::runOperation(std::string_view operation,
-                                            const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else {
-        return false;
-    }
-    return true;
+                                            const platform::OperationArgument& arg) {
+    return runNamed(operation, arg,
+                    {
+                        {"PlayTween", [this](const auto&) { PlayTween(); }},
+                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+                    });
 }
 
 void UITransformToObjectTween::remapReferences(const platform::CloneMap& map) {

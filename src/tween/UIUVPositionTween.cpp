@@ -28,28 +28,19 @@ void UIUVPositionTween::apply(const platform::Vec2& position) {
 
 bool UIUVPositionTween::runOperation(std::string_view operation,
                                      const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        PlayTween(flagOf(arg));
-    } else if (operation == "ReverseTween") {
-        ReverseTween();
-    } else if (operation == "ToggleTween") {
-        ToggleTween();
-    } else if (operation == "ResetPositions") {
-        ResetPositions();
-    } else if (operation == "Pause") {
-        Pause();
-    } else if (operation == "Resume") {
-        Resume();
-    } else if (operation == "Stop") {
-        Stop();
-    } else if (operation == "SetFrom") {
-        SetFrom();
-    } else if (operation == "SetTo") {
-        SetTo();
-    } else {
-        return false;
-    }
-    return true;
+    return runNamed(
+        operation, arg,
+        {
+            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
+            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
+            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
+            {"ResetPositions", [this](const auto&) { ResetPositions(); }},
+            {"Pause", [this](const auto&) { Pause(); }},
+            {"Resume", [this](const auto&) { Resume(); }},
+            {"Stop", [this](const auto&) { Stop(); }},
+            {"SetFrom", [this](const auto&) { SetFrom(); }},
+            {"SetTo", [this](const auto&) { SetTo(); }},
+        });
 }
 
 void UIUVPositionTween::remapReferences(const platform::CloneMap& map) {

@@ -44,11 +44,11 @@ std::optional<int> digitsOf(std::string_view text, int fallback) {
 }
 
 // A picture of zeros with an optional point: "0", "00", "0.00".
-std::optional<std::string> picture(std::string_view spec, double value) {
-    const std::size_t point = spec.find('.');
-    const std::string_view whole = spec.substr(0, point);
+std::optional<std::string> picture(std::string_view format, double value) {
+    const std::size_t point = format.find('.');
+    const std::string_view whole = format.substr(0, point);
     const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : spec.substr(point + 1);
+        point == std::string_view::npos ? std::string_view{} : format.substr(point + 1);
     auto zeros = [](std::string_view s) {
         return s.find_first_not_of('0') == std::string_view::npos;
     };
@@ -68,12 +68,12 @@ std::optional<std::string> picture(std::string_view spec, double value) {
     return text;
 }
 
-std::optional<std::string> withSpec(std::string_view spec, double value, bool whole) {
-    if (spec.empty()) {
+std::optional<std::string> withFormat(std::string_view format, double value, bool whole) {
+    if (format.empty()) {
         return numberText(value, whole);
     }
-    const char kind = spec[0];
-    const std::string_view rest = spec.substr(1);
+    const char kind = format[0];
+    const std::string_view rest = format.substr(1);
     switch (kind) {
     case 'F':
     case 'f':
@@ -94,14 +94,14 @@ std::optional<std::string> withSpec(std::string_view spec, double value, bool wh
         }
         return std::nullopt;
     default:
-        return picture(spec, value);
+        return picture(format, value);
     }
 }
 
-// The text of one "{...}" item: index 0, optional ",width", optional ":spec".
+// The text of one "{...}" item: index 0, optional ",width", optional ":format".
 std::optional<std::string> item(std::string_view inside, double value, bool whole) {
     const std::size_t colon = inside.find(':');
-    const std::string_view spec =
+    const std::string_view format =
         colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
     std::string_view head = inside.substr(0, colon);
     int width = 0;
@@ -116,7 +116,7 @@ std::optional<std::string> item(std::string_view inside, double value, bool whol
     if (head != "0") {
         return std::nullopt;
     }
-    auto text = withSpec(spec, value, whole);
+    auto text = withFormat(format, value, whole);
     if (!text) {
         return std::nullopt;
     }

@@ -30,7 +30,3 @@ void SGamePackageSave::DestroyInstance() {
     }
     instanceSlot().reset();
 }
-
-bool SGamePackageSave::isUnlocked(int index) const {
-    return index >= 0 && index < static_cast<int>(shapes.size()) && shapes[index];
-}

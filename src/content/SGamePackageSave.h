@@ -22,7 +22,4 @@ public:
 
     // Ends the record as a process exit does, so a new run can start over (tests and restarts).
     static void DestroyInstance();
-
-    // A figure index is usable with `shapes` only inside the array.
-    bool isUnlocked(int index) const;
 };

@@ -22,8 +22,6 @@ public:
     // Cancels the schedules and cuts the voice this player last started.
     void Stop() override;
 
-    const platform::AudioClipRef& lastClip() const { return currentClip; }
-
 private:
     platform::AudioClipRef currentClip;
 };

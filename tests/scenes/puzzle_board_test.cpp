@@ -1,3 +1,5 @@
+#include "platform/core/base64.h"
+#include "platform/files/files.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle_fixture.h"
 
@@ -101,6 +103,9 @@ TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutlin
     drag(at(trayPiece(1)), at(slot(1)));
     EXPECT_TRUE(log.contains(LogLevel::Info, "Shape Unlocked"));
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
+    const auto saved = platform::files::readAll(dataDir() + "/SaveGame.dat");
+    ASSERT_TRUE(saved) << "saved at the placement itself";
+    EXPECT_NE(platform::base64::decode(*saved)->find("\"shapes\":[true,"), std::string::npos);
     EXPECT_EQ(log.count("Game Ended"), 0);
     const double took = until([&] { return log.count("Game Ended") > 0; });
     EXPECT_NEAR(took, 1.5 + 1.0 + 0.04, 0.09) << "name pause, then a circle traced in one second";

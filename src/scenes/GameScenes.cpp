@@ -31,7 +31,14 @@ platform::AudioClipRef backgroundMusic() {
     return platform::Assets::instance().clip((*players)["music"]["audio"].get<std::string>());
 }
 
+// Every screen is laid out on the 1280 x 800 reference area, kept whole on any screen; the
+// backgrounds stretch over what is left.
+void fitWholeReferenceArea(platform::Scene& scene) {
+    scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
+}
+
 void buildStartScene(platform::Scene& scene) {
+    fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
     screen::panel(screen::fill(root, "Background"), screen::rgb(0xcfeefc)).raycastTarget = false;
     platform::Node& title = screen::area(root, "Title", {0, 0}, {900, 200});
@@ -42,6 +49,7 @@ void buildStartScene(platform::Scene& scene) {
 }
 
 void buildMainScene(platform::Scene& scene) {
+    fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
     auto model = figures::loadCatalogue(puzzle_screen::traySize());
     if (!model) {

@@ -140,6 +140,21 @@ TEST_F(LifecycleTest, RectTransformPlacesChildrenByAnchorsAndPivot) {
     EXPECT_EQ(corners[2], Vec3(210, 120, 0));
 }
 
+TEST_F(LifecycleTest, ExpandingCanvasKeepsTheWholeReferenceAreaOnScreen) {
+    engine.scenes().activeScene()->screenMatchMode = Scene::ScreenMatchMode::Expand;
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1024, 768}, {1280, 960}},        // 4:3: the reference width fits, more height
+        {{1920, 1080}, {1422.2222f, 800}}, // 16:9: the reference height fits, more width
+        {{2560, 1600}, {1280, 800}},
+    };
+    for (const auto& [screen, canvas] : cases) {
+        backend.headlessDevice().screen = screen;
+        frames(1);
+        EXPECT_NEAR(root().size().x, canvas.x, 0.01) << screen.x;
+        EXPECT_NEAR(root().size().y, canvas.y, 0.01) << screen.x;
+    }
+}
+
 TEST_F(LifecycleTest, CanvasScalesFromItsReferenceResolution) {
     backend.headlessDevice().screen = {2560, 1600};
     frames(1);

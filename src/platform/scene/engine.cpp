@@ -101,6 +101,7 @@ void Engine::fitCanvases() {
         active->fitCanvas(screen);
         scenes_->persistentScene().referenceResolution = active->referenceResolution;
         scenes_->persistentScene().matchWidthOrHeight = active->matchWidthOrHeight;
+        scenes_->persistentScene().screenMatchMode = active->screenMatchMode;
     }
     scenes_->persistentScene().fitCanvas(screen);
 }

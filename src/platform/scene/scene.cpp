@@ -1,5 +1,6 @@
 #include "platform/scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -26,9 +27,14 @@ void Scene::fitCanvas(Vec2 screenPixels) {
         referenceResolution.y <= 0) {
         return;
     }
-    const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
-    const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
-    scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+    const Vec2 ratio = screenPixels / referenceResolution;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        scaleFactor_ = std::min(ratio.x, ratio.y);
+    } else {
+        const float logWidth = std::log2(ratio.x);
+        const float logHeight = std::log2(ratio.y);
+        scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+    }
     root_->pivot = {0.5f, 0.5f};
     root_->sizeDelta = screenPixels / scaleFactor_;
     root_->localScale = {scaleFactor_, scaleFactor_, 1};

@@ -22,8 +22,13 @@ public:
     void activate();
     bool isActive() const { return active_; }
 
-    // The canvas is scaled from this resolution to the screen, matching width (0) or height (1).
+    // How the reference resolution meets the screen: a blend of matching its width (0) and its
+    // height (1), or expanding so the whole reference area stays on screen whatever the aspect.
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
+    // The canvas is scaled from this resolution to the screen.
     Vec2 referenceResolution{1280, 800};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     // Fits the root canvas to a screen of the given pixel size; world space stays in pixels.
     void fitCanvas(Vec2 screenPixels);

@@ -39,17 +39,20 @@ platform::ParticleEmitter& celebration(Node& parent) {
     Node& node = screen::area(parent, "Particles", kBoardCenter, {40, 40});
     auto& burst = node.addComponent<platform::ParticleEmitter>();
     burst.maxParticles = 1000;
-    burst.lifetimeMin = 1.2f;
-    burst.lifetimeMax = 2.4f;
+    burst.lifetimeMin = 0.8f;
+    burst.lifetimeMax = 3.0f;
     burst.speedMin = 250;
     burst.speedMax = 700;
     burst.spread = 360;
     burst.gravity = {0, -500};
     burst.sizeMin = 10;
     burst.sizeMax = 22;
-    burst.colorOverLife = {{0, screen::rgb(0xffd54f)},
-                           {0.5f, screen::rgb(0xff7043)},
-                           {1, platform::Color{0.55f, 0.3f, 0.9f, 0}}};
+    // Confetti that runs through the colours of the pieces before it fades.
+    burst.colorOverLife = {{0, screen::rgb(0xffeb3b)},
+                           {0.25f, screen::rgb(0xff7043)},
+                           {0.5f, screen::rgb(0xec407a)},
+                           {0.75f, screen::rgb(0x42a5f5)},
+                           {1, platform::Color{0.4f, 0.8f, 0.4f, 0}}};
     return burst;
 }
 

@@ -13,6 +13,8 @@
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
 
+#include <algorithm>
+
 using platform::Color;
 
 namespace {
@@ -32,7 +34,7 @@ bool SVG::isSelectable(int index) const {
 }
 
 void SVG::setDragItem(int value) {
-    if (_dragItem >= 0 && _dragItem < static_cast<int>(SVGElements.size())) {
+    if (isSelectable(_dragItem)) {
         SVGElement& element = *SVGElements[_dragItem];
         element.sideEnded = nullptr;
         element.animationEnded = nullptr;
@@ -46,6 +48,11 @@ void SVG::setDragItem(int value) {
 void SVG::OnDragChanged() {
     int placed = 0;
     for (int i = 0; i < fillCount(); ++i) {
+        if (!SVGElements[i]) {
+            ++placed; // a slot without an outline element can never be filled: it does not hold the
+                      // game up
+            continue;
+        }
         SVGElement& element = *SVGElements[i];
         if (element.isPlaced) {
             fill(FillShapes[i], element.fillColor);
@@ -65,7 +72,7 @@ void SVG::OnDragChanged() {
 int SVG::selectedSlotAt(platform::Vec2 screenPoint) const {
     for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
         const platform::Node* slot = ObjectRects[i];
-        if (slot && !slot->name().starts_with('X') && i == _dragItem &&
+        if (slot && !slot->name().starts_with('X') && i == _dragItem && isSelectable(i) &&
             platform::rectangleContainsScreenPoint(*slot, screenPoint)) {
             return i;
         }
@@ -100,7 +107,7 @@ void SVG::PlacePiece() {
     SVGElements[_dragItem]->isPlaced = true;
     int placed = 0;
     for (int i = 0; i < fillCount(); ++i) {
-        placed += SVGElements[i]->isPlaced ? 1 : 0;
+        placed += !SVGElements[i] || SVGElements[i]->isPlaced ? 1 : 0;
     }
     if (placed == fillCount()) {
         platform::Log::info("Shape Unlocked");
@@ -115,6 +122,20 @@ void SVG::PlacePiece() {
         }
     }
     PiecePlaced();
+}
+
+void SVG::start() {
+    if (SVGElements.size() < FillShapes.size() || ObjectRects.size() < FillShapes.size()) {
+        platform::Log::error("Board \"" + node().name() + "\" has " +
+                             std::to_string(FillShapes.size()) + " silhouettes but " +
+                             std::to_string(SVGElements.size()) + " outlines and " +
+                             std::to_string(ObjectRects.size()) + " slots");
+    }
+    OnDragChanged();
+}
+
+int SVG::fillCount() const {
+    return static_cast<int>(std::min(FillShapes.size(), SVGElements.size()));
 }
 
 void SVG::PieceVoiceEnded() {

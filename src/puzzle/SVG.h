@@ -46,7 +46,7 @@ public:
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
-    void start() override { OnDragChanged(); }
+    void start() override;
 
 private:
     void OnDragChanged();
@@ -55,7 +55,8 @@ private:
     void AnimationEnded();
     // The slot of the selected piece under a screen point, or -1.
     int selectedSlotAt(platform::Vec2 screenPoint) const;
-    int fillCount() const { return static_cast<int>(FillShapes.size()); }
+    // Slots the board can count: its silhouettes that have an outline element entry.
+    int fillCount() const;
 
     int _dragItem = -1;
 };

@@ -70,8 +70,7 @@ void SVGX::onDrag(platform::PointerEventData& event) {
 
 bool SVGX::pieceWasPlaced(int index) const {
     const SVG* board = gamePage ? gamePage->tangram : nullptr;
-    return board && index >= 0 && index < static_cast<int>(board->SVGElements.size()) &&
-           board->SVGElements[index]->isPlaced;
+    return board && board->isSelectable(index) && board->SVGElements[index]->isPlaced;
 }
 
 void SVGX::onEndDrag(platform::PointerEventData& event) {

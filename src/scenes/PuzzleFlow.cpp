@@ -21,6 +21,8 @@ void PuzzleFlow::stepFigure(int delta) {
     SPermanetVariables::ShapeIndex =
         ((SPermanetVariables::ShapeIndex + delta) % count + count) % count;
     if (Sounds::instance) {
+        // A new puzzle: the last one's win must not go on to name the figure now shown.
+        Sounds::instance->puzzleStop();
         Sounds::instance->buttonPlayGo();
     }
     page->node().setActive(false);

@@ -87,6 +87,32 @@ TEST_F(LifecycleTest, DestroyingAParentAndItsChildInOneFrameIsSafe) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "c:destroy"), 1);
 }
 
+// Asks for more destroys, and adds a node, while its own node is being torn down.
+class Farewell : public ComponentOf<Farewell> {
+public:
+    Node* child = nullptr;
+
+protected:
+    void onDisable() override { destroy(*child); }
+    void onDestroy() override {
+        destroy(*this);
+        node().createChild("spawned during teardown");
+    }
+};
+
+TEST_F(LifecycleTest, DestroysAskedForDuringTeardownGoWithTheTree) {
+    for (int round = 0; round < 2; ++round) {
+        Node& parent = root().createChild("parent");
+        auto& farewell = parent.addComponent<Farewell>();
+        farewell.child = &parent.createChild("child");
+        farewell.child->addComponent<Recorder>(events, "c");
+        destroy(parent);
+        frames(2);
+        EXPECT_EQ(root().childCount(), 0);
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "c:destroy"), 2);
+}
+
 TEST_F(LifecycleTest, TemplateCopyRemapsInternalReferencesAndKeepsOuterOnes) {
     Node& outside = root().createChild("outside");
     Node tmpl("template");

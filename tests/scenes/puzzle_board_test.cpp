@@ -144,6 +144,23 @@ TEST_F(BoardTest, EmptyBoardEndsTheGameOnItsFirstFrame) {
     EXPECT_TRUE(log.contains(LogLevel::Info, "Game Ended"));
 }
 
+TEST_F(BoardTest, BoardWithShortListsLogsAndDoesNotCrash) {
+    auto template_ = figures::buildBoard({piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+                                          piece(SVGElement::SQUARE, {700, 500}, {200, 200})});
+    SVG& svg = *template_->getComponent<SVG>();
+    svg.SVGElements.pop_back();
+    svg.ObjectRects.pop_back();
+    SVG& copy = *platform::instantiate(*template_, root()).getComponent<SVG>();
+    int ends = 0;
+    copy.GameEnded = [&] { ++ends; };
+    frames(1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "has 2 silhouettes but 1 outlines and 1 slots"));
+    copy.setDragItem(1);
+    copy.SVGElements[0]->isPlaced = true;
+    copy.setDragItem(-1);
+    EXPECT_EQ(ends, 1) << "the slot it can count is filled";
+}
+
 TEST_F(BoardTest, APieceWithoutABasicShapeCannotBeSelected) {
     openTwo();
     board().SVGElements[0]->shapeType = SVGElement::UNKNOW;

@@ -4,6 +4,7 @@
 #include "platform/ui/particle_emitter.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle_fixture.h"
+#include "scenes/PuzzleFlow.h"
 
 namespace {
 
@@ -119,6 +120,22 @@ TEST_F(PageTest, DraggedLastPieceCelebratesTwiceButNamesTheFigureOnce) {
     EXPECT_EQ(wins, 2);
     EXPECT_EQ(countHeard("es_figure_cat"), 1);
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
+}
+
+TEST_F(PageTest, SteppingToTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
+          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
+         0, Translation::LNG_ES);
+    auto& flow = root().addComponent<PuzzleFlow>();
+    flow.page = page;
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    flow.stepFigure(1);
+    seconds(4);
+    EXPECT_EQ(countHeard("es_figure_cat"), 0);
+    EXPECT_EQ(SPermanetVariables::ShapeIndex, 1);
+    EXPECT_EQ(board().SVGElements[0]->shapeType, SVGElement::SQUARE) << "the next puzzle is up";
 }
 
 TEST_F(PageTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {

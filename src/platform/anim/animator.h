@@ -53,7 +53,6 @@ public:
 
     State& addState(std::string name, float length, bool loop = false);
     void play(const std::string& state);
-    const AnimatorStateInfo* currentState() const { return current_ ? &info_ : nullptr; }
     float speed = 1;
 
 protected:

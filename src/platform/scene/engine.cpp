@@ -44,7 +44,9 @@ Engine::~Engine() {
     }
 }
 
-Engine& Engine::current() { return *g_current; }
+Engine& Engine::current() {
+    return *g_current;
+}
 
 TweenEngine& Engine::tweens() {
     if (!tweens_) {
@@ -53,7 +55,9 @@ TweenEngine& Engine::tweens() {
     return *tweens_;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
 std::vector<Node*> Engine::roots() {
     std::vector<Node*> out;
@@ -192,15 +196,30 @@ void Engine::runRoutines() {
     std::erase_if(routines_, [](const RoutineEntry& r) { return r.owner == nullptr; });
 }
 
+namespace {
+
+// A node on its way out takes its subtree with it; destroys asked for inside it (by the hooks
+// that run while it is torn down) must not be queued a second time.
+bool goesWithPendingNode(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (n->isDestroyPending()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Engine::queueDestroy(Node& node) {
-    if (!node.destroyPending_) {
+    if (!goesWithPendingNode(node)) {
         node.destroyPending_ = true;
         pendingNodes_.push_back(&node);
     }
 }
 
 void Engine::queueDestroy(Component& component) {
-    if (!component.destroyed_) {
+    if (!component.destroyed_ && !goesWithPendingNode(component.node())) {
         component.destroyed_ = true;
         pendingComponents_.push_back(&component);
     }
@@ -249,12 +268,24 @@ void Engine::flushDestroys() {
 }
 
 namespace Time {
-float deltaTime() { return Engine::current().time().deltaTime; }
-float unscaledDeltaTime() { return Engine::current().time().unscaledDeltaTime; }
-double time() { return Engine::current().time().time; }
-double unscaledTime() { return Engine::current().time().unscaledTime; }
-float timeScale() { return Engine::current().time().timeScale; }
-long frameCount() { return Engine::current().time().frameCount; }
+float deltaTime() {
+    return Engine::current().time().deltaTime;
+}
+float unscaledDeltaTime() {
+    return Engine::current().time().unscaledDeltaTime;
+}
+double time() {
+    return Engine::current().time().time;
+}
+double unscaledTime() {
+    return Engine::current().time().unscaledTime;
+}
+float timeScale() {
+    return Engine::current().time().timeScale;
+}
+long frameCount() {
+    return Engine::current().time().frameCount;
+}
 } // namespace Time
 
 } // namespace platform

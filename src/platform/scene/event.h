@@ -40,7 +40,6 @@ public:
     void removeAllListeners() { listeners_.clear(); }
 
     void addPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }
-    const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
 
     int listenerCount() const { return static_cast<int>(persistent_.size() + listeners_.size()); }
 

@@ -195,13 +195,14 @@ void Node::markSceneRoot(Scene& scene) {
 }
 
 void Node::destroyNow() {
-    // Children first: a parent's onDestroy may still read its children.
-    for (auto& child : children_) {
-        child->destroyNow();
+    // Children first: a parent's onDestroy may still read its children. Index loops: the hooks
+    // may add children or components while we walk.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->destroyNow();
     }
-    for (auto& c : components_) {
-        c->destroyed_ = true;
-        c->runDestroy();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->destroyed_ = true;
+        components_[i]->runDestroy();
     }
 }
 

@@ -38,7 +38,6 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsLastSibling();
-    void setAsFirstSibling() { setSiblingIndex(0); }
     // Finds a descendant by child names joined by '/'.
     Node* find(std::string_view path) const;
     std::string path() const;

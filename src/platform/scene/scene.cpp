@@ -13,6 +13,8 @@ Scene::Scene(std::string name, int buildIndex)
 
 Scene::~Scene() {
     if (active_) {
+        // The whole tree goes now: destroys its hooks ask for are part of this one.
+        root_->destroyPending_ = true;
         root_->destroyNow();
     }
 }

@@ -41,7 +41,6 @@ public:
 
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
-    bool inBackground() const { return background_; }
 
 private:
     explicit SdlBackend(const Options& options);

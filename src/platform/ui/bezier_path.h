@@ -25,7 +25,6 @@ public:
     float flatness = 0.5f;
 
     void setControlPoints(std::vector<Vec2> points) { points_ = std::move(points); }
-    const std::vector<Vec2>& controlPoints() const { return points_; }
     int curveCount() const {
         return points_.size() < 4 ? 0 : static_cast<int>(points_.size() - 1) / 3;
     }

@@ -45,25 +45,31 @@ void SVG::setDragItem(int value) {
     OnDragChanged();
 }
 
+bool SVG::allSlotsFilled() const {
+    for (int i = 0; i < fillCount(); ++i) {
+        // A slot without an outline element can never be filled: it does not hold the game up.
+        if (SVGElements[i] && !SVGElements[i]->isPlaced) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void SVG::OnDragChanged() {
-    int placed = 0;
     for (int i = 0; i < fillCount(); ++i) {
         if (!SVGElements[i]) {
-            ++placed; // a slot without an outline element can never be filled: it does not hold the
-                      // game up
             continue;
         }
         SVGElement& element = *SVGElements[i];
         if (element.isPlaced) {
             fill(FillShapes[i], element.fillColor);
-            ++placed;
             continue;
         }
         element.Selected(i == _dragItem);
         const Color& rgb = i == _dragItem ? element.fillColor : fillColor;
         fill(FillShapes[i], {rgb.r, rgb.g, rgb.b, i == _dragItem ? 0.5f : 1.0f});
     }
-    if (placed == fillCount()) {
+    if (allSlotsFilled()) {
         platform::Log::info("Game Ended");
         GameEnded();
     }
@@ -105,11 +111,7 @@ void SVG::PlacePiece() {
         Sounds::instance->puzzlePlayClick();
     }
     SVGElements[_dragItem]->isPlaced = true;
-    int placed = 0;
-    for (int i = 0; i < fillCount(); ++i) {
-        placed += !SVGElements[i] || SVGElements[i]->isPlaced ? 1 : 0;
-    }
-    if (placed == fillCount()) {
+    if (allSlotsFilled()) {
         platform::Log::info("Shape Unlocked");
         auto& record = SGamePackageSave::GetInstance();
         const int figure = SPermanetVariables::ShapeIndex;

@@ -57,6 +57,7 @@ private:
     int selectedSlotAt(platform::Vec2 screenPoint) const;
     // Slots the board can count: its silhouettes that have an outline element entry.
     int fillCount() const;
+    bool allSlotsFilled() const;
 
     int _dragItem = -1;
 };

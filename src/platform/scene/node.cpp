@@ -27,16 +27,21 @@ Node& Node::createChild(std::string name) {
     return addChild(std::make_unique<Node>(std::move(name)));
 }
 
-std::unique_ptr<Node> Node::detachFromParent() {
-    if (!parent_) {
-        return nullptr;
-    }
+std::unique_ptr<Node> Node::takeFromParent() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    return self;
+}
+
+std::unique_ptr<Node> Node::detachFromParent() {
+    if (!parent_) {
+        return nullptr;
+    }
+    std::unique_ptr<Node> self = takeFromParent();
     propagateActive(false);
     return self;
 }
@@ -53,11 +58,7 @@ void Node::setParent(Node& newParent, bool keepWorldPosition) {
     const Vec3 worldScale = lossyScale();
     const Quat worldRotation = rotation();
     // Re-parenting is a move: no disable/enable cycle when both places are active.
-    auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<Node> self = takeFromParent();
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
     if (keepWorldPosition) {

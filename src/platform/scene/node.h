@@ -102,6 +102,8 @@ private:
     friend class Scene;
 
     void markSceneRoot(Scene& scene);
+    // Removes this node from its parent's children and hands over its ownership.
+    std::unique_ptr<Node> takeFromParent();
     void refreshActive();
     void propagateActive(bool parentActive);
     void destroyNow();

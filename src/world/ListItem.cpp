@@ -7,13 +7,20 @@
 #include "platform/scene/node.h"
 
 void ListItem::awake() {
-    if (Icon) {
-        pressedScale = Icon->node().localScale;
-    }
     Setup();
 }
 
+void ListItem::rememberAuthoredScale() {
+    // The palette may set its items up before they are created themselves (it is enabled
+    // first, above them): the authored scale is read before anything shrinks the icon.
+    if (Icon && !scaleRead) {
+        pressedScale = Icon->node().localScale;
+        scaleRead = true;
+    }
+}
+
 void ListItem::Setup() {
+    rememberAuthoredScale();
     if (Icon && model && model->contains(index)) {
         const auto& shapes = SGamePackageSave::GetInstance().shapes;
         const bool unlocked = index < static_cast<int>(shapes.size()) && shapes[index];

@@ -28,6 +28,9 @@ protected:
     void awake() override;
 
 private:
+    void rememberAuthoredScale();
+
+    bool scaleRead = false;
     platform::Vec3 unpressedScale{0.6f, 0.6f, 1};
     platform::Vec3 pressedScale{1, 1, 1};
 };

@@ -15,8 +15,10 @@
 #include "scenes/FigureTemplates.h"
 #include "scenes/PuzzleFlow.h"
 #include "scenes/PuzzleScreen.h"
+#include "scenes/ScreenLinks.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
+#include "scenes/WorldTemplates.h"
 #include <nlohmann/json.hpp>
 
 namespace game_scenes {
@@ -56,12 +58,14 @@ void buildMainScene(platform::Scene& scene) {
         platform::Log::error("The shape catalogue is missing: there is nothing to play");
         model = std::make_shared<ShapeModel>();
     }
+    world_figures::attachPictures(*model);
     buildSounds(root, model);
     ShapePage& page = puzzle_screen::build(root, model);
     auto& flow = root.addComponent<PuzzleFlow>();
     flow.page = &page;
     flow.music = backgroundMusic();
     puzzle_screen::addFigureArrows(page.node(), flow);
+    screen_links::build(root, page.node(), model, flow.music);
     page.node().setActive(true);
 }
 

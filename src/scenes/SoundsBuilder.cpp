@@ -74,3 +74,9 @@ std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
     node.setActive(true);
     return voices;
 }
+
+UISound& buildEffectPlayer(platform::Node& parent, const char* name) {
+    auto& assets = platform::Assets::instance();
+    return *effectPlayer(parent, name, assets.dataAsset("banks/effect_players"),
+                         assets.load<SoundsData>("banks/effects"));
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 class ShapeModel;
+class UISound;
 struct TrSoundsData;
 namespace platform {
 class Node;
@@ -12,3 +13,6 @@ class Node;
 // Returns the voice bank, whose language start-up and the language popup set.
 std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
                                           std::shared_ptr<ShapeModel> model);
+
+// One effect player of the baked effect bank, authored under `name` in "banks/effect_players".
+UISound& buildEffectPlayer(platform::Node& parent, const char* name);

@@ -156,14 +156,18 @@ class Sheet:
         return self.name
 
     def _pack(self) -> tuple:
+        """Places with a clear border round every frame, the atlas's edges included: a renderer
+        that samples a texture coordinate of exactly 1 then reads the border, not past the end."""
+        pad = self.PADDING
         places = []
-        x = y = row_height = width = 0
+        x = y = pad
+        row_height = width = 0
         for frame in self.frames:
             w, h = frame.trim[2], frame.trim[3]
-            if x and x + w > self.MAX_WIDTH:
-                x, y, row_height = 0, y + row_height + self.PADDING, 0
+            if x > pad and x + w + pad > self.MAX_WIDTH:
+                x, y, row_height = pad, y + row_height + pad, 0
             places.append((x, y))
-            x += w + self.PADDING
+            x += w + pad
             width = max(width, x)
             row_height = max(row_height, h)
-        return places, max(width, 1), max(y + row_height, 1)
+        return places, width, y + row_height + pad

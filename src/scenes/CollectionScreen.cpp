@@ -52,8 +52,7 @@ Card& card(Node& page, int index, int slot, const std::shared_ptr<ShapeModel>& m
 }
 
 platform::SnapCarousel& carousel(Node& root, ShapeCollection& collection,
-                                 const std::shared_ptr<ShapeModel>& model,
-                                 SpriteLibrary& sprites) {
+                                 const std::shared_ptr<ShapeModel>& model, SpriteLibrary& sprites) {
     Node& window = screen::area(root, "Carousel", {0, 10}, kCarouselSize);
     // Drags between the cards reach the carousel through its clear background.
     window.addComponent<platform::Image>().color = platform::Color::clear();
@@ -110,8 +109,8 @@ CollectionScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
                                        sprites.sprite(kUi, "back"));
     auto& musicOn = screen::pictureButton(root, "MusicOnButton", {1, 1}, {-80, -80}, kButtonSize,
                                           sprites.sprite(kUi, "sound_on"));
-    auto& musicOff = screen::pictureButton(root, "MusicOffButton", {1, 1}, {-80, -80},
-                                           kButtonSize, sprites.sprite(kUi, "sound_off"));
+    auto& musicOff = screen::pictureButton(root, "MusicOffButton", {1, 1}, {-80, -80}, kButtonSize,
+                                           sprites.sprite(kUi, "sound_off"));
     collection.MusicOnButton = &musicOn.node();
     collection.MusicOffButton = &musicOff.node();
     return {collection, back, musicOn, musicOff};

@@ -6,8 +6,8 @@
 #include "content/SPermanetVariables.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/trace.h"
-#include "platform/scene/event.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/event.h"
 #include "platform/scene/node.h"
 #include "scenes/CollectionScreen.h"
 #include "scenes/ScreenButtons.h"
@@ -17,8 +17,8 @@
 #include "world/ShapeWord.h"
 
 void ScreenLinks::show(platform::Node& screen) {
-    for (platform::Node* each : {puzzle, collection ? &collection->node() : nullptr,
-                                 world ? &world->node() : nullptr}) {
+    for (platform::Node* each :
+         {puzzle, collection ? &collection->node() : nullptr, world ? &world->node() : nullptr}) {
         if (each && each != &screen) {
             each->setActive(false);
         }
@@ -123,8 +123,8 @@ void wire(platform::Event<>& event, ScreenLinks& links, const char* operation) {
 
 } // namespace
 
-ScreenLinks& build(platform::Node& root, platform::Node& puzzle,
-                   std::shared_ptr<ShapeModel> model, platform::AudioClipRef music) {
+ScreenLinks& build(platform::Node& root, platform::Node& puzzle, std::shared_ptr<ShapeModel> model,
+                   platform::AudioClipRef music) {
     auto& links = root.addComponent<ScreenLinks>();
     links.puzzle = &puzzle;
     links.music = std::move(music);

@@ -43,7 +43,7 @@ private:
 // to each, and links them all.
 namespace screen_links {
 
-ScreenLinks& build(platform::Node& root, platform::Node& puzzle,
-                   std::shared_ptr<ShapeModel> model, platform::AudioClipRef music);
+ScreenLinks& build(platform::Node& root, platform::Node& puzzle, std::shared_ptr<ShapeModel> model,
+                   platform::AudioClipRef music);
 
 } // namespace screen_links

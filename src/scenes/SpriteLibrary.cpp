@@ -6,11 +6,12 @@ const platform::SpriteSheet* SpriteLibrary::sheet(const std::string& name) {
     auto found = sheets_.find(name);
     if (found == sheets_.end()) {
         auto loaded = platform::loadSpriteSheet(name);
-        found = sheets_
-                    .emplace(name, loaded ? std::make_shared<const platform::SpriteSheet>(
-                                                std::move(*loaded))
-                                          : nullptr)
-                    .first;
+        found =
+            sheets_
+                .emplace(name,
+                         loaded ? std::make_shared<const platform::SpriteSheet>(std::move(*loaded))
+                                : nullptr)
+                .first;
     }
     return found->second.get();
 }

@@ -49,8 +49,8 @@ void landscape(Node& root, ShapeWord& page, SpriteLibrary& sprites) {
         page.Weathers[w] = {layer(0), layer(1), layer(2), layer(3), layer(4)};
     }
     for (int k = 0; k < ShapeWord::kLayerCount; ++k) {
-        auto& image = screen::fill(landscape, "Layer" + std::to_string(k))
-                          .addComponent<platform::Image>();
+        auto& image =
+            screen::fill(landscape, "Layer" + std::to_string(k)).addComponent<platform::Image>();
         image.raycastTarget = false;
         page.Layers[k] = &image;
     }
@@ -228,9 +228,9 @@ WorldScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
     auto& back = screen::pictureButton(root, "BackButton", {0, 1}, {80, -80}, kButtonSize,
                                        sprites.sprite(kUi, "back"));
     for (bool on : {true, false}) {
-        auto& button = screen::pictureButton(root, on ? "MusicOnButton" : "MusicOffButton",
-                                             {0, 1}, {210, -80}, kButtonSize,
-                                             sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
+        auto& button =
+            screen::pictureButton(root, on ? "MusicOnButton" : "MusicOffButton", {0, 1}, {210, -80},
+                                  kButtonSize, sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
         wire(button.Clicked, page, "ToggleWeatherMusic");
         (on ? page.MusicOnButton : page.MusicOffButton) = &button.node();
     }

@@ -161,7 +161,8 @@ void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alph
         return;
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        appendSplitTriangle(batch_.vertices, batch_.indices, base + static_cast<int>(mesh.indices[i]),
+        appendSplitTriangle(batch_.vertices, batch_.indices,
+                            base + static_cast<int>(mesh.indices[i]),
                             base + static_cast<int>(mesh.indices[i + 1]),
                             base + static_cast<int>(mesh.indices[i + 2]), kMaxTexturedTriangleSpan);
     }

@@ -23,8 +23,8 @@ float span(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
 
 } // namespace
 
-void appendSplitTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a,
-                         int b, int c, float maxSpan) {
+void appendSplitTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b,
+                         int c, float maxSpan) {
     if (span(vertices[a], vertices[b], vertices[c]) <= maxSpan) {
         indices.insert(indices.end(), {a, b, c});
         return;

@@ -13,7 +13,7 @@ constexpr float kMaxTexturedTriangleSpan = 400;
 
 // Appends triangle (a, b, c) of `vertices` to `indices`, cut in four by its edge midpoints, and
 // those again, until no piece spans more than `maxSpan` pixels; new corners go to `vertices`.
-void appendSplitTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a,
-                         int b, int c, float maxSpan);
+void appendSplitTriangle(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b,
+                         int c, float maxSpan);
 
 } // namespace platform

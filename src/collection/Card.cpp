@@ -4,6 +4,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 
 void Card::awake() {
     if (!model || !model->contains(index)) {
@@ -27,15 +28,10 @@ void Card::SetUnlocked(bool unlocked) {
     }
 }
 
-bool Card::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Clicked") {
-        Clicked();
-    } else if (operation == "SetUnlocked" && std::holds_alternative<bool>(arg)) {
-        SetUnlocked(std::get<bool>(arg));
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& Card::operations() const {
+    static const auto table = platform::OperationTable::of<Card>(
+        "Card", {{"Clicked", &Card::Clicked}, {"SetUnlocked", &Card::SetUnlocked}});
+    return table;
 }
 
 void Card::remapReferences(const platform::CloneMap& map) {

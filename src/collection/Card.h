@@ -26,7 +26,7 @@ public:
     void Clicked() { Selected.invoke(index); }
 
     void onPointerClick(platform::PointerEventData&) override { Clicked(); }
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

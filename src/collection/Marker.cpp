@@ -2,6 +2,7 @@
 
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 #include "platform/ui/circle_primitive.h"
 
 void Marker::awake() {
@@ -22,12 +23,10 @@ void Marker::SetCurrentPage(int pageIndex) {
     }
 }
 
-bool Marker::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "SetCurrentPage" && std::holds_alternative<int>(arg)) {
-        SetCurrentPage(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& Marker::operations() const {
+    static const auto table = platform::OperationTable::of<Marker>(
+        "Marker", {{"SetCurrentPage", &Marker::SetCurrentPage}});
+    return table;
 }
 
 void Marker::remapReferences(const platform::CloneMap& map) {

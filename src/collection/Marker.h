@@ -24,7 +24,7 @@ public:
     // A page outside the row leaves every marker unselected.
     void SetCurrentPage(int pageIndex);
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

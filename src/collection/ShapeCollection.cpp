@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 #include "platform/ui/snap_carousel.h"
 
 #include <algorithm>
@@ -48,13 +49,10 @@ void ShapeCollection::CardSelected(int index) {
     Selected.invoke();
 }
 
-bool ShapeCollection::runOperation(std::string_view operation,
-                                   const platform::OperationArgument& arg) {
-    if (operation == "CardSelected" && std::holds_alternative<int>(arg)) {
-        CardSelected(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ShapeCollection::operations() const {
+    static const auto table = platform::OperationTable::of<ShapeCollection>(
+        "ShapeCollection", {{"CardSelected", &ShapeCollection::CardSelected}});
+    return table;
 }
 
 void ShapeCollection::remapReferences(const platform::CloneMap& map) {

@@ -7,7 +7,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/circle_primitive.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/ui/snap_carousel.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"

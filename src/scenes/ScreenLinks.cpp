@@ -9,6 +9,7 @@
 #include "platform/scene/clone_map.h"
 #include "platform/scene/event.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 #include "scenes/CollectionScreen.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/SpriteLibrary.h"
@@ -91,21 +92,14 @@ void ScreenLinks::showMusicButtons() {
     }
 }
 
-bool ScreenLinks::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "ShowPuzzle") {
-        ShowPuzzle();
-    } else if (operation == "ShowPuzzleFromWorld") {
-        ShowPuzzleFromWorld();
-    } else if (operation == "ShowCollection") {
-        ShowCollection();
-    } else if (operation == "ShowWorld") {
-        ShowWorld();
-    } else if (operation == "ToggleMusic") {
-        ToggleMusic();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& ScreenLinks::operations() const {
+    static const auto table = platform::OperationTable::of<ScreenLinks>(
+        "ScreenLinks", {{"ShowPuzzle", &ScreenLinks::ShowPuzzle},
+                        {"ShowPuzzleFromWorld", &ScreenLinks::ShowPuzzleFromWorld},
+                        {"ShowCollection", &ScreenLinks::ShowCollection},
+                        {"ShowWorld", &ScreenLinks::ShowWorld},
+                        {"ToggleMusic", &ScreenLinks::ToggleMusic}});
+    return table;
 }
 
 void ScreenLinks::remapReferences(const platform::CloneMap& map) {

@@ -5,7 +5,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/graphics/rect_mask.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"

@@ -5,11 +5,12 @@
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
 #include "platform/input/event_delivery.h"
-#include "platform/input/input_queue.h"
-#include "platform/input/screen_point.h"
+#include "platform/backend/input_queue.h"
+#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 
 #include <cmath>
 
@@ -115,16 +116,11 @@ void ShapeListDragger::CenterElement(int idx) {
     Content->setLocalPosition({a, 0, 0});
 }
 
-bool ShapeListDragger::runOperation(std::string_view operation,
-                                    const platform::OperationArgument& arg) {
-    if (operation == "ItemDropped") {
-        ItemDropped();
-    } else if (operation == "CenterElement" && std::holds_alternative<int>(arg)) {
-        CenterElement(std::get<int>(arg));
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& ShapeListDragger::operations() const {
+    static const auto table = platform::OperationTable::of<ShapeListDragger>(
+        "ShapeListDragger", {{"ItemDropped", &ShapeListDragger::ItemDropped},
+                             {"CenterElement", &ShapeListDragger::CenterElement}});
+    return table;
 }
 
 void ShapeListDragger::remapReferences(const platform::CloneMap& map) {

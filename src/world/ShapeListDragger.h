@@ -32,7 +32,7 @@ public:
     void onPointerDown(platform::PointerEventData& event) override;
     void onPointerUp(platform::PointerEventData& event) override;
     void onPointerExit(platform::PointerEventData&) override { moving = false; }
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

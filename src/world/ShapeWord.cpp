@@ -12,11 +12,12 @@
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/input/input_queue.h"
-#include "platform/input/screen_point.h"
+#include "platform/backend/input_queue.h"
+#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/operations.h"
 #include "platform/ui/particle_emitter.h"
 
 using platform::Node;
@@ -242,24 +243,15 @@ void ShapeWord::UnlockElement() {
     }
 }
 
-bool ShapeWord::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    const int* number = std::get_if<int>(&arg);
-    if (operation == "StartDrag" && number) {
-        StartDrag(*number);
-    } else if (operation == "WeatherChanged" && number) {
-        WeatherChanged(*number);
-    } else if (operation == "ToggleWeatherMusic") {
-        ToggleWeatherMusic();
-    } else if (operation == "UnlockElement") {
-        UnlockElement();
-    } else if (operation == "StartMoving") {
-        StartMoving();
-    } else if (operation == "StopMoving") {
-        StopMoving();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& ShapeWord::operations() const {
+    static const auto table = platform::OperationTable::of<ShapeWord>(
+        "ShapeWord", {{"StartDrag", &ShapeWord::StartDrag},
+                      {"WeatherChanged", &ShapeWord::WeatherChanged},
+                      {"ToggleWeatherMusic", &ShapeWord::ToggleWeatherMusic},
+                      {"UnlockElement", &ShapeWord::UnlockElement},
+                      {"StartMoving", &ShapeWord::StartMoving},
+                      {"StopMoving", &ShapeWord::StopMoving}});
+    return table;
 }
 
 void ShapeWord::remapReferences(const platform::CloneMap& map) {

@@ -62,7 +62,7 @@ public:
 
     // The end of a press on the palette, handed on by it.
     void onPointerUp(platform::PointerEventData& event) override;
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -1,7 +1,7 @@
 #include "world/WeatherDrag.h"
 
 #include "platform/backend/backend.h"
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"

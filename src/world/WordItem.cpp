@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/event_delivery.h"
-#include "platform/input/screen_point.h"
+#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"

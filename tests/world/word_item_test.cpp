@@ -1,7 +1,7 @@
 #include "world_fixture.h"
 
 #include "platform/core/random.h"
-#include "platform/input/screen_point.h"
+#include "platform/scene/screen_point.h"
 
 #include <gtest/gtest.h>
 

@@ -145,6 +145,23 @@ TEST_F(WorldScreenTest, TheFiftyFirstFigureTakesThePlaceOfTheOldest) {
     EXPECT_TRUE(oldest.expired());
 }
 
+TEST_F(WorldScreenTest, AHeldFigureMadeRoomForLeavesTheWorldFreeAgain) {
+    const Vec2 target = centreOf(world());
+    pullOut(0, target);
+    seconds(3);
+    // A tap picks the figure up; it stays held until it is dragged.
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    input(platform::PointerAction::Down, grip);
+    input(platform::PointerAction::Up, grip);
+    seconds(0.3);
+    ASSERT_TRUE(page->trash->activeSelf());
+    for (int i = 0; i < ShapeWord::kMaxFigures; ++i) {
+        pullOut(0, target);
+    }
+    EXPECT_FALSE(page->trash->activeSelf()) << "the held figure went with the limit";
+    EXPECT_TRUE(page->weatherDrag->interactable);
+}
+
 struct WeatherCase {
     int weather;
     bool rain;

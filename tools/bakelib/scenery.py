@@ -298,9 +298,9 @@ def _card(context) -> None:
 
 
 def _panel(context) -> None:
-    raster.rounded_rectangle(context, 4, 4, 248, 120, 36)
-    context.set_source_rgba(1, 1, 1, 0.8)
-    context.fill()
+    """Drawn at the palette's own size, so its round corners are not stretched."""
+    raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
+    raster.fill_and_outline(context, (1, 0.98, 0.93), (0.86, 0.80, 0.66), 5)
 
 
 def _ui(out_dir: Path) -> str:
@@ -316,7 +316,7 @@ def _ui(out_dir: Path) -> str:
         ("world_button", (128, 128), _world_button),
         ("collection_button", (128, 128), _collection_button),
         ("card", (256, 310), _card),
-        ("palette_panel", (256, 128), _panel),
+        ("palette_panel", (1240, 140), _panel),
     )
     for name, size, draw in pictures:
         sheet.add(raster.Frame(name, _picture(size, draw)))

@@ -1,7 +1,7 @@
 #include "puzzle/ShapePage.h"
 
 #include "app/tutorial/Tutorial.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"

@@ -1,7 +1,7 @@
 #include "scenes/PuzzleFlow.h"
 
 #include "audio/SSoundManager.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "content/ShapeModel.h"

@@ -1,4 +1,4 @@
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 
 #include "audio/UISound.h"
 #include "content/ShapeModel.h"

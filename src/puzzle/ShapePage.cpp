@@ -220,12 +220,10 @@ void ShapePage::puzzleStopped() {
     }
 }
 
-bool ShapePage::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "SetupShape" && std::holds_alternative<int>(arg)) {
-        SetupShape(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ShapePage::operations() const {
+    static const auto table =
+        platform::OperationTable::of<ShapePage>({{"SetupShape", &ShapePage::SetupShape}});
+    return table;
 }
 
 void ShapePage::remapReferences(const platform::CloneMap& map) {

@@ -43,12 +43,10 @@ void PuzzleFlow::update() {
     }
 }
 
-bool PuzzleFlow::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "stepFigure" && std::holds_alternative<int>(arg)) {
-        stepFigure(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& PuzzleFlow::operations() const {
+    static const auto table =
+        platform::OperationTable::of<PuzzleFlow>({{"stepFigure", &PuzzleFlow::stepFigure}});
+    return table;
 }
 
 void PuzzleFlow::remapReferences(const platform::CloneMap& map) {

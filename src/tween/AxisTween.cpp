@@ -38,12 +38,10 @@ void AxisTween::runAxes(const platform::Vec3& from, const platform::Vec3& to) {
     }
 }
 
-bool AxisTween::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                    });
+const platform::OperationTable& AxisTween::operations() const {
+    static const auto table = platform::OperationTable::of<AxisTween>(
+        {{"PlayTween", &AxisTween::PlayTween}, {"ReverseTween", &AxisTween::ReverseTween}});
+    return table;
 }
 
 void AxisTween::remapReferences(const platform::CloneMap& map) {

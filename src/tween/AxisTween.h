@@ -40,7 +40,7 @@ public:
     void PlayTween() { runAxes(From, To); }
     void ReverseTween() { runAxes(To, From); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -29,7 +29,7 @@ public:
     // Starts the shakes of the active tracks beside any still running.
     void PlayTween();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

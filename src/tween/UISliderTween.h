@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tween/SliderValueTween.h"
-#include "tween/StartValueTween.h"
+#include "tween/ValueTween.h"
 
 // Moves the value of its node's slider to a new value; the slider keeps to its range.
 class UISliderTween

@@ -1,8 +1,9 @@
 #include "tween/AxisTween.h"
 
+#include "platform/scene/node.h"
+
 void AxisTween::update() {
-    if (AutoStart && !AutoLaunched) {
-        AutoLaunched = true;
+    if (gate_.takeAutoStart(AutoStart)) {
         PlayTween();
     }
 }
@@ -47,4 +48,34 @@ const platform::OperationTable& AxisTween::operations() const {
 void AxisTween::remapReferences(const platform::CloneMap& map) {
     remapEvents(map, OnStartXAxis, OnCompletedXAxis, OnStartYAxis, OnCompletedYAxis, OnStartZAxis,
                 OnCompletedZAxis);
+}
+
+void PositionAxisTween::onEnable() {
+    node().setLocalPosition(From);
+    gate_.clear();
+}
+
+void PositionAxisTween::applyAxis(int axis, float value) {
+    platform::Vec3 position = node().localPosition();
+    position[axis] = value;
+    node().setLocalPosition(position);
+}
+
+void RotationAxisTween::onEnable() {
+    node().setLocalEulerAngles(From);
+    gate_.clear();
+}
+
+void RotationAxisTween::applyAxis(int axis, float value) {
+    platform::Vec3 angles = node().localEulerAngles();
+    angles[axis] = value;
+    node().setLocalEulerAngles(angles);
+}
+
+void ScaleAxisTween::start() {
+    node().localScale = From;
+}
+
+void ScaleAxisTween::applyAxis(int axis, float value) {
+    node().localScale[axis] = value;
 }

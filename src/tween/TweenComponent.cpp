@@ -13,8 +13,8 @@ platform::ValueTweenParams TweenComponent::params(const platform::TweenValue& fr
     p.to = to;
     p.delay = timing.delay;
     p.time = timing.duration;
-    p.easeType = TweenKeys::Ease(timing.ease);
-    p.loopType = TweenKeys::Loop(timing.loop);
+    p.easeType = std::string(TweenKeys::Ease(timing.ease));
+    p.loopType = std::string(TweenKeys::Loop(timing.loop));
     p.ignoreTimeScale = timing.ignoreTimeScale;
     return p;
 }

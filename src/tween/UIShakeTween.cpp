@@ -1,8 +1,7 @@
 #include "tween/UIShakeTween.h"
 
 void UIShakeTween::update() {
-    if (AutoStart && !AutoLaunched) {
-        AutoLaunched = true;
+    if (gate_.takeAutoStart(AutoStart)) {
         PlayTween();
     }
 }

@@ -33,12 +33,12 @@ public:
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
-    void onEnable() override { AutoLaunched = false; }
+    void onEnable() override { gate_.clear(); }
     void update() override;
     void onDisable() override { stopNodeTweens(); }
 
 private:
     void shake(ShakeTrack& track, platform::ShakeKind kind);
 
-    bool AutoLaunched = false;
+    RunGate gate_;
 };

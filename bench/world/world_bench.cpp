@@ -9,7 +9,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/particle_emitter.h"
-#include "scenes/FigureTemplates.h"
+#include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/SoundsBuilder.h"
 #include "scenes/WorldScreen.h"

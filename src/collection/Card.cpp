@@ -30,7 +30,7 @@ void Card::SetUnlocked(bool unlocked) {
 
 const platform::OperationTable& Card::operations() const {
     static const auto table = platform::OperationTable::of<Card>(
-        "Card", {{"Clicked", &Card::Clicked}, {"SetUnlocked", &Card::SetUnlocked}});
+        {{"Clicked", &Card::Clicked}, {"SetUnlocked", &Card::SetUnlocked}});
     return table;
 }
 

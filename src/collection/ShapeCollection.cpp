@@ -3,7 +3,7 @@
 #include "collection/Card.h"
 #include "collection/Marker.h"
 
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
@@ -51,7 +51,7 @@ void ShapeCollection::CardSelected(int index) {
 
 const platform::OperationTable& ShapeCollection::operations() const {
     static const auto table = platform::OperationTable::of<ShapeCollection>(
-        "ShapeCollection", {{"CardSelected", &ShapeCollection::CardSelected}});
+        {{"CardSelected", &ShapeCollection::CardSelected}});
     return table;
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/ScreenLinks.h"
 
 #include "audio/SSoundManager.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "collection/ShapeCollection.h"
 #include "content/SPermanetVariables.h"
 #include "platform/audio/audio_source.h"
@@ -94,11 +94,11 @@ void ScreenLinks::showMusicButtons() {
 
 const platform::OperationTable& ScreenLinks::operations() const {
     static const auto table = platform::OperationTable::of<ScreenLinks>(
-        "ScreenLinks", {{"ShowPuzzle", &ScreenLinks::ShowPuzzle},
-                        {"ShowPuzzleFromWorld", &ScreenLinks::ShowPuzzleFromWorld},
-                        {"ShowCollection", &ScreenLinks::ShowCollection},
-                        {"ShowWorld", &ScreenLinks::ShowWorld},
-                        {"ToggleMusic", &ScreenLinks::ToggleMusic}});
+        {{"ShowPuzzle", &ScreenLinks::ShowPuzzle},
+         {"ShowPuzzleFromWorld", &ScreenLinks::ShowPuzzleFromWorld},
+         {"ShowCollection", &ScreenLinks::ShowCollection},
+         {"ShowWorld", &ScreenLinks::ShowWorld},
+         {"ToggleMusic", &ScreenLinks::ToggleMusic}});
     return table;
 }
 

@@ -1,15 +1,15 @@
 #include "world/WordItem.h"
 
 #include "app/tutorial/Tutorial.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/event_delivery.h"
-#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "spriteanim/SimplePackedAnimation.h"
 
 using platform::PointerEventData;

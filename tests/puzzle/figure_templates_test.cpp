@@ -1,13 +1,13 @@
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/UITrSound.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/node.h"
+#include "puzzle/FigureTemplates.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGX.h"
-#include "scenes/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/SoundsBuilder.h"
 #include "support/engine_fixture.h"
@@ -60,14 +60,7 @@ TEST(FigurePieces, OutlinesRunClockwiseFromTheTopWithOneCornerPerSide) {
     }
 }
 
-class CatalogueTest : public testsupport::EngineTest {
-protected:
-    CatalogueTest() {
-        if (const char* assets = std::getenv("LS_ASSETS")) {
-            platform::Assets::instance().setRoot(assets);
-        }
-    }
-};
+class CatalogueTest : public testsupport::EngineTest {};
 
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
     auto model = figures::loadCatalogue(puzzle_screen::traySize());

@@ -137,11 +137,12 @@ ScreenLinks& build(platform::Node& root, platform::Node& puzzle, std::shared_ptr
 
     SpriteLibrary sprites;
     const char* const ui = "sprites/ui";
-    wire(screen::pictureButton(puzzle, "OpenCollection", {0, 1}, {80, -80}, 110,
+    // Between the figure arrows under the board, clear of the caption above it.
+    wire(screen::pictureButton(puzzle, "OpenCollection", {0.5f, 0.5f}, {-330, -345}, 110,
                                sprites.sprite(ui, "collection_button"))
              .Clicked,
          links, "ShowCollection");
-    wire(screen::pictureButton(puzzle, "OpenWorld", {0, 1}, {210, -80}, 110,
+    wire(screen::pictureButton(puzzle, "OpenWorld", {0.5f, 0.5f}, {-170, -345}, 110,
                                sprites.sprite(ui, "world_button"))
              .Clicked,
          links, "ShowWorld");

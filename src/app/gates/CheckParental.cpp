@@ -35,18 +35,12 @@ void CheckParental::checkParentalAnswer(int index) {
     }
 }
 
-bool CheckParental::runOperation(std::string_view operation,
-                                 const platform::OperationArgument& arg) {
-    if (operation == "show") {
-        show();
-    } else if (operation == "setResult") {
-        setResult();
-    } else if (operation == "checkParentalAnswer" && std::holds_alternative<int>(arg)) {
-        checkParentalAnswer(std::get<int>(arg));
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& CheckParental::operations() const {
+    static const auto table = platform::OperationTable::of<CheckParental>(
+        "CheckParental", {{"show", &CheckParental::show},
+                          {"setResult", &CheckParental::setResult},
+                          {"checkParentalAnswer", &CheckParental::checkParentalAnswer}});
+    return table;
 }
 
 void CheckParental::remapReferences(const platform::CloneMap& map) {

@@ -26,7 +26,7 @@ public:
 
     int rightButton() const { return buttonOKIndex; }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 private:

@@ -58,13 +58,10 @@ void ParentalCtrl::CheckAnswer(const std::string& answer) {
     }
 }
 
-bool ParentalCtrl::runOperation(std::string_view operation,
-                                const platform::OperationArgument& arg) {
-    if (operation == "CheckAnswer" && std::holds_alternative<std::string>(arg)) {
-        CheckAnswer(std::get<std::string>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ParentalCtrl::operations() const {
+    static const auto table = platform::OperationTable::of<ParentalCtrl>(
+        "ParentalCtrl", {{"CheckAnswer", &ParentalCtrl::CheckAnswer}});
+    return table;
 }
 
 void ParentalCtrl::remapReferences(const platform::CloneMap& map) {

@@ -29,7 +29,7 @@ public:
     // The answer of the question shown; -1 while none is drawn.
     std::int32_t expectedAnswer() const { return result; }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -65,13 +65,10 @@ void LanguagePopup::OnLanguageChanged(int index) {
     node().setActive(false);
 }
 
-bool LanguagePopup::runOperation(std::string_view operation,
-                                 const platform::OperationArgument& arg) {
-    if (operation == "OnLanguageChanged" && std::holds_alternative<int>(arg)) {
-        OnLanguageChanged(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& LanguagePopup::operations() const {
+    static const auto table = platform::OperationTable::of<LanguagePopup>(
+        "LanguagePopup", {{"OnLanguageChanged", &LanguagePopup::OnLanguageChanged}});
+    return table;
 }
 
 void LanguagePopup::remapReferences(const platform::CloneMap& map) {

@@ -47,7 +47,7 @@ public:
 
     void OnLanguageChanged(int index);
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -34,15 +34,11 @@ void MainMenu::LanguageChanged() {
     }
 }
 
-bool MainMenu::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "ToggleMusic") {
-        ToggleMusic();
-    } else if (operation == "LanguageChanged") {
-        LanguageChanged();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& MainMenu::operations() const {
+    static const auto table = platform::OperationTable::of<MainMenu>(
+        "MainMenu",
+        {{"ToggleMusic", &MainMenu::ToggleMusic}, {"LanguageChanged", &MainMenu::LanguageChanged}});
+    return table;
 }
 
 void MainMenu::remapReferences(const platform::CloneMap& map) {

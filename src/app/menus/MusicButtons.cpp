@@ -13,12 +13,10 @@ void showMusicButtons(platform::Node* musicOn, platform::Node* musicOff) {
     }
 }
 
-bool MusicButtons::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "Refresh") {
-        Refresh();
-        return true;
-    }
-    return false;
+const platform::OperationTable& MusicButtons::operations() const {
+    static const auto table = platform::OperationTable::of<MusicButtons>(
+        "MusicButtons", {{"Refresh", &MusicButtons::Refresh}});
+    return table;
 }
 
 void MusicButtons::remapReferences(const platform::CloneMap& map) {

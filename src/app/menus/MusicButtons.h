@@ -18,7 +18,7 @@ public:
 
     void Refresh() { showMusicButtons(MusicOnButton, MusicOffButton); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -43,22 +43,14 @@ void OptionsPopup::Web() {
     open([](const WebAddresses& a) { return a.apps(); });
 }
 
-bool OptionsPopup::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    using Operation = void (OptionsPopup::*)();
-    static constexpr std::pair<std::string_view, Operation> kOperations[] = {
-        {"TermAndConditions", &OptionsPopup::TermAndConditions},
-        {"PrivacyPolicy", &OptionsPopup::PrivacyPolicy},
-        {"MoreApps", &OptionsPopup::MoreApps},
-        {"Facebook", &OptionsPopup::Facebook},
-        {"Twitter", &OptionsPopup::Twitter},
-        {"Web", &OptionsPopup::Web},
-        {"Tutorial", &OptionsPopup::Tutorial},
-    };
-    for (const auto& [name, run] : kOperations) {
-        if (name == operation) {
-            (this->*run)();
-            return true;
-        }
-    }
-    return false;
+const platform::OperationTable& OptionsPopup::operations() const {
+    static const auto table = platform::OperationTable::of<OptionsPopup>(
+        "OptionsPopup", {{"TermAndConditions", &OptionsPopup::TermAndConditions},
+                         {"PrivacyPolicy", &OptionsPopup::PrivacyPolicy},
+                         {"MoreApps", &OptionsPopup::MoreApps},
+                         {"Facebook", &OptionsPopup::Facebook},
+                         {"Twitter", &OptionsPopup::Twitter},
+                         {"Web", &OptionsPopup::Web},
+                         {"Tutorial", &OptionsPopup::Tutorial}});
+    return table;
 }

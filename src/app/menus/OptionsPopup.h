@@ -22,7 +22,7 @@ public:
     // Leads to the same page as Web.
     void Tutorial() { Web(); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 private:
     void open(std::string (*page)(const WebAddresses&));

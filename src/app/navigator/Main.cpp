@@ -36,7 +36,8 @@ void unlockElementOn(platform::Node* world) {
         return;
     }
     for (const auto& component : world->components()) {
-        if (component->runOperation("UnlockElement", {})) {
+        if (const auto* unlock = component->operations().find("UnlockElement")) {
+            (*unlock)(*component, {});
             return;
         }
     }
@@ -183,31 +184,23 @@ void Main::GoBack() {
     }
 }
 
-bool Main::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    using Operation = void (Main::*)();
-    static constexpr std::pair<std::string_view, Operation> kOperations[] = {
-        {"GotoMainMenu", &Main::GotoMainMenu},
-        {"GotoShapeList", &Main::GotoShapeList},
-        {"GotoShapePageFromList", &Main::GotoShapePageFromList},
-        {"GotoShapePageFromWord", &Main::GotoShapePageFromWord},
-        {"GotoShapeWord", &Main::GotoShapeWord},
-        {"ShowParentalForOptions", &Main::ShowParentalForOptions},
-        {"ShowOptions", &Main::ShowOptions},
-        {"ShowLanguage", &Main::ShowLanguage},
-        {"ShowYesNoPopup", &Main::ShowYesNoPopup},
-        {"ParentalAnswerCorrect", &Main::ParentalAnswerCorrect},
-        {"EnableMusic", &Main::EnableMusic},
-        {"DisableMusic", &Main::DisableMusic},
-        {"ToggleMusic", &Main::ToggleMusic},
-        {"GoBack", &Main::GoBack},
-    };
-    for (const auto& [name, run] : kOperations) {
-        if (name == operation) {
-            (this->*run)();
-            return true;
-        }
-    }
-    return false;
+const platform::OperationTable& Main::operations() const {
+    static const auto table = platform::OperationTable::of<Main>(
+        "Main", {{"GotoMainMenu", &Main::GotoMainMenu},
+                 {"GotoShapeList", &Main::GotoShapeList},
+                 {"GotoShapePageFromList", &Main::GotoShapePageFromList},
+                 {"GotoShapePageFromWord", &Main::GotoShapePageFromWord},
+                 {"GotoShapeWord", &Main::GotoShapeWord},
+                 {"ShowParentalForOptions", &Main::ShowParentalForOptions},
+                 {"ShowOptions", &Main::ShowOptions},
+                 {"ShowLanguage", &Main::ShowLanguage},
+                 {"ShowYesNoPopup", &Main::ShowYesNoPopup},
+                 {"ParentalAnswerCorrect", &Main::ParentalAnswerCorrect},
+                 {"EnableMusic", &Main::EnableMusic},
+                 {"DisableMusic", &Main::DisableMusic},
+                 {"ToggleMusic", &Main::ToggleMusic},
+                 {"GoBack", &Main::GoBack}});
+    return table;
 }
 
 void Main::remapReferences(const platform::CloneMap& map) {

@@ -51,7 +51,7 @@ public:
     // The popup shown, or none.
     platform::Node* shownPopup() const;
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

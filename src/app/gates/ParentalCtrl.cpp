@@ -3,7 +3,7 @@
 #include "app/gates/GateQuestions.h"
 #include "platform/backend/backend.h"
 #include "platform/graphics/text.h"
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"

@@ -10,7 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/device/device.h"
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"

@@ -2,8 +2,8 @@
 
 #include "app/gates/GateQuestions.h"
 #include "platform/backend/backend.h"
-#include "platform/graphics/text.h"
 #include "platform/backend/input_queue.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"

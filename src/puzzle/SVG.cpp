@@ -1,6 +1,6 @@
 #include "puzzle/SVG.h"
 
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"

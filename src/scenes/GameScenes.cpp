@@ -5,7 +5,7 @@
 #include "app/menus/MusicButtons.h"
 #include "app/menus/WebAddresses.h"
 #include "app/navigator/Main.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
@@ -16,8 +16,8 @@
 #include "platform/scene/scene_manager.h"
 
 #include "puzzle/ShapePage.h"
+#include "puzzle/FigureTemplates.h"
 #include "scenes/Chrome.h"
-#include "scenes/FigureTemplates.h"
 #include "scenes/InterimScreens.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/Popups.h"

@@ -2,7 +2,7 @@
 
 #include "app/menus/MusicButtons.h"
 #include "app/navigator/Main.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrText.h"

@@ -5,7 +5,7 @@
 #include "app/menus/LanguagePopup.h"
 #include "app/menus/OptionsPopup.h"
 #include "app/navigator/Main.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
 #include "localisation/UITrSound.h"

@@ -25,7 +25,7 @@ public:
     void UnlockElement() { ++unlocks; }
     const platform::OperationTable& operations() const override {
         static const auto table = platform::OperationTable::of<WorldStandIn>(
-            "WorldStandIn", {{"UnlockElement", &WorldStandIn::UnlockElement}});
+            {{"UnlockElement", &WorldStandIn::UnlockElement}});
         return table;
     }
 };

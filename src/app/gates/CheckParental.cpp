@@ -37,9 +37,9 @@ void CheckParental::checkParentalAnswer(int index) {
 
 const platform::OperationTable& CheckParental::operations() const {
     static const auto table = platform::OperationTable::of<CheckParental>(
-        "CheckParental", {{"show", &CheckParental::show},
-                          {"setResult", &CheckParental::setResult},
-                          {"checkParentalAnswer", &CheckParental::checkParentalAnswer}});
+        {{"show", &CheckParental::show},
+         {"setResult", &CheckParental::setResult},
+         {"checkParentalAnswer", &CheckParental::checkParentalAnswer}});
     return table;
 }
 

@@ -59,8 +59,8 @@ void ParentalCtrl::CheckAnswer(const std::string& answer) {
 }
 
 const platform::OperationTable& ParentalCtrl::operations() const {
-    static const auto table = platform::OperationTable::of<ParentalCtrl>(
-        "ParentalCtrl", {{"CheckAnswer", &ParentalCtrl::CheckAnswer}});
+    static const auto table =
+        platform::OperationTable::of<ParentalCtrl>({{"CheckAnswer", &ParentalCtrl::CheckAnswer}});
     return table;
 }
 

@@ -67,7 +67,7 @@ void LanguagePopup::OnLanguageChanged(int index) {
 
 const platform::OperationTable& LanguagePopup::operations() const {
     static const auto table = platform::OperationTable::of<LanguagePopup>(
-        "LanguagePopup", {{"OnLanguageChanged", &LanguagePopup::OnLanguageChanged}});
+        {{"OnLanguageChanged", &LanguagePopup::OnLanguageChanged}});
     return table;
 }
 

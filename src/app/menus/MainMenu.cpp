@@ -36,7 +36,6 @@ void MainMenu::LanguageChanged() {
 
 const platform::OperationTable& MainMenu::operations() const {
     static const auto table = platform::OperationTable::of<MainMenu>(
-        "MainMenu",
         {{"ToggleMusic", &MainMenu::ToggleMusic}, {"LanguageChanged", &MainMenu::LanguageChanged}});
     return table;
 }

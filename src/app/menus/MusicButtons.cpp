@@ -14,8 +14,8 @@ void showMusicButtons(platform::Node* musicOn, platform::Node* musicOff) {
 }
 
 const platform::OperationTable& MusicButtons::operations() const {
-    static const auto table = platform::OperationTable::of<MusicButtons>(
-        "MusicButtons", {{"Refresh", &MusicButtons::Refresh}});
+    static const auto table =
+        platform::OperationTable::of<MusicButtons>({{"Refresh", &MusicButtons::Refresh}});
     return table;
 }
 

@@ -45,12 +45,12 @@ void OptionsPopup::Web() {
 
 const platform::OperationTable& OptionsPopup::operations() const {
     static const auto table = platform::OperationTable::of<OptionsPopup>(
-        "OptionsPopup", {{"TermAndConditions", &OptionsPopup::TermAndConditions},
-                         {"PrivacyPolicy", &OptionsPopup::PrivacyPolicy},
-                         {"MoreApps", &OptionsPopup::MoreApps},
-                         {"Facebook", &OptionsPopup::Facebook},
-                         {"Twitter", &OptionsPopup::Twitter},
-                         {"Web", &OptionsPopup::Web},
-                         {"Tutorial", &OptionsPopup::Tutorial}});
+        {{"TermAndConditions", &OptionsPopup::TermAndConditions},
+         {"PrivacyPolicy", &OptionsPopup::PrivacyPolicy},
+         {"MoreApps", &OptionsPopup::MoreApps},
+         {"Facebook", &OptionsPopup::Facebook},
+         {"Twitter", &OptionsPopup::Twitter},
+         {"Web", &OptionsPopup::Web},
+         {"Tutorial", &OptionsPopup::Tutorial}});
     return table;
 }

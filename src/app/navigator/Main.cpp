@@ -2,7 +2,7 @@
 
 #include "app/tutorial/Tutorial.h"
 #include "audio/SSoundManager.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "platform/audio/audio_source.h"
@@ -186,20 +186,20 @@ void Main::GoBack() {
 
 const platform::OperationTable& Main::operations() const {
     static const auto table = platform::OperationTable::of<Main>(
-        "Main", {{"GotoMainMenu", &Main::GotoMainMenu},
-                 {"GotoShapeList", &Main::GotoShapeList},
-                 {"GotoShapePageFromList", &Main::GotoShapePageFromList},
-                 {"GotoShapePageFromWord", &Main::GotoShapePageFromWord},
-                 {"GotoShapeWord", &Main::GotoShapeWord},
-                 {"ShowParentalForOptions", &Main::ShowParentalForOptions},
-                 {"ShowOptions", &Main::ShowOptions},
-                 {"ShowLanguage", &Main::ShowLanguage},
-                 {"ShowYesNoPopup", &Main::ShowYesNoPopup},
-                 {"ParentalAnswerCorrect", &Main::ParentalAnswerCorrect},
-                 {"EnableMusic", &Main::EnableMusic},
-                 {"DisableMusic", &Main::DisableMusic},
-                 {"ToggleMusic", &Main::ToggleMusic},
-                 {"GoBack", &Main::GoBack}});
+        {{"GotoMainMenu", &Main::GotoMainMenu},
+         {"GotoShapeList", &Main::GotoShapeList},
+         {"GotoShapePageFromList", &Main::GotoShapePageFromList},
+         {"GotoShapePageFromWord", &Main::GotoShapePageFromWord},
+         {"GotoShapeWord", &Main::GotoShapeWord},
+         {"ShowParentalForOptions", &Main::ShowParentalForOptions},
+         {"ShowOptions", &Main::ShowOptions},
+         {"ShowLanguage", &Main::ShowLanguage},
+         {"ShowYesNoPopup", &Main::ShowYesNoPopup},
+         {"ParentalAnswerCorrect", &Main::ParentalAnswerCorrect},
+         {"EnableMusic", &Main::EnableMusic},
+         {"DisableMusic", &Main::DisableMusic},
+         {"ToggleMusic", &Main::ToggleMusic},
+         {"GoBack", &Main::GoBack}});
     return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/SSoundManager.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
@@ -17,7 +17,7 @@
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
 #include "puzzle/ShapePage.h"
-#include "scenes/FigureTemplates.h"
+#include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/SoundsBuilder.h"
 #include "support/engine_fixture.h"

@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kReference = "tests/platform/golden/ui_scene.png";
+constexpr const char* kReference = "tests/platform/render/golden/ui_scene.png";
 
 class GoldenImageTest : public rendertest::RenderTest {
 protected:

@@ -53,7 +53,7 @@ public:
     // Spanish or English is selected.
     static bool isVoicedLanguage();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

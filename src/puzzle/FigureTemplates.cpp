@@ -1,4 +1,4 @@
-#include "scenes/FigureTemplates.h"
+#include "puzzle/FigureTemplates.h"
 
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"

@@ -1,4 +1,4 @@
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 
 #include "audio/UISound.h"
 #include "content/ShapeModel.h"
@@ -139,38 +139,21 @@ void Sounds::figureStop() {
     figuresFx->Stop();
 }
 
-bool Sounds::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    const int number = std::holds_alternative<int>(arg) ? std::get<int>(arg) : 0;
-    if (operation == "EmitShapeStopped") {
-        EmitShapeStopped();
-    } else if (operation == "EmitSideStopped") {
-        EmitSideStopped();
-    } else if (operation == "EmitPuzzleWinStopped") {
-        EmitPuzzleWinStopped();
-    } else if (operation == "buttonPlayGo") {
-        buttonPlayGo();
-    } else if (operation == "buttonPlayBack") {
-        buttonPlayBack();
-    } else if (operation == "buttonPlayHelp") {
-        buttonPlayHelp();
-    } else if (operation == "interfaceSelectLang") {
-        interfaceSelectLang();
-    } else if (operation == "puzzlePlaySlide") {
-        puzzlePlaySlide();
-    } else if (operation == "puzzlePlayClick") {
-        puzzlePlayClick();
-    } else if (operation == "puzzlePlayClack") {
-        puzzlePlayClack();
-    } else if (operation == "puzzlePlayRemove") {
-        puzzlePlayRemove();
-    } else if (operation == "puzzlePlayWin") {
-        puzzlePlayWin();
-    } else if (operation == "puzzleStop") {
-        puzzleStop();
-    } else if (operation == "figurePlay") {
-        figurePlay(number);
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& Sounds::operations() const {
+    static const auto table = platform::OperationTable::of<Sounds>(
+        {{"EmitShapeStopped", &Sounds::EmitShapeStopped},
+         {"EmitSideStopped", &Sounds::EmitSideStopped},
+         {"EmitPuzzleWinStopped", &Sounds::EmitPuzzleWinStopped},
+         {"buttonPlayGo", &Sounds::buttonPlayGo},
+         {"buttonPlayBack", &Sounds::buttonPlayBack},
+         {"buttonPlayHelp", &Sounds::buttonPlayHelp},
+         {"interfaceSelectLang", &Sounds::interfaceSelectLang},
+         {"puzzlePlaySlide", &Sounds::puzzlePlaySlide},
+         {"puzzlePlayClick", &Sounds::puzzlePlayClick},
+         {"puzzlePlayClack", &Sounds::puzzlePlayClack},
+         {"puzzlePlayRemove", &Sounds::puzzlePlayRemove},
+         {"puzzlePlayWin", &Sounds::puzzlePlayWin},
+         {"puzzleStop", &Sounds::puzzleStop},
+         {"figurePlay", &Sounds::figurePlay}});
+    return table;
 }

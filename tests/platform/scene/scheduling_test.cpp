@@ -19,7 +19,6 @@ public:
 
     const OperationTable& operations() const override {
         static const auto table = OperationTable::of<Caller>(
-            "Caller",
             {{"Ping", &Caller::Ping}, {"Pong", &Caller::Pong}, {"Count", &Caller::Count}});
         return table;
     }

@@ -1,11 +1,14 @@
 #include "platform/scene/node.h"
 #include "support/engine_fixture.h"
 
+#include <gmock/gmock.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 using namespace platform;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -23,15 +26,15 @@ public:
 
     const OperationTable& operations() const override {
         static const auto table = OperationTable::of<Receiver>(
-            "Receiver", {{"Plain", &Receiver::Plain},
-                         {"Flag", &Receiver::Flag},
-                         {"Whole", &Receiver::Whole},
-                         {"Number", &Receiver::Number},
-                         {"Text", &Receiver::Text},
-                         {"Answer", &Receiver::Answer},
-                         {"Maybe", [](Receiver& r, std::optional<int> n) {
-                              r.calls.push_back(n ? "Maybe:" + std::to_string(*n) : "Maybe:none");
-                          }}});
+            {{"Plain", &Receiver::Plain},
+             {"Flag", &Receiver::Flag},
+             {"Whole", &Receiver::Whole},
+             {"Number", &Receiver::Number},
+             {"Text", &Receiver::Text},
+             {"Answer", &Receiver::Answer},
+             {"Maybe", [](Receiver& r, std::optional<int> n) {
+                  r.calls.push_back(n ? "Maybe:" + std::to_string(*n) : "Maybe:none");
+              }}});
         return table;
     }
 };
@@ -42,7 +45,7 @@ public:
     void Extra() { calls.push_back("Extra"); }
     const OperationTable& operations() const override {
         static const auto table = OperationTable::of<Derived>(
-            "Derived", Receiver::operations(),
+            Receiver::operations(),
             {{"Extra", &Derived::Extra}, {"Plain", [](Derived& d) { d.calls.push_back("Own"); }}});
         return table;
     }
@@ -100,8 +103,9 @@ TEST_F(OperationsTest, AnUnknownNameLogsOneWarningNamingComponentNodeAndOperatio
     EXPECT_FALSE(receiver.runOperation("Missing", {}));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-    EXPECT_EQ(log.lines()[0].text,
-              "Operation \"Missing\" does not exist on Receiver (node \"target\")");
+    const std::string& text = log.lines()[0].text;
+    EXPECT_THAT(text, StartsWith("Operation \"Missing\" does not exist on "));
+    EXPECT_THAT(text, EndsWith("Receiver (node \"target\")"));
 }
 
 TEST_F(OperationsTest, ReturnValuesAreDropped) {
@@ -115,7 +119,7 @@ TEST_F(OperationsTest, ADerivedTableKeepsItsBasesOperationsAndOverridesByName) {
     EXPECT_TRUE(derived.runOperation("Whole", 2));
     EXPECT_EQ(derived.calls, (std::vector<std::string>{"Extra", "Own", "Whole:2"}));
     EXPECT_FALSE(derived.runOperation("Nope", {}));
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "does not exist on Derived"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Derived (node \"derived\")"));
 }
 
 TEST_F(OperationsTest, AComponentWithoutATableWarnsForEveryName) {

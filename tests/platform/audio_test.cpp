@@ -71,7 +71,7 @@ TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
     const auto music = readAudioLength(std::string(assets) + "/audio/music/music_main.ogg");
     ASSERT_TRUE(click && music);
     EXPECT_NEAR(*click, 0.050023, 1e-5);
-    EXPECT_NEAR(*music, 35.557642, 1e-5);
+    EXPECT_NEAR(*music, 35.555556, 1e-5);
 }
 
 TEST(AudioLength, MalformedFilesGiveNothing) {

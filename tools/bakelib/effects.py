@@ -89,3 +89,11 @@ def puzzle_remove(work: Workspace):
     whoop = tone(work, "sine", "700:110", 0.45, release=0.2, effects=["tremolo", "14", "40"])
     puff = noise(work, "pinknoise", 0.3, ["lowpass", "800"], attack=0.02, release=0.25)
     return audio.mix(work, [(whoop, 0.8), (puff, 0.4)])
+
+
+def puzzle_miss(work: Workspace):
+    """A soft, low "not here" for a piece dropped away from its place: two round notes, falling."""
+    soft = ["lowpass", "1200"]
+    first = tone(work, "sine", f"{frequency('E4'):.3f}", 0.12, attack=0.02, release=0.08, effects=soft)
+    second = tone(work, "sine", f"{frequency('C4'):.3f}", 0.2, attack=0.02, release=0.15, effects=soft)
+    return phrase(work, [first, 0.03, second])

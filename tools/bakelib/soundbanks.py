@@ -21,7 +21,7 @@ BUTTON_CUES = (
     ("button_help", effects.button_help),
 )
 
-# 0-2 slides, 3 click, 4 clack, 5-7 wins, 8 remove.
+# 0-2 slides, 3 click, 4 clack, 5-7 wins, 8 remove, 9 miss (a piece dropped away from its place).
 PUZZLE_CUES = (
     ("puzzle_slide_1", effects.puzzle_slide_1),
     ("puzzle_slide_2", effects.puzzle_slide_2),
@@ -32,6 +32,7 @@ PUZZLE_CUES = (
     ("puzzle_win_2", effects.puzzle_win_2),
     ("puzzle_win_3", effects.puzzle_win_3),
     ("puzzle_remove", effects.puzzle_remove),
+    ("puzzle_miss", effects.puzzle_miss),
 )
 
 MUSIC = ("music_main", music.music_main)

@@ -2,9 +2,9 @@
 
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
@@ -151,21 +151,14 @@ void SVGX::Dropped(bool isCorrect) {
     }
 }
 
-bool SVGX::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Dropped" && std::holds_alternative<bool>(arg)) {
-        Dropped(std::get<bool>(arg));
-    } else if (operation == "CancelDrag") {
-        CancelDrag();
-    } else if (operation == "CancelClick") {
-        CancelClick();
-    } else if (operation == "AcceptDrag") {
-        AcceptDrag();
-    } else if (operation == "AcceptClic") {
-        AcceptClic();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SVGX::operations() const {
+    static const auto table =
+        platform::OperationTable::of<SVGX>({{"Dropped", &SVGX::Dropped},
+                                            {"CancelDrag", &SVGX::CancelDrag},
+                                            {"CancelClick", &SVGX::CancelClick},
+                                            {"AcceptDrag", &SVGX::AcceptDrag},
+                                            {"AcceptClic", &SVGX::AcceptClic}});
+    return table;
 }
 
 void SVGX::remapReferences(const platform::CloneMap& map) {

@@ -1,7 +1,7 @@
 #include "puzzle/ShapePage.h"
 
 #include "app/tutorial/Tutorial.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -220,12 +220,10 @@ void ShapePage::puzzleStopped() {
     }
 }
 
-bool ShapePage::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "SetupShape" && std::holds_alternative<int>(arg)) {
-        SetupShape(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ShapePage::operations() const {
+    static const auto table =
+        platform::OperationTable::of<ShapePage>({{"SetupShape", &ShapePage::SetupShape}});
+    return table;
 }
 
 void ShapePage::remapReferences(const platform::CloneMap& map) {

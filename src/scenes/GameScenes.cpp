@@ -1,7 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "app/Intro.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
@@ -12,7 +12,7 @@
 #include "platform/scene/scene_manager.h"
 
 #include "puzzle/ShapePage.h"
-#include "scenes/FigureTemplates.h"
+#include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleFlow.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"

@@ -1,13 +1,13 @@
 #include "scenes/PuzzleFlow.h"
 
 #include "audio/SSoundManager.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "content/ShapeModel.h"
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/device/device.h"
-#include "platform/input/input_queue.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
@@ -43,12 +43,10 @@ void PuzzleFlow::update() {
     }
 }
 
-bool PuzzleFlow::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "stepFigure" && std::holds_alternative<int>(arg)) {
-        stepFigure(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& PuzzleFlow::operations() const {
+    static const auto table =
+        platform::OperationTable::of<PuzzleFlow>({{"stepFigure", &PuzzleFlow::stepFigure}});
+    return table;
 }
 
 void PuzzleFlow::remapReferences(const platform::CloneMap& map) {

@@ -18,7 +18,7 @@ public:
     void stepFigure(int delta);
 
     void remapReferences(const platform::CloneMap& map) override;
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 protected:
     void start() override;

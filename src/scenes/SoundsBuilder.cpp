@@ -1,7 +1,7 @@
 #include "scenes/SoundsBuilder.h"
 
 #include "audio/UISound.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/UITrSound.h"

@@ -23,15 +23,10 @@ void BlinkLumito::show(bool open) {
     }
 }
 
-bool BlinkLumito::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "OpenEyes") {
-        OpenEyes();
-    } else if (operation == "CloseEyes") {
-        CloseEyes();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& BlinkLumito::operations() const {
+    static const auto table = platform::OperationTable::of<BlinkLumito>(
+        {{"OpenEyes", &BlinkLumito::OpenEyes}, {"CloseEyes", &BlinkLumito::CloseEyes}});
+    return table;
 }
 
 void BlinkLumito::remapReferences(const platform::CloneMap& map) {

@@ -1,6 +1,6 @@
 #include "audio/SSoundManager.h"
 #include "audio/UISound.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/Translation.h"
 #include "localisation/UITrSound.h"

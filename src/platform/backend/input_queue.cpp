@@ -1,0 +1,26 @@
+#include "platform/backend/input_queue.h"
+
+namespace platform {
+
+void InputQueue::push(const PointerInput& input) {
+    incoming_.push_back(input);
+}
+
+void InputQueue::beginFrame() {
+    current_.swap(incoming_);
+    incoming_.clear();
+    for (const auto& e : current_) {
+        pointerPosition_ = e.position;
+        if (e.action == PointerAction::Down) {
+            pointerHeld_ = true;
+        } else if (e.action == PointerAction::Up) {
+            pointerHeld_ = false;
+        }
+    }
+    backThisFrame_ = backPending_;
+    backPending_ = false;
+    edits_.swap(incomingEdits_);
+    incomingEdits_.clear();
+}
+
+} // namespace platform

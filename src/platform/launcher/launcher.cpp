@@ -1,0 +1,213 @@
+#include "platform/launcher/launcher.h"
+
+#include "platform/assets/assets.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/trace.h"
+#include "platform/files/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input/event_system.h"
+#include "platform/launcher/options.h"
+#include "platform/launcher/script.h"
+#include "platform/launcher/script_runner.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/text/text_language.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kCannotRun = 1;
+constexpr Vec2 kHeadlessScreen{1280, 800};
+constexpr float kHeadlessDpi = 160;
+
+int refuse(int status, const std::string& message) {
+    std::cerr << "little-shapes: " << message << "\n";
+    return status;
+}
+
+// A file that receives every line of one kind while it lives.
+class LineFile {
+public:
+    bool open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "w");
+        return file_ != nullptr;
+    }
+    void write(const std::string& line) {
+        if (file_) {
+            std::fputs(line.c_str(), file_);
+            std::fputc('\n', file_);
+            // Every line is out at once, so a run that dies still leaves its story.
+            std::fflush(file_);
+        }
+    }
+    ~LineFile() {
+        if (file_) {
+            std::fclose(file_);
+        }
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+std::string defaultDataPath() {
+    std::string path = ".";
+    if (char* pref = SDL_GetPrefPath("LittleShapes", "LittleShapes")) {
+        path = pref;
+        SDL_free(pref);
+        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) {
+            path.pop_back();
+        }
+    }
+    return path;
+}
+
+// Without --assets (or LS_ASSETS): the folder the game is started in, then the one beside the
+// executable (an installed or bundled game), then the source tree's (a development build).
+void findAssets() {
+    if (std::getenv("LS_ASSETS") || std::filesystem::is_directory(Assets::instance().root())) {
+        return;
+    }
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        return;
+    }
+    const std::filesystem::path executableFolder(base);
+    SDL_free(base);
+    for (const auto& candidate :
+         {executableFolder / "assets", std::filesystem::path(LS_SOURCE_ASSETS_DIR)}) {
+        if (std::filesystem::is_directory(candidate)) {
+            Assets::instance().setRoot(std::filesystem::weakly_canonical(candidate).string());
+            return;
+        }
+    }
+    Log::error("No assets folder found next to the game; pass --assets DIR");
+}
+
+std::unique_ptr<Backend> makeBackend(const Options& o) {
+    const std::optional<SystemLanguage> language =
+        o.systemLanguage.empty() ? std::nullopt
+                                 : std::optional(systemLanguageFromCode(o.systemLanguage));
+    if (o.headless) {
+        auto backend = std::make_unique<HeadlessBackend>();
+        HeadlessDevice& device = backend->headlessDevice();
+        device.screen = o.size.value_or(kHeadlessScreen);
+        device.density = o.dpi.value_or(kHeadlessDpi);
+        device.dataPath = o.dataDir.empty() ? defaultDataPath() : o.dataDir;
+        device.language = language.value_or(SystemLanguage::English);
+        return backend;
+    }
+    SdlBackend::Options sdl;
+    sdl.windowed = o.windowed || o.size.has_value();
+    sdl.size = o.size.value_or(Vec2{0, 0});
+    sdl.device.language = language;
+    sdl.device.dpi = o.dpi.value_or(0);
+    sdl.device.dataPath = o.dataDir;
+    return SdlBackend::create(sdl);
+}
+
+} // namespace
+
+int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegistration& scenes,
+                    std::string_view version) {
+    const auto parsed = parseOptions(arguments);
+    if (const auto* error = std::get_if<OptionsError>(&parsed)) {
+        std::cerr << "little-shapes: " << error->message << "\n" << usage();
+        return kBadInput;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "little-shapes " << version << "\n";
+        return 0;
+    }
+
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty()) {
+        const auto text = files::readAll(options.script);
+        if (!text) {
+            return refuse(kBadInput, "--script: cannot read '" + options.script + "'");
+        }
+        auto read = parseScript(*text);
+        if (const auto* error = std::get_if<ScriptError>(&read)) {
+            return refuse(kBadInput, options.script + ":" + std::to_string(error->line) + ": " +
+                                         error->message);
+        }
+        script = std::move(std::get<std::vector<ScriptCommand>>(read));
+    }
+    if (!options.assetsDir.empty()) {
+        if (!std::filesystem::is_directory(options.assetsDir)) {
+            return refuse(kBadInput, "--assets: no folder '" + options.assetsDir + "'");
+        }
+        Assets::instance().setRoot(options.assetsDir);
+    }
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (!std::filesystem::is_directory(options.dataDir)) {
+            return refuse(kBadInput, "--data-dir: cannot use '" + options.dataDir + "'");
+        }
+    }
+    LineFile logFile;
+    if (!options.log.empty() && !logFile.open(options.log)) {
+        return refuse(kBadInput, "--log: cannot write '" + options.log + "'");
+    }
+    LineFile traceFile;
+    if (!options.trace.empty() && !traceFile.open(options.trace)) {
+        return refuse(kBadInput, "--trace: cannot write '" + options.trace + "'");
+    }
+    const int logSink = options.log.empty() ? 0 : Log::addSink([&logFile](const LogLine& line) {
+        logFile.write(std::string(toString(line.level)) + " " + line.text);
+    });
+    if (!options.trace.empty()) {
+        Trace::setSink([&traceFile](const std::string& line) { traceFile.write(line); });
+    }
+    if (options.assetsDir.empty()) {
+        findAssets();
+    }
+    if (options.seed) {
+        Random::instance().seed(*options.seed);
+    }
+    if (!options.systemLanguage.empty()) {
+        setTextLanguage(options.systemLanguage);
+    }
+
+    int status = 0;
+    if (std::unique_ptr<Backend> backend = makeBackend(options)) {
+        Engine engine(*backend);
+        EventSystem events(engine);
+        scenes(engine.scenes());
+        if (!engine.scenes().loadScene(0)) {
+            status = refuse(kCannotRun, "there is no start scene");
+        } else if (options.script.empty()) {
+            engine.run();
+        } else {
+            ScriptRunner runner(engine, std::move(script), options.script);
+            if (!runner.run()) {
+                status = refuse(kBadInput, runner.error());
+            }
+        }
+    } else {
+        status = refuse(kCannotRun, "the game cannot open its window (see the log)");
+    }
+    Trace::setSink(nullptr);
+    if (logSink) {
+        Log::removeSink(logSink);
+    }
+    return status;
+}
+
+} // namespace platform

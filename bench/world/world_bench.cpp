@@ -44,7 +44,7 @@ public:
         model = figures::loadCatalogue(puzzle_screen::traySize());
         world_figures::attachPictures(*model);
         buildSounds(root, model);
-        page = &world_screen::build(root, model).page;
+        page = &world_screen::build(root, model);
         page->node().setActive(true);
         engine.step(backend.nextFrameDelta());
         page->WeatherChanged(ShapeWord::kRainWeather);

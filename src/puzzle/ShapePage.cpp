@@ -29,6 +29,10 @@ void show(platform::Node* node, bool shown) {
 } // namespace
 
 void ShapePage::onEnable() {
+    // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
+    if (Sounds::instance && Sounds::instance->isInvoking("EmitPuzzleWinStopped")) {
+        Sounds::instance->puzzleStop();
+    }
     if (Particles) {
         Particles->node().setActive(false);
         Particles->clear();

@@ -1,7 +1,12 @@
 #include "scenes/GameScenes.h"
 
 #include "app/Intro.h"
+#include "app/menus/MainMenu.h"
+#include "app/menus/MusicButtons.h"
+#include "app/menus/WebAddresses.h"
+#include "app/navigator/Main.h"
 #include "audio_cues/Sounds.h"
+#include "collection/ShapeCollection.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
@@ -13,12 +18,17 @@
 
 #include "puzzle/FigureTemplates.h"
 #include "puzzle/ShapePage.h"
-#include "scenes/PuzzleFlow.h"
+#include "scenes/Chrome.h"
+#include "scenes/CollectionScreen.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/Popups.h"
 #include "scenes/PuzzleScreen.h"
-#include "scenes/ScreenLinks.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
+#include "scenes/TutorialOverlay.h"
+#include "scenes/WorldScreen.h"
 #include "scenes/WorldTemplates.h"
+#include "world/ShapeWord.h"
 #include <nlohmann/json.hpp>
 
 namespace game_scenes {
@@ -39,6 +49,47 @@ void fitWholeReferenceArea(platform::Scene& scene) {
     scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
 }
 
+// The back button and the music buttons of a screen, answered by the navigator.
+chrome::MusicButtonPair addChrome(platform::Node& screenRoot, Main& main) {
+    chrome::backButton(screenRoot, main);
+    auto& refresh = screenRoot.addComponent<MusicButtons>();
+    const auto music = chrome::musicButtons(screenRoot, main, refresh, "Refresh");
+    refresh.MusicOnButton = music.on;
+    refresh.MusicOffButton = music.off;
+    return music;
+}
+
+platform::Node& buildCollection(platform::Node& root, Main& main,
+                                std::shared_ptr<ShapeModel> model) {
+    ShapeCollection& collection = collection_screen::build(root, std::move(model));
+    const auto music = addChrome(collection.node(), main);
+    collection.MusicOnButton = music.on;
+    collection.MusicOffButton = music.off;
+    screen::wire(collection.Selected, main, "GotoShapePageFromList");
+    return collection.node();
+}
+
+// The world has no music; its own buttons switch the weather's sound.
+platform::Node& buildWorld(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
+    ShapeWord& world = world_screen::build(root, std::move(model));
+    chrome::backButton(world.node(), main);
+    screen::wire(world.LockedPressed, main, "GotoShapePageFromWord");
+    return world.node();
+}
+
+// What the pointing hand shows in each step of the walkthrough.
+tutorial_overlay::Spots tutorialSpots(const Main& main) {
+    tutorial_overlay::Spots spots{};
+    spots[1] = main.MainMenu->find("PlayButton");
+    spots[2] = main.ShapeList->find("Card0");
+    spots[4] = main.ShapePage->find("PiecesArea");
+    spots[5] = main.ShapePage->find("BackButton");
+    spots[6] = main.ShapeList->find("BackButton");
+    spots[7] = main.MainMenu->find("WorldButton");
+    spots[9] = main.ShapeWord->find("Trash");
+    return spots;
+}
+
 void buildStartScene(platform::Scene& scene) {
     fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
@@ -50,6 +101,16 @@ void buildStartScene(platform::Scene& scene) {
     intro.voices = platform::Assets::instance().load<TrSoundsData>("banks/voices");
 }
 
+std::shared_ptr<const WebAddresses> webAddresses() {
+    auto addresses = platform::Assets::instance().load<WebAddresses>("settings");
+    if (!addresses) {
+        platform::Log::warning("No web addresses are set: the options open no page");
+    }
+    return addresses;
+}
+
+// Every screen and popup under the navigator; the tutorial is drawn over the screens, and the
+// popups over it.
 void buildMainScene(platform::Scene& scene) {
     fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
@@ -59,14 +120,26 @@ void buildMainScene(platform::Scene& scene) {
         model = std::make_shared<ShapeModel>();
     }
     world_figures::attachPictures(*model);
-    buildSounds(root, model);
+    const GameSounds sounds = buildSounds(root, model);
+    auto& main = root.addComponent<Main>();
+    main.music = backgroundMusic();
+
+    const auto flags = menu_screen::loadFlags();
+    main.MainMenu = &menu_screen::build(root, main, flags).node();
+    main.ShapeList = &buildCollection(root, main, model);
     ShapePage& page = puzzle_screen::build(root, model);
-    auto& flow = root.addComponent<PuzzleFlow>();
-    flow.page = &page;
-    flow.music = backgroundMusic();
-    puzzle_screen::addFigureArrows(page.node(), flow);
-    screen_links::build(root, page.node(), model, flow.music);
-    page.node().setActive(true);
+    const auto music = addChrome(page.node(), main);
+    page.MusicOnButton = music.on;
+    page.MusicOffButton = music.off;
+    main.ShapePage = &page.node();
+    main.ShapeWord = &buildWorld(root, main, model);
+
+    tutorial_overlay::build(root, tutorialSpots(main));
+
+    main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
+    main.Options = &popups::buildOptions(root, main, webAddresses());
+    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 
 } // namespace

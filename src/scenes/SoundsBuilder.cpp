@@ -52,8 +52,7 @@ UITrSound* voicePlayer(platform::Node& parent, const char* name, const std::opti
 
 } // namespace
 
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
-                                          std::shared_ptr<ShapeModel> model) {
+GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model) {
     auto& assets = platform::Assets::instance();
     auto effects = assets.load<SoundsData>("banks/effects");
     auto voices = assets.load<TrSoundsData>("banks/voices");
@@ -72,7 +71,7 @@ std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
     cues.sideFx = voicePlayer(node, "sideFx", voicePlayers, voices);
     cues.figuresFx = voicePlayer(node, "figuresFx", voicePlayers, voices);
     node.setActive(true);
-    return voices;
+    return {cues, voices};
 }
 
 UISound& buildEffectPlayer(platform::Node& parent, const char* name) {

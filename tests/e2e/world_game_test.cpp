@@ -26,15 +26,23 @@ std::optional<double> xOf(const std::optional<nlohmann::json>& tree, const std::
     return std::nullopt;
 }
 
-// Builds the cat, so that it is unlocked, then goes to the world.
+// Builds the cat, so that it is unlocked, then goes back to the menu and on to the world.
 const char* const kUnlockTheCatAndGoToTheWorld = R"(wait 1
+tap PlayButton
+wait 0.5
+tap Card0
+wait 1
 drag Tray/Piece0 Board/Slot0
 drag Tray/Piece1 Board/Slot1
 drag Tray/Piece2 Board/Slot2
 drag Tray/Piece3 Board/Slot3
 drag Tray/Piece4 Board/Slot4
-wait 1
-tap OpenWorld
+wait 4
+tap ShapePage/BackButton
+wait 0.5
+tap ShapeList/BackButton
+wait 0.5
+tap WorldButton
 wait 0.5
 )";
 
@@ -72,7 +80,7 @@ dump after.json
 }
 
 TEST(WorldGame, ALockedFigurePulledUpOpensItsPuzzle) {
-    const GameRun run("wait 1\ntap OpenWorld\nwait 0.5\ndrag Palette/Row/Item2 WordContainer 1\n"
+    const GameRun run("wait 1\ntap WorldButton\nwait 0.5\ndrag Palette/Row/Item2 WordContainer 1\n"
                       "wait 0.5\ndump puzzle.json\n",
                       {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

@@ -65,7 +65,7 @@ class CatalogueTest : public testsupport::EngineTest {};
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
     auto model = figures::loadCatalogue(puzzle_screen::traySize());
     ASSERT_TRUE(model);
-    ASSERT_EQ(model->count(), 12);
+    ASSERT_EQ(model->count(), 40);
     for (const auto& figure : model->data) {
         SCOPED_TRACE(figure.name);
         ASSERT_TRUE(figure.svg && figure.svgx);

@@ -4,7 +4,6 @@
 #include "platform/ui/particle_emitter.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle_fixture.h"
-#include "scenes/PuzzleFlow.h"
 
 namespace {
 
@@ -122,16 +121,16 @@ TEST_F(PageTest, DraggedLastPieceCelebratesTwiceButNamesTheFigureOnce) {
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
 }
 
-TEST_F(PageTest, SteppingToTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
+TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
     open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
           {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
          0, Translation::LNG_ES);
-    auto& flow = root().addComponent<PuzzleFlow>();
-    flow.page = page;
     tap(at(trayPiece(0)));
     tap(at(slot(0)));
     until([&] { return log.count("Game Ended") > 0; });
-    flow.stepFigure(1);
+    page->node().setActive(false);
+    SPermanetVariables::ShapeIndex = 1;
+    page->node().setActive(true);
     seconds(4);
     EXPECT_EQ(countHeard("es_figure_cat"), 0);
     EXPECT_EQ(SPermanetVariables::ShapeIndex, 1);

@@ -37,7 +37,7 @@ protected:
         model = figures::loadCatalogue(puzzle_screen::traySize());
         world_figures::attachPictures(*model);
         buildSounds(root(), model);
-        page = &world_screen::build(root(), model).page;
+        page = &world_screen::build(root(), model);
         page->LockedPressed.addListener([this] { ++lockedPresses; });
         page->node().setActive(true);
         frames(2);

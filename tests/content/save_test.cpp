@@ -2,8 +2,12 @@
 #include "content/SSaveLoad.h"
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "support/engine_fixture.h"
+#include "support/failing_calls.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 
 using platform::LogLevel;
@@ -146,6 +150,90 @@ TEST_F(SaveTest, FailedSaveLeavesThePreviousFileWholeAndLogsAnError) {
     SSaveLoad::save();
     EXPECT_EQ(files::readAll(path()), before);
     EXPECT_TRUE(log.contains(LogLevel::Error, "Saving the progress failed"));
+}
+
+// What a fresh process would find in the file: a record loaded from it alone.
+SGamePackageSave loadedAfterRestart() {
+    SGamePackageSave* running = SSaveLoad::pkgInstance;
+    SGamePackageSave restarted;
+    SSaveLoad::pkgInstance = &restarted;
+    SSaveLoad::load(false);
+    SSaveLoad::pkgInstance = running;
+    return restarted;
+}
+
+TEST_F(SaveTest, SaveInterruptedAtAnyStepLeavesALoadableSave) {
+    record->shapes[1] = true;
+    SSaveLoad::save();
+    testsupport::FailingCalls recorder;
+    {
+        files::ScopedSystemCalls scope(recorder);
+        SSaveLoad::save();
+    }
+    const auto steps = recorder.steps;
+    const auto renameStep = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
+    ASSERT_LT(renameStep, static_cast<long>(steps.size()));
+
+    for (const bool crash : {false, true}) {
+        for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
+            SCOPED_TRACE((crash ? "crash at " : "error at ") + steps[step] + " #" +
+                         std::to_string(step));
+            record->shapes[2] = false;
+            SSaveLoad::save();
+            record->shapes[2] = true;
+            testsupport::FailingCalls faults;
+            faults.failAtStep = step;
+            faults.crash = crash;
+            faults.error = EIO;
+            try {
+                files::ScopedSystemCalls scope(faults);
+                SSaveLoad::save();
+            } catch (const testsupport::FailingCalls::Crashed&) {
+            }
+            const SGamePackageSave found = loadedAfterRestart();
+            EXPECT_TRUE(found.shapes[1]) << "the previous save is whole";
+            EXPECT_FALSE(files::exists(path() + ".bad")) << "nothing loaded was damaged";
+            // Once the rename is done only the folder's sync is left: the new save is in place.
+            EXPECT_EQ(found.shapes[2], step > renameStep);
+            if (!crash) {
+                EXPECT_FALSE(files::exists(path() + ".tmp")) << "a failed save cleans up";
+            }
+            EXPECT_TRUE(record->shapes[2]) << "nothing is lost in memory";
+        }
+    }
+}
+
+TEST_F(SaveTest, FullDiskAndReadOnlyFolderLogClearlyAndTheGameGoesOn) {
+    const struct {
+        const char* kind;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"write", ENOSPC, "No space left on device"},
+        {"open", EROFS, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        record->tutorial = true;
+        SSaveLoad::save();
+        const auto before = files::readAll(path());
+        record->tutorial = false;
+        log.clear();
+        {
+            testsupport::FailingCalls faults;
+            faults.failEvery = c.kind;
+            faults.error = c.error;
+            files::ScopedSystemCalls scope(faults);
+            SSaveLoad::save();
+            frames(3);
+        }
+        EXPECT_TRUE(log.contains(LogLevel::Error, c.reason));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "Saving the progress failed"));
+        EXPECT_EQ(files::readAll(path()), before);
+        EXPECT_FALSE(record->tutorial) << "the change waits in memory";
+        SSaveLoad::save();
+        EXPECT_FALSE(loadedAfterRestart().tutorial) << "and reaches the file once there is room";
+    }
 }
 
 TEST_F(SaveTest, ResetDetachesTheTargetOnlyWhenAFileExists) {

@@ -4,8 +4,10 @@
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -72,6 +74,60 @@ TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
     ASSERT_TRUE(click && music);
     EXPECT_NEAR(*click, 0.050023, 1e-5);
     EXPECT_NEAR(*music, 35.557642, 1e-5);
+}
+
+// One Ogg page of a single packet laced into 255-byte segments.
+std::string oggPage(std::uint64_t granule, const std::string& body) {
+    std::string page = std::string("OggS") + '\0' + '\0';
+    for (int i = 0; i < 8; ++i) {
+        page += static_cast<char>((granule >> (8 * i)) & 0xff);
+    }
+    page += std::string(12, '\0'); // serial number, page number, checksum
+    const std::size_t segments = body.size() / 255 + 1;
+    page += static_cast<char>(segments);
+    page += std::string(segments - 1, '\xff');
+    page += static_cast<char>(body.size() % 255);
+    return page + body;
+}
+
+std::string vorbisStream(const std::vector<std::string>& tailPages) {
+    const std::string rate8000 = std::string("\x40\x1f\0\0", 4);
+    std::string stream = oggPage(0, "\x01vorbis" + std::string(4, '\0') + "\x01" + rate8000);
+    // Long pages of audio whose bytes happen to spell page headers.
+    std::string audio;
+    while (audio.size() < 60000) {
+        audio += oggPage(999999, "OggS in the data");
+    }
+    for (int i = 0; i < 4; ++i) {
+        stream += oggPage(4000 * (i + 1), audio.substr(0, 60000));
+    }
+    for (const auto& page : tailPages) {
+        stream += page;
+    }
+    return stream;
+}
+
+TEST_F(AudioTest, OggLengthIsTheLastPageChainedBackFromTheEnd) {
+    const std::string ends = oggPage(16000, "last");
+    const struct {
+        const char* what;
+        std::vector<std::string> tail;
+        float seconds;
+    } cases[] = {
+        {"ends in a short page", {ends}, 2.0f},
+        {"ends in a long page", {oggPage(16000, std::string(65000, 'a'))}, 2.0f},
+        {"last page finishes no packet", {ends, oggPage(~0ull, "tail")}, 2.0f},
+        {"cut short in the last page", {ends, oggPage(24000, "lost").substr(0, 20)}, 2.0f},
+        {"no last page at all", {}, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dataDir() + "/clip.ogg";
+        ASSERT_TRUE(files::writeAtomic(path, vorbisStream(c.tail)));
+        const auto length = readAudioLength(path);
+        ASSERT_TRUE(length.has_value());
+        EXPECT_FLOAT_EQ(*length, c.seconds);
+    }
 }
 
 TEST(AudioLength, MalformedFilesGiveNothing) {

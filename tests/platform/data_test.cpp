@@ -2,8 +2,10 @@
 #include "platform/core/utf8.h"
 #include "platform/device/system_language.h"
 #include "platform/files/files.h"
+#include "platform/files/system_calls.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -73,6 +75,36 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLogsAnError) {
     EXPECT_FALSE(files::writeAtomic(path, "lost"));
     EXPECT_EQ(files::readAll(path), "kept");
     EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot write"));
+}
+
+// Writes at most `most` bytes a call: 0 models a disk that takes nothing more.
+class TrickleCalls : public files::SystemCalls {
+public:
+    explicit TrickleCalls(size_t most) : most_(most) {}
+    ssize_t write(int fd, const void* data, size_t size) override {
+        return most_ ? SystemCalls::write(fd, data, std::min(size, most_)) : 0;
+    }
+
+private:
+    size_t most_;
+};
+
+TEST_F(FilesTest, ShortWritesAreFinishedAndAWriteThatTakesNothingFails) {
+    const std::string path = dataDir() + "/file.txt";
+    ASSERT_TRUE(files::writeAtomic(path, "kept"));
+    {
+        TrickleCalls trickle(2);
+        files::ScopedSystemCalls scope(trickle);
+        ASSERT_TRUE(files::writeAtomic(path, "written two bytes at a time"));
+    }
+    EXPECT_EQ(files::readAll(path), "written two bytes at a time");
+
+    TrickleCalls stuck(0);
+    files::ScopedSystemCalls scope(stuck);
+    EXPECT_FALSE(files::writeAtomic(path, "never")) << "and does not loop for ever";
+    EXPECT_EQ(files::readAll(path), "written two bytes at a time");
+    EXPECT_FALSE(files::exists(path + ".tmp"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "No space left on device"));
 }
 
 } // namespace

@@ -1,14 +1,23 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Where a stream's header ends: the Vorbis identification header and WAV's chunk list come first.
+constexpr std::size_t kHeadBytes = 4096;
+// Most streams end in a short page; the long read is there for the longest pages Ogg allows.
+constexpr std::size_t kShortTail = 8192;
+constexpr std::size_t kMaxOggPage = 27 + 255 + 255 * 255;
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 
 std::uint32_t le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
@@ -18,42 +27,106 @@ std::uint64_t le64(const unsigned char* p) {
     return le32(p) | (std::uint64_t(le32(p + 4)) << 32);
 }
 
-std::optional<float> oggLength(const std::vector<unsigned char>& d) {
-    // The sample rate is in the identification header; the length is the granule position of
-    // the last page.
-    static const unsigned char kId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-    std::uint32_t rate = 0;
-    for (std::size_t i = 0; i + 16 < d.size() && i < 4096; ++i) {
-        if (std::memcmp(&d[i], kId, sizeof kId) == 0) {
-            rate = le32(&d[i + 12]);
-            break;
-        }
-    }
-    if (rate == 0 || d.size() < 27) {
-        return std::nullopt;
-    }
-    for (std::size_t i = d.size() - 27 + 1; i-- > 0;) {
-        if (d[i] == 'O' && d[i + 1] == 'g' && d[i + 2] == 'g' && d[i + 3] == 'S') {
-            const std::uint64_t granule = le64(&d[i + 6]);
-            return static_cast<float>(static_cast<double>(granule) / rate);
-        }
-    }
-    return std::nullopt;
+Bytes readAt(std::ifstream& in, std::uint64_t offset, std::size_t count) {
+    Bytes bytes(count);
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
 }
 
-std::optional<float> wavLength(const std::vector<unsigned char>& d) {
+std::uint32_t vorbisRate(const Bytes& head) {
+    static const unsigned char kId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    for (std::size_t i = 0; i + 16 < head.size(); ++i) {
+        if (std::memcmp(&head[i], kId, sizeof kId) == 0) {
+            return le32(&head[i + 12]);
+        }
+    }
+    return 0;
+}
+
+// The end of the Ogg page starting at `i`, or 0 when no whole page header is there.
+std::size_t oggPageEnd(const Bytes& d, std::size_t i) {
+    if (i + 27 > d.size() || std::memcmp(&d[i], "OggS", 4) != 0 || d[i + 4] != 0) {
+        return 0;
+    }
+    const std::size_t segments = d[i + 26];
+    if (i + 27 + segments > d.size()) {
+        return 0;
+    }
+    std::size_t end = i + 27 + segments;
+    for (std::size_t s = 0; s < segments; ++s) {
+        end += d[i + 27 + s];
+    }
+    return end;
+}
+
+// The granule position of the last page that finishes a packet. Pages are found back from the
+// end, each ending where the next one starts, so "OggS" inside audio data is not taken for one.
+// A stream cut short has no such chain: with `cutShort`, its last whole page counts then.
+std::optional<std::uint64_t> lastGranule(const Bytes& tail, bool cutShort) {
+    std::optional<std::uint64_t> lastWholePage;
+    std::size_t end = tail.size();
+    for (std::size_t i = tail.size(); i-- > 0;) {
+        const std::size_t pageEnd = oggPageEnd(tail, i);
+        if (pageEnd == 0 || pageEnd > tail.size()) {
+            continue;
+        }
+        const std::uint64_t granule = le64(&tail[i + 6]);
+        if (pageEnd == end && granule != kNoGranule) {
+            return granule;
+        }
+        if (pageEnd == end) {
+            end = i;
+        } else if (!lastWholePage && granule != kNoGranule) {
+            lastWholePage = granule;
+        }
+    }
+    return cutShort ? lastWholePage : std::nullopt;
+}
+
+std::optional<std::uint64_t> lastGranuleInTail(std::ifstream& in, std::uint64_t size,
+                                               std::size_t window, bool cutShort) {
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, window));
+    return lastGranule(readAt(in, size - count, count), cutShort);
+}
+
+std::optional<float> oggLength(std::ifstream& in, std::uint64_t size, const Bytes& head) {
+    const std::uint32_t rate = vorbisRate(head);
+    if (rate == 0) {
+        return std::nullopt;
+    }
+    // The short read may hold only the inside of a long page, where a chain cannot be told from
+    // audio data; only the long read, which holds two whole pages, may take a cut stream's page.
+    auto granule = lastGranuleInTail(in, size, kShortTail, false);
+    if (!granule) {
+        granule = lastGranuleInTail(in, size, 2 * kMaxOggPage, true);
+    }
+    if (!granule) {
+        return std::nullopt;
+    }
+    return static_cast<float>(static_cast<double>(*granule) / rate);
+}
+
+// Walks the chunk list by its sizes; the samples themselves are never read.
+std::optional<float> wavLength(std::ifstream& in, std::uint64_t size) {
     std::uint32_t byteRate = 0;
-    for (std::size_t i = 12; i + 8 <= d.size();) {
-        const std::uint32_t size = le32(&d[i + 4]);
-        if (std::memcmp(&d[i], "fmt ", 4) == 0 && i + 20 <= d.size()) {
-            byteRate = le32(&d[i + 16]);
-        } else if (std::memcmp(&d[i], "data", 4) == 0) {
+    for (std::uint64_t at = 12; at + 8 <= size;) {
+        const Bytes header = readAt(in, at, 20);
+        if (header.size() < 8) {
+            return std::nullopt;
+        }
+        const std::uint32_t chunkSize = le32(&header[4]);
+        if (std::memcmp(header.data(), "fmt ", 4) == 0 && header.size() >= 20) {
+            byteRate = le32(&header[16]);
+        } else if (std::memcmp(header.data(), "data", 4) == 0) {
             if (byteRate == 0) {
                 return std::nullopt;
             }
-            return static_cast<float>(static_cast<double>(size) / byteRate);
+            return static_cast<float>(static_cast<double>(chunkSize) / byteRate);
         }
-        i += 8 + size + (size & 1);
+        at += 8 + std::uint64_t{chunkSize} + (chunkSize & 1);
     }
     return std::nullopt;
 }
@@ -61,18 +134,21 @@ std::optional<float> wavLength(const std::vector<unsigned char>& d) {
 } // namespace
 
 std::optional<float> readAudioLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (data.size() >= 12 && std::memcmp(data.data(), "OggS", 4) == 0) {
-        return oggLength(data);
+    const auto end = in.tellg();
+    if (end < 12) {
+        return std::nullopt;
     }
-    if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 &&
-        std::memcmp(data.data() + 8, "WAVE", 4) == 0) {
-        return wavLength(data);
+    const auto size = static_cast<std::uint64_t>(end);
+    const Bytes head = readAt(in, 0, kHeadBytes);
+    if (std::memcmp(head.data(), "OggS", 4) == 0) {
+        return oggLength(in, size, head);
+    }
+    if (std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "WAVE", 4) == 0) {
+        return wavLength(in, size);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include "platform/core/log.h"
+#include "platform/files/system_calls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform::files {
 namespace {
@@ -18,14 +18,18 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
-bool writeAll(int fd, std::string_view content) {
+bool writeAll(SystemCalls& calls, int fd, std::string_view content) {
     const char* p = content.data();
     std::size_t left = content.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+        const ssize_t n = calls.write(fd, p, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            // A write that moves nothing would loop for ever: the disk is as good as full.
+            if (n == 0) {
+                errno = ENOSPC;
             }
             return false;
         }
@@ -35,12 +39,38 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
-void syncFolderOf(const std::string& path) {
+// Writes the temporary file whole and on disk; logs and removes it when any step fails.
+bool writeSynced(SystemCalls& calls, const std::string& temporary, std::string_view content) {
+    const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::error("Cannot write \"" + temporary + "\": " + errorText());
+        return false;
+    }
+    bool written = writeAll(calls, fd, content) && calls.fsync(fd) == 0;
+    std::string reason = written ? "" : errorText();
+    // Some file systems report a failed write only when the file is closed.
+    if (calls.close(fd) != 0 && written) {
+        written = false;
+        reason = errorText();
+    }
+    if (!written) {
+        Log::error("Cannot write \"" + temporary + "\": " + reason);
+        calls.unlink(temporary.c_str());
+    }
+    return written;
+}
+
+// Makes the rename itself survive a power cut. The new content is already in place when this
+// fails, so it only warns.
+void syncFolderOf(SystemCalls& calls, const std::string& path) {
     const auto folder = std::filesystem::path(path).parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string name = folder.empty() ? "." : folder.string();
+    const int fd = calls.open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0 || calls.fsync(fd) != 0) {
+        Log::warning("Cannot sync the folder \"" + name + "\": " + errorText());
+    }
     if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+        calls.close(fd);
     }
 }
 
@@ -55,26 +85,17 @@ std::optional<std::string> readAll(const std::string& path) {
 }
 
 bool writeAtomic(const std::string& path, std::string_view content) {
+    SystemCalls& calls = SystemCalls::current();
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::error("Cannot write \"" + temporary + "\": " + errorText());
+    if (!writeSynced(calls, temporary, content)) {
         return false;
     }
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    const std::string reason = written ? "" : errorText();
-    ::close(fd);
-    if (!written) {
-        Log::error("Cannot write \"" + temporary + "\": " + reason);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
         Log::error("Cannot replace \"" + path + "\": " + errorText());
-        ::unlink(temporary.c_str());
+        calls.unlink(temporary.c_str());
         return false;
     }
-    syncFolderOf(path);
+    syncFolderOf(calls, path);
     return true;
 }
 
@@ -84,11 +105,11 @@ bool exists(const std::string& path) {
 }
 
 bool remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    return SystemCalls::current().unlink(path.c_str()) == 0;
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return SystemCalls::current().rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool makeDirectories(const std::string& path) {

@@ -1,8 +1,8 @@
 #include "platform/core/random.h"
 #include "platform/graphics/canvas_group.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/particle_emitter.h"
-#include "platform/ui/rect_mask.h"
 #include "platform/ui/vector_shape.h"
 
 #include "render_fixture.h"

@@ -1,6 +1,6 @@
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
-#include "platform/input/screen_point.h"
+#include "platform/scene/screen_point.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle/MyLineRenderer.h"
 #include "puzzle_fixture.h"

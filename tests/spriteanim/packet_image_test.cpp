@@ -1,8 +1,8 @@
 #include "spriteanim/PacketImage.h"
 
 #include "platform/assets/assets.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 
 #include "support/engine_fixture.h"
 

@@ -80,6 +80,10 @@ void ShapePage::SetupShape(int index) {
                                " has no puzzle templates");
         return;
     }
+    if (!Sounds::instance) {
+        platform::Log::error("The puzzle has no sound cues: it plays silently, and a narration "
+                             "stops where it waits for a voice");
+    }
     if (link->tangram) {
         clearBoardCallbacks();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/callback.h"
+#include "platform/core/process_state.h"
 
 #include <optional>
 #include <string>
@@ -28,4 +29,9 @@ public:
     // keeps its field's value, with a warning. Returns false, changing nothing, when the text is
     // not a JSON object.
     static bool overwriteFromJson(SGamePackageSave& record, const std::string& text);
+
+private:
+    // A new process has no load listener.
+    static inline const bool resetRegistered =
+        platform::registerProcessReset([] { loadFinish = nullptr; });
 };

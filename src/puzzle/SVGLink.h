@@ -24,7 +24,7 @@ public:
     void CancelSVGXDrag();
     void CancelSVGXClick();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 private:

@@ -172,21 +172,14 @@ void SVGX::Dropped(bool isCorrect) {
     }
 }
 
-bool SVGX::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Dropped" && std::holds_alternative<bool>(arg)) {
-        Dropped(std::get<bool>(arg));
-    } else if (operation == "CancelDrag") {
-        CancelDrag();
-    } else if (operation == "CancelClick") {
-        CancelClick();
-    } else if (operation == "AcceptDrag") {
-        AcceptDrag();
-    } else if (operation == "AcceptClic") {
-        AcceptClic();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SVGX::operations() const {
+    static const auto table =
+        platform::OperationTable::of<SVGX>({{"Dropped", &SVGX::Dropped},
+                                            {"CancelDrag", &SVGX::CancelDrag},
+                                            {"CancelClick", &SVGX::CancelClick},
+                                            {"AcceptDrag", &SVGX::AcceptDrag},
+                                            {"AcceptClic", &SVGX::AcceptClic}});
+    return table;
 }
 
 void SVGX::remapReferences(const platform::CloneMap& map) {

@@ -42,7 +42,7 @@ public:
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
     void onPointerClick(platform::PointerEventData& event) override;
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 private:

@@ -38,6 +38,10 @@ void destroyChildren(platform::Node& container) {
 } // namespace
 
 void ShapePage::onEnable() {
+    // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
+    if (Sounds::instance && Sounds::instance->isInvoking("EmitPuzzleWinStopped")) {
+        Sounds::instance->puzzleStop();
+    }
     if (Particles) {
         Particles->node().setActive(false);
         Particles->clear();
@@ -220,12 +224,10 @@ void ShapePage::puzzleStopped() {
     }
 }
 
-bool ShapePage::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "SetupShape" && std::holds_alternative<int>(arg)) {
-        SetupShape(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ShapePage::operations() const {
+    static const auto table =
+        platform::OperationTable::of<ShapePage>({{"SetupShape", &ShapePage::SetupShape}});
+    return table;
 }
 
 void ShapePage::remapReferences(const platform::CloneMap& map) {

@@ -1,7 +1,7 @@
 #include "scenes/SoundsBuilder.h"
 
 #include "audio/UISound.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/UITrSound.h"
@@ -61,8 +61,7 @@ UITrSound* voicePlayer(platform::Node& parent, const char* name, const std::opti
 
 } // namespace
 
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
-                                          std::shared_ptr<ShapeModel> model) {
+GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model) {
     auto& assets = platform::Assets::instance();
     auto effects = assets.load<SoundsData>("banks/effects");
     auto voices = assets.load<TrSoundsData>("banks/voices");
@@ -81,5 +80,5 @@ std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
     cues.sideFx = voicePlayer(node, "sideFx", voicePlayers, voices);
     cues.figuresFx = voicePlayer(node, "figuresFx", voicePlayers, voices);
     node.setActive(true);
-    return voices;
+    return {cues, voices};
 }

@@ -96,20 +96,14 @@ void SimplePackedAnimation::AdvanceAnimation() {
     }
 }
 
-bool SimplePackedAnimation::runOperation(std::string_view operation,
-                                         const platform::OperationArgument& arg) {
-    if (operation == "AdvanceAnimation") {
-        AdvanceAnimation();
-    } else if (operation == "Play") {
-        Play();
-    } else if (operation == "anim") {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            anim(*name);
-        }
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SimplePackedAnimation::operations() const {
+    static const auto table = platform::OperationTable::of<SimplePackedAnimation>(
+        {{"AdvanceAnimation", &SimplePackedAnimation::AdvanceAnimation},
+         {"Play", &SimplePackedAnimation::Play},
+         {"anim", [](SimplePackedAnimation& animation, const std::string& name) {
+              animation.anim(name);
+          }}});
+    return table;
 }
 
 void SimplePackedAnimation::remapReferences(const platform::CloneMap& map) {

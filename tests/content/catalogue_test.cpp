@@ -1,5 +1,5 @@
 #include "content/ShapeModel.h"
-#include "platform/core/log.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@
 namespace {
 
 TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
-    platform::LogCapture log;
+    testsupport::LogCapture log;
     const auto json = nlohmann::json::parse(R"({"data": [
         {"idx": 7, "name": "figure_cat", "type": 0, "canFly": false, "audio": "figure_cat"},
         "oops",
@@ -26,7 +26,7 @@ TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
 }
 
 TEST(ShapeModel, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestOfTheRecord) {
-    platform::LogCapture log;
+    testsupport::LogCapture log;
     const auto json = nlohmann::json::parse(
         R"({"data": [{"name": "figure_cat", "canFly": 0, "size": "big", "audio": null}]})");
     auto model = ShapeModel::fromJson(json, "catalogue.json");

@@ -16,8 +16,8 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
-#include "puzzle/ShapePage.h"
 #include "puzzle/FigureTemplates.h"
+#include "puzzle/ShapePage.h"
 #include "scenes/Chrome.h"
 #include "scenes/InterimScreens.h"
 #include "scenes/MenuScreen.h"

@@ -21,6 +21,13 @@ SSoundManager& SSoundManager::GetInstance() {
     return *instance;
 }
 
+void SSoundManager::forgetInstance() {
+    if (instance) {
+        platform::Engine::current().queueDestroy(instance->node());
+        instance = nullptr;
+    }
+}
+
 void SSoundManager::awake() {
     instance = this;
     for (int i = 0; i < maxAudioSource; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/component.h"
 
 #include <array>
@@ -51,7 +52,11 @@ protected:
     void onDestroy() override;
 
 private:
+    // A new process has no manager: the next request makes one.
+    static void forgetInstance();
+
     static inline SSoundManager* instance = nullptr;
+    static inline const bool resetRegistered = platform::registerProcessReset(&forgetInstance);
 
     void playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
                            bool voice);

@@ -4,10 +4,10 @@
 #include "localisation/UITrSound.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/node.h"
+#include "puzzle/FigureTemplates.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGX.h"
-#include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/SoundsBuilder.h"
 #include "support/engine_fixture.h"
@@ -27,8 +27,11 @@ TEST(FigurePieces, MalformedDefinitionsAreRejectedWhole) {
         R"({"pieces": [{"shape": "STAR", "color": "#ff0000", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "red", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff00zz", "w": 10, "h": 10}]})",
+        R"({"pieces": [{"shape": "SQUARE", "color": "#ff0z00", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": 0, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": 10, "h": 10}, 3]})",
+        R"({"pieces": [{"shape": 2, "color": "#ff0000", "w": 10, "h": 10}]})",
+        R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": "10", "h": 10}]})",
     };
     for (const char* text : cases) {
         EXPECT_FALSE(figures::parsePieces(json::parse(text)).has_value()) << text;
@@ -60,14 +63,7 @@ TEST(FigurePieces, OutlinesRunClockwiseFromTheTopWithOneCornerPerSide) {
     }
 }
 
-class CatalogueTest : public testsupport::EngineTest {
-protected:
-    CatalogueTest() {
-        if (const char* assets = std::getenv("LS_ASSETS")) {
-            platform::Assets::instance().setRoot(assets);
-        }
-    }
-};
+class CatalogueTest : public testsupport::EngineTest {};
 
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
     auto model = figures::loadCatalogue(puzzle_screen::traySize());

@@ -7,6 +7,9 @@
 #include "scenes/ScreenParts.h"
 #include "widgets/IconButton.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tutorial_overlay {
 
 using platform::Node;
@@ -15,27 +18,32 @@ using platform::Vec2;
 namespace {
 
 constexpr int kStepsWithNext[] = {0, 3, 8};
+// The steps shown over the world, whose bottom edge holds the palette, the trash above it and
+// the ground the figures walk on: their hints sit higher, clear of all three.
+constexpr int kStepsOverTheWorld[] = {8, 9};
+constexpr float kHintHeight = 70;
+constexpr float kHintHeightOverTheWorld = 395;
 constexpr float kHandSize = 150;
 
+template <std::size_t N> bool contains(const int (&steps)[N], int step) {
+    return std::find(std::begin(steps), std::end(steps), step) != std::end(steps);
+}
+
 bool movedOnByNext(int step) {
-    for (int s : kStepsWithNext) {
-        if (s == step) {
-            return true;
-        }
-    }
-    return false;
+    return contains(kStepsWithNext, step);
 }
 
 Node& step(Node& parent, int k, Tutorial& tutorial) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
-    Node& band = screen::corner(node, "Hint", {0.5f, 0}, {0, 70}, {980, 100});
+    const float height = contains(kStepsOverTheWorld, k) ? kHintHeightOverTheWorld : kHintHeight;
+    Node& band = screen::corner(node, "Hint", {0.5f, 0}, {0, height}, {980, 100});
     screen::picture(band, {icons::roundedRect({980, 100}, 30)}, platform::Color{1, 1, 1, 0.9f});
     Node& text = screen::fill(band, "Text");
     screen::label(text, 44, screen::rgb(0x37474f));
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
     if (movedOnByNext(k)) {
-        Node& next = screen::corner(node, "Next", {0.5f, 0}, {560, 70}, {120, 120});
+        Node& next = screen::corner(node, "Next", {0.5f, 0}, {560, height}, {120, 120});
         screen::wire(screen::iconButton(next, screen::rgb(0xe69f00), icons::next(120)).Clicked,
                      tutorial, "NextStep");
     }

@@ -53,8 +53,13 @@ void ShapeWord::onEnable() {
 }
 
 void ShapeWord::onDisable() {
+    // Only the weathers' own sounds: the back button's cue that leads out of the world is
+    // already playing and must be heard.
     if (weatherSounds) {
-        weatherSounds->StopAll();
+        for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size());
+             ++weather) {
+            weatherSounds->Stop(weather);
+        }
     }
 }
 

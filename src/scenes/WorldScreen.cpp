@@ -26,7 +26,7 @@ namespace world_screen {
 namespace {
 
 constexpr float kWorldHeight = 550; // its floor is the palette's top edge
-constexpr float kWorldTop = 300; // above the screen's middle
+constexpr float kWorldTop = 300;    // above the screen's middle
 constexpr float kPaletteHeight = 140;
 constexpr float kItemWidth = 130;
 constexpr float kIconSize = 150;

@@ -5,12 +5,11 @@
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "content/ShapeModel.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/device/device.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 #include "puzzle/ShapePage.h"
 
 void PuzzleFlow::stepFigure(int delta) {
@@ -36,10 +35,9 @@ void PuzzleFlow::start() {
 }
 
 void PuzzleFlow::update() {
-    auto& backend = platform::Engine::current().backend();
-    if (backend.input().backPressed()) {
+    if (platform::services::input().backPressed()) {
         SSaveLoad::save();
-        backend.device().quit();
+        platform::services::device().quit();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "localisation/Translation.h"
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 

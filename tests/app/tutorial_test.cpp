@@ -3,6 +3,7 @@
 #include "content/SSaveLoad.h"
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "support/engine_fixture.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 

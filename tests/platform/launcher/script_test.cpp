@@ -6,12 +6,14 @@
 #include "platform/launcher/script.h"
 #include "platform/launcher/script_runner.h"
 #include "platform/launcher/tree_dump.h"
+#include "platform/scene/node.h"
 
 #include "support/engine_fixture.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace platform;
 using ::testing::HasSubstr;

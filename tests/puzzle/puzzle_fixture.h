@@ -51,7 +51,7 @@ protected:
             model->data.push_back(figure);
         }
         Translation::GetInstance().SetSelectedLanguage(language);
-        voices = buildSounds(root(), model);
+        voices = buildSounds(root(), model).voices;
         voices->useLanguage = language == Translation::LNG_ES   ? "es"
                               : language == Translation::LNG_EN ? "en"
                                                                 : TrSoundsData::no_language;

@@ -42,6 +42,10 @@ void Tutorial::ResetTutorial() {
 }
 
 void Tutorial::NextStep() {
+    // A closed tutorial stays closed: a late call must neither count on nor save again.
+    if (!visible) {
+        return;
+    }
     if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size()) && Steps[CurrentStep]) {
         Steps[CurrentStep]->setActive(false);
     }

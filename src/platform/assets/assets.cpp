@@ -42,7 +42,7 @@ std::shared_ptr<void> Assets::loadShared(const std::string& key, const std::stri
     if (!json) {
         return nullptr;
     }
-    std::shared_ptr<void> made = make(*json);
+    std::shared_ptr<void> made = make(*json, name + ".json");
     if (made) {
         typed_[key] = made;
     }

@@ -27,8 +27,9 @@ public:
     bool hasDataAsset(const std::string& name) const;
     // A sound clip by its path under the root; nothing (logged) when unreadable.
     AudioClipRef clip(const std::string& relativePath);
-    // A typed asset made once from the data asset `name` by `T::fromJson(json)` and shared by
-    // every user; nothing when the file is missing or `fromJson` rejects it.
+    // A typed asset made once from the data asset `name` by `T::fromJson(json, file name)` (or
+    // `T::fromJson(json)`) and shared by every user; nothing when the file is missing or
+    // `fromJson` rejects it.
     template <class T> std::shared_ptr<T> load(const std::string& name);
     void clearCache() {
         clips_.clear();
@@ -42,7 +43,8 @@ private:
 
     std::string root_;
     std::map<std::string, AudioClipRef> clips_;
-    using Make = std::function<std::shared_ptr<void>(const nlohmann::json&)>;
+    using Make =
+        std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string& file)>;
     // The asset cached under `key`, or made from the data asset `name` and cached when made.
     std::shared_ptr<void> loadShared(const std::string& key, const std::string& name,
                                      const Make& make);
@@ -53,7 +55,14 @@ private:
 template <class T> std::shared_ptr<T> Assets::load(const std::string& name) {
     return std::static_pointer_cast<T>(loadShared(
         std::string(typeid(T).name()) + ":" + name, name,
-        [](const nlohmann::json& json) -> std::shared_ptr<void> { return T::fromJson(json); }));
+        [](const nlohmann::json& json, const std::string& file) -> std::shared_ptr<void> {
+            // A loader that names its file in its warnings is told which file it reads.
+            if constexpr (requires { T::fromJson(json, file); }) {
+                return T::fromJson(json, file);
+            } else {
+                return T::fromJson(json);
+            }
+        }));
 }
 
 } // namespace platform

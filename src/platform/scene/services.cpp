@@ -10,7 +10,7 @@ Device& device() {
     return Engine::current().backend().device();
 }
 
-const InputQueue& input() {
+InputQueue& input() {
     return Engine::current().backend().input();
 }
 

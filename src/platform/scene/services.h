@@ -12,7 +12,7 @@ namespace services {
 
 Device& device();
 // This frame's input: pointer events, the back key, text edits.
-const InputQueue& input();
+InputQueue& input();
 // The device's local clock; the system's while no engine runs.
 const LocalClock& localClock();
 

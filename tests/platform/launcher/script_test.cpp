@@ -7,6 +7,7 @@
 #include "platform/launcher/script_runner.h"
 #include "platform/launcher/tree_dump.h"
 #include "platform/scene/node.h"
+#include "platform/ui/input_field.h"
 
 #include "support/engine_fixture.h"
 
@@ -99,10 +100,12 @@ TEST(Script, CommandsTargetsAndCommentsAreRead) {
                             "drag Tray/Piece3 \"Board/Slot 3\"\n"
                             "drag 0,0 10,10 1\n"
                             "key back\n"
+                            "key enter\n"
+                            "type \"4 2\"\n"
                             "press a\nmove b\nrelease c\n"
                             "screenshot out.png\n"
                             "dump tree.json");
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 14u);
     using Kind = ScriptCommand::Kind;
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].seconds, 1.5);
@@ -116,9 +119,12 @@ TEST(Script, CommandsTargetsAndCommentsAreRead) {
     EXPECT_EQ(c[4].seconds, 0.5); // the default drag time
     EXPECT_EQ(c[5].seconds, 1);
     EXPECT_EQ(c[6].kind, Kind::KeyBack);
-    EXPECT_EQ(c[9].kind, Kind::Release);
-    EXPECT_EQ(c[10].file, "out.png");
-    EXPECT_EQ(c[11].kind, Kind::Dump);
+    EXPECT_EQ(c[7].kind, Kind::KeyEnter);
+    EXPECT_EQ(c[8].kind, Kind::Type);
+    EXPECT_EQ(c[8].text, "4 2");
+    EXPECT_EQ(c[11].kind, Kind::Release);
+    EXPECT_EQ(c[12].file, "out.png");
+    EXPECT_EQ(c[13].kind, Kind::Dump);
 }
 
 TEST(Script, MistakesNameTheirLine) {
@@ -131,8 +137,8 @@ TEST(Script, MistakesNameTheirLine) {
          {Case{"wait 1\njump 3", 2, "unknown command 'jump'"},
           Case{"tap", 1, "'tap' needs a target"}, Case{"\n\nhold 1,1", 3, "'hold' needs seconds"},
           Case{"wait soon", 1, "expects seconds"}, Case{"frames 2.5", 1, "whole number"},
-          Case{"key home", 1, "'back'"}, Case{"tap a b", 1, "too many"},
-          Case{"tap \"open", 1, "unclosed quote"}}) {
+          Case{"key home", 1, "'back' and 'enter'"}, Case{"type", 1, "needs a text"},
+          Case{"tap a b", 1, "too many"}, Case{"tap \"open", 1, "unclosed quote"}}) {
         auto result = parseScript(c.text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(result)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(result).line, c.line) << c.text;
@@ -197,6 +203,18 @@ TEST_F(ScriptRunTest, TimeAdvancesInWholeFrames) {
         play("wait 1\nframes 3\ntap Play\nwait 0.01\nhold Play 0.2\ndrag Play Options 0.2"));
     // 25 + 3 + 2 + 1 + (1 + 5 + 1) + (1 + 5 + 1)
     EXPECT_EQ(engine.time().frameCount - start, 45);
+}
+
+TEST_F(ScriptRunTest, TypedTextAndEnterReachTheFocusedField) {
+    Node& node = root().createChild("Answer");
+    node.sizeDelta = {200, 100};
+    node.addComponent<Image>();
+    auto& field = node.addComponent<InputField>();
+    std::vector<std::string> submitted;
+    field.onSubmit.addListener([&](std::string text) { submitted.push_back(std::move(text)); });
+    frames(1);
+    EXPECT_TRUE(play("type ignored\ntap Answer\ntype \" 9 \"\ntype x\nkey enter"));
+    EXPECT_EQ(submitted, std::vector<std::string>{" 9 x"}) << "nothing reaches an unfocused field";
 }
 
 TEST_F(ScriptRunTest, TheScriptStopsWhenTheGameQuits) {

@@ -1,4 +1,5 @@
-"""The figure list: checks tools/figures/catalogue.json and copies it to assets/catalogue.json."""
+"""The figure list: checks tools/figures/catalogue.json and copies it to assets/catalogue.json,
+with the outlines of the basic shapes its pieces are drawn with in assets/outlines.json."""
 
 import itertools
 import re
@@ -127,4 +128,5 @@ def bake(out_dir: Path, text_keys: set) -> dict:
     catalogue = jsonio.load(paths.FIGURES_FILE)
     validate(catalogue, text_keys)
     jsonio.write(out_dir / "catalogue.json", catalogue)
+    jsonio.write(out_dir / "outlines.json", geometry.unit_outline_table())
     return catalogue

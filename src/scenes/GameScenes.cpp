@@ -6,6 +6,7 @@
 #include "app/menus/WebAddresses.h"
 #include "app/navigator/Main.h"
 #include "audio_cues/Sounds.h"
+#include "collection/ShapeCollection.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
@@ -15,16 +16,20 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
-#include "puzzle/ShapePage.h"
 #include "puzzle/FigureTemplates.h"
+#include "puzzle/ShapePage.h"
 #include "scenes/Chrome.h"
-#include "scenes/InterimScreens.h"
+#include "scenes/CollectionScreen.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
 #include "scenes/TutorialOverlay.h"
+#include "scenes/WorldScreen.h"
+#include "scenes/WorldTemplates.h"
+#include "widgets/IconButton.h"
+#include "world/ShapeWord.h"
 #include <nlohmann/json.hpp>
 
 namespace game_scenes {
@@ -43,6 +48,28 @@ platform::AudioClipRef backgroundMusic() {
 // backgrounds stretch over what is left.
 void fitWholeReferenceArea(platform::Scene& scene) {
     scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
+}
+
+platform::Node& addCollection(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
+    const auto screen = collection_screen::build(root, std::move(model));
+    platform::Node& node = screen.collection.node();
+    screen::wire(screen.collection.Selected, main, "GotoShapePageFromList");
+    screen::wire(screen.back.Clicked, main, "GoBack");
+    auto& refresh = node.addComponent<MusicButtons>();
+    refresh.MusicOnButton = &screen.musicOn.node();
+    refresh.MusicOffButton = &screen.musicOff.node();
+    for (IconButton* button : {&screen.musicOn, &screen.musicOff}) {
+        screen::wire(button->Clicked, main, "ToggleMusic");
+        screen::wire(button->Clicked, refresh, "Refresh");
+    }
+    return node;
+}
+
+platform::Node& addWorld(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
+    const auto screen = world_screen::build(root, std::move(model));
+    screen::wire(screen.page.LockedPressed, main, "GotoShapePageFromWord");
+    screen::wire(screen.back.Clicked, main, "GoBack");
+    return screen.page.node();
 }
 
 void addPuzzleChrome(ShapePage& page, Main& main) {
@@ -95,17 +122,18 @@ void buildMainScene(platform::Scene& scene) {
         platform::Log::error("The shape catalogue is missing: there is nothing to play");
         model = std::make_shared<ShapeModel>();
     }
+    world_figures::attachPictures(*model);
     const GameSounds sounds = buildSounds(root, model);
     auto& main = root.addComponent<Main>();
     main.music = backgroundMusic();
 
     const auto flags = menu_screen::loadFlags();
     main.MainMenu = &menu_screen::build(root, main, flags).node();
-    main.ShapeList = &interim_screens::buildCollection(root, main, model);
+    main.ShapeList = &addCollection(root, main, model);
     ShapePage& page = puzzle_screen::build(root, model);
     addPuzzleChrome(page, main);
     main.ShapePage = &page.node();
-    main.ShapeWord = &interim_screens::buildWorld(root, main);
+    main.ShapeWord = &addWorld(root, main, model);
 
     tutorial_overlay::build(root, tutorialSpots(main));
 

@@ -50,10 +50,9 @@ IconButton& menuButton(Node& parent, const std::string& name, platform::Vec2 at,
 }
 
 platform::Image& flagButton(Node& parent, Main& main) {
-    Node& node = screen::corner(parent, "LanguageButton", screen::kTopRight,
-                                {-screen::kCornerMargin - 180, -screen::kCornerMargin}, {150, 110});
+    Node& node = screen::corner(parent, "LanguageButton", {1, 0}, {-130, 100}, {180, 120});
     screen::wire(screen::iconButton(node, screen::rgb(0xffffff), {}).Clicked, main, "ShowLanguage");
-    Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {126, 86});
+    Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {150, 96});
     auto& image = flag.addComponent<platform::Image>();
     image.raycastTarget = false;
     return image;
@@ -66,7 +65,7 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
 
-    Node& title = screen::area(root, "Title", {0, 240}, {800, 180});
+    Node& title = screen::area(root, "Title", {0, 190}, {800, 160});
     screen::label(title, 110, screen::rgb(0x37474f));
     title.addComponent<TrText>().stringId = "game_title";
 

@@ -69,6 +69,7 @@ Node& buildGate(Node& parent, Main& main, Sounds& cues, std::shared_ptr<TrSounds
     voice.soundData = std::move(voices);
     voice.soundId = {AskGrownUp::kVoiceKey};
     picture.addComponent<AskGrownUp>().voice = &voice;
+    caption(picture, "AskGrownUp", {0, -125}, {220, 70}, 26, AskGrownUp::kVoiceKey);
 
     caption(panel, "Title", {60, 180}, {620, 80}, 48, "parental_title");
     caption(panel, "Question", {60, 115}, {620, 60}, 34, "parental_question");

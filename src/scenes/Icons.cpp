@@ -42,14 +42,6 @@ Outline moved(Outline outline, Vec2 by) {
     return outline;
 }
 
-Outline mirrored(const Outline& outline) {
-    Outline out;
-    for (auto it = outline.rbegin(); it != outline.rend(); ++it) {
-        out.push_back({-it->x, it->y});
-    }
-    return out;
-}
-
 } // namespace
 
 Outline roundedRect(Vec2 size, float radius) {
@@ -84,42 +76,12 @@ Picture next(float s) {
              {-0.6f * u, -0.2f * u}}};
 }
 
-Picture back(float s) {
-    return {mirrored(next(s)[0])};
-}
-
-Picture play(float s) {
-    const float u = s / 2;
-    return {{{-0.45f * u, -0.6f * u}, {0.65f * u, 0}, {-0.45f * u, 0.6f * u}}};
-}
-
-Picture globe(float s) {
-    return {circle({0, 0}, 0.31f * s)};
-}
-
 Picture padlock(float s) {
     const float u = s / 2;
     Outline shackle = arc({0, 0.1f * u}, 0.38f * u, 0, 180, 12);
     const Outline inner = arc({0, 0.1f * u}, 0.24f * u, 180, 0, 12);
     shackle.insert(shackle.end(), inner.begin(), inner.end());
     return {box({0, -0.25f * u}, {1.0f * u, 0.75f * u}), shackle};
-}
-
-Picture musicNote(float s) {
-    const float u = s / 2;
-    return {circle({-0.2f * u, -0.4f * u}, 0.22f * u, 20),
-            box({0, 0.1f * u}, {0.1f * u, 1.0f * u}),
-            {{0.05f * u, 0.6f * u},
-             {0.45f * u, 0.35f * u},
-             {0.45f * u, 0.2f * u},
-             {0.05f * u, 0.4f * u}}};
-}
-
-Picture musicNoteCrossed(float s) {
-    const float u = s / 2;
-    Picture picture = musicNote(s);
-    picture.push_back(bar({-0.6f * u, -0.6f * u}, {0.6f * u, 0.6f * u}, 0.12f * u));
-    return picture;
 }
 
 Picture check(float s) {

@@ -10,7 +10,9 @@
 #include "platform/graphics/sprite_sheet.h"
 #include "platform/scene/node.h"
 #include "scenes/Chrome.h"
+#include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
 namespace menu_screen {
@@ -20,6 +22,7 @@ using platform::Node;
 namespace {
 
 constexpr const char* kFlagSheet = "sprites/flags";
+constexpr const char* kUi = "sprites/ui";
 
 } // namespace
 
@@ -43,12 +46,6 @@ std::vector<platform::SpriteRef> loadFlags() {
 
 namespace {
 
-IconButton& menuButton(Node& parent, const std::string& name, platform::Vec2 at, float size,
-                       int color, const icons::Picture& icon) {
-    Node& node = screen::area(parent, name, at, {size, size});
-    return screen::iconButton(node, screen::rgb(color), icon);
-}
-
 platform::Image& flagButton(Node& parent, Main& main) {
     Node& node = screen::corner(parent, "LanguageButton", {1, 0}, {-130, 100}, {180, 120});
     screen::wire(screen::iconButton(node, screen::rgb(0xffffff), {}).Clicked, main, "ShowLanguage");
@@ -69,12 +66,15 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     screen::label(title, 110, screen::rgb(0x37474f));
     title.addComponent<TrText>().stringId = "game_title";
 
-    screen::wire(
-        menuButton(root, "PlayButton", {-170, -60}, 300, 0xe69f00, icons::play(300)).Clicked, main,
-        "GotoShapeList");
-    screen::wire(
-        menuButton(root, "WorldButton", {190, -60}, 240, 0x009e73, icons::globe(240)).Clicked, main,
-        "GotoShapeWord");
+    SpriteLibrary sprites;
+    screen::wire(screen::pictureButton(root, "PlayButton", {0.5f, 0.5f}, {-170, -60}, 300,
+                                       sprites.sprite(kUi, "collection_button"))
+                     .Clicked,
+                 main, "GotoShapeList");
+    screen::wire(screen::pictureButton(root, "WorldButton", {0.5f, 0.5f}, {190, -60}, 240,
+                                       sprites.sprite(kUi, "world_button"))
+                     .Clicked,
+                 main, "GotoShapeWord");
     // The grown-ups' corner, where a child's back button would be on the other screens.
     Node& options = screen::corner(root, "OptionsButton", screen::kTopLeft,
                                    {screen::kCornerMargin, -screen::kCornerMargin},

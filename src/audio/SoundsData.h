@@ -14,6 +14,9 @@ struct SoundsData {
         platform::AudioClipRef audio;
     };
 
+    // Effects: the music plays on under them.
+    static constexpr bool holdsVoices = false;
+
     std::vector<soundInfo> sounds;
 
     // The clip of entry `index`, or none outside the bank.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/callback.h"
+#include "platform/core/process_state.h"
 
 #include <optional>
 #include <string>
@@ -27,4 +28,9 @@ public:
     // Overwrites the record from JSON text; returns false, changing nothing, when the text is not
     // a JSON object or a known key has the wrong type.
     static bool overwriteFromJson(SGamePackageSave& record, const std::string& text);
+
+private:
+    // A new process has no load listener.
+    static inline const bool resetRegistered =
+        platform::registerProcessReset([] { loadFinish = nullptr; });
 };

@@ -19,6 +19,8 @@ struct TrSoundsData {
     };
 
     static inline const std::string no_language = "unknown";
+    // Spoken words: the music ducks under them.
+    static constexpr bool holdsVoices = true;
 
     // The language whose voices play; empty follows the current language; "unknown" silences.
     // It lives on the shared bank, so every player of the bank follows it.

@@ -6,6 +6,7 @@
 #include "platform/assets/assets.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/graphics/text.h"
@@ -21,11 +22,6 @@
 using platform::SystemLanguage;
 
 namespace {
-
-std::unique_ptr<Translation>& instanceSlot() {
-    static std::unique_ptr<Translation> instance;
-    return instance;
-}
 
 constexpr std::array<const char*, Translation::LNG_SIZE> kCodes = {
     "none", "es", "en", "pt", "zh", "ja", "ko", "fr", "it", "de", "ru", "tk", "hi"};
@@ -64,15 +60,11 @@ Translation::Translation() {
 }
 
 Translation& Translation::GetInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new Translation());
-    }
-    return *slot;
+    return platform::ProcessSingleton<Translation>::get();
 }
 
 void Translation::DestroyInstance() {
-    instanceSlot().reset();
+    platform::ProcessSingleton<Translation>::destroy();
 }
 
 std::string Translation::languageCode(std::int32_t language) {

@@ -137,9 +137,9 @@ void buildMainScene(platform::Scene& scene) {
 
     tutorial_overlay::build(root, tutorialSpots(main));
 
-    main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
+    main.ParentalControl = &popups::buildGate(root, main, sounds.cues);
     main.Options = &popups::buildOptions(root, main, webAddresses());
-    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.Languages = &popups::buildLanguages(root, main, sounds.cues, root, flags, sounds.voices);
     main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 

@@ -8,7 +8,6 @@
 #include "audio_cues/Sounds.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
-#include "localisation/UITrSound.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
@@ -59,16 +58,13 @@ platform::InputField& answerField(Node& panel) {
 
 } // namespace
 
-Node& buildGate(Node& parent, Main& main, Sounds& cues, std::shared_ptr<TrSoundsData> voices) {
+Node& buildGate(Node& parent, Main& main, Sounds& cues) {
     Node& panel = popupPanel(parent, "ParentalControl", {900, 520});
     Node& root = *panel.parent();
 
     Node& picture = screen::area(panel, "GrownUp", {-340, -20}, {180, 180});
     screen::picture(picture, icons::grownUpAndChild(180), screen::rgb(0xcc79a7));
-    auto& voice = picture.addComponent<UITrSound>();
-    voice.soundData = std::move(voices);
-    voice.soundId = {AskGrownUp::kVoiceKey};
-    picture.addComponent<AskGrownUp>().voice = &voice;
+    picture.addComponent<AskGrownUp>().voice = cues.interfaceFx;
     caption(picture, "AskGrownUp", {0, -125}, {220, 70}, 26, AskGrownUp::kVoiceKey);
 
     caption(panel, "Title", {60, 180}, {620, 80}, 48, "parental_title");
@@ -118,7 +114,7 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
     return root;
 }
 
-Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
+Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRoot,
                      const std::vector<platform::SpriteRef>& flags,
                      std::shared_ptr<TrSoundsData> voices) {
     Node& panel = popupPanel(parent, "Languages", {1000, 640});
@@ -154,6 +150,8 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
         button.PressColor = screen::rgb(0xe69f00);
         button.SelectedColor = screen::rgb(0xf0e442);
         screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
+        // Said in the language just chosen.
+        screen::wire(button.OnClicked, cues, "interfaceSelectLang");
         popup.LanguageButtons[static_cast<std::size_t>(i)] = &button;
     }
     chrome::closeButton(panel, main);

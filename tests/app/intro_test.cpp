@@ -29,8 +29,6 @@ private:
 class IntroTest : public testsupport::EngineTest {
 protected:
     IntroTest() {
-        SGamePackageSave::DestroyInstance();
-        Translation::DestroyInstance();
         voices = std::make_shared<TrSoundsData>();
         engine.scenes().registerScene(10, "Start", [this](platform::Scene& s) {
             s.root().createChild("Intro").addComponent<Intro>().voices = voices;
@@ -38,10 +36,6 @@ protected:
         engine.scenes().registerScene(1, "Main", [this](platform::Scene& s) {
             s.root().createChild("Main").addComponent<FirstSeen>(mainFrame);
         });
-    }
-    ~IntroTest() override {
-        SGamePackageSave::DestroyInstance();
-        Translation::DestroyInstance();
     }
 
     void start(platform::SystemLanguage system, int storedLanguage = 0) {

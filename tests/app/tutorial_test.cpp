@@ -13,9 +13,6 @@ namespace {
 
 class TutorialTest : public testsupport::EngineTest {
 protected:
-    TutorialTest() { SGamePackageSave::DestroyInstance(); }
-    ~TutorialTest() override { SGamePackageSave::DestroyInstance(); }
-
     Tutorial& makeTutorial(int stepCount) {
         platform::Node& node = root().createChild("Tutorial");
         node.setActive(false);

@@ -1,5 +1,5 @@
 #include "content/ShapeModel.h"
-#include "platform/core/log.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@
 namespace {
 
 TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
-    platform::LogCapture log;
+    testsupport::LogCapture log;
     const auto json = nlohmann::json::parse(R"({"data": [
         {"idx": 7, "name": "figure_cat", "type": 0, "canFly": false, "audio": "figure_cat"},
         "oops",

@@ -27,13 +27,8 @@ std::string freshJson() {
 class SaveTest : public testsupport::EngineTest {
 protected:
     SaveTest() {
-        SGamePackageSave::DestroyInstance();
         SSaveLoad::loadFinish = [this] { ++reports; };
         record = &SGamePackageSave::GetInstance();
-    }
-    ~SaveTest() override {
-        SSaveLoad::loadFinish = nullptr;
-        SGamePackageSave::DestroyInstance();
     }
 
     std::string path() const { return dataDir() + "/SaveGame.dat"; }

@@ -4,10 +4,10 @@
 #include "localisation/UITrSound.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/node.h"
+#include "puzzle/FigureTemplates.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGX.h"
-#include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/SoundsBuilder.h"
 #include "support/engine_fixture.h"
@@ -60,19 +60,12 @@ TEST(FigurePieces, OutlinesRunClockwiseFromTheTopWithOneCornerPerSide) {
     }
 }
 
-class CatalogueTest : public testsupport::EngineTest {
-protected:
-    CatalogueTest() {
-        if (const char* assets = std::getenv("LS_ASSETS")) {
-            platform::Assets::instance().setRoot(assets);
-        }
-    }
-};
+class CatalogueTest : public testsupport::EngineTest {};
 
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
     auto model = figures::loadCatalogue(puzzle_screen::traySize());
     ASSERT_TRUE(model);
-    ASSERT_EQ(model->count(), 12);
+    ASSERT_EQ(model->count(), 40);
     for (const auto& figure : model->data) {
         SCOPED_TRACE(figure.name);
         ASSERT_TRUE(figure.svg && figure.svgx);

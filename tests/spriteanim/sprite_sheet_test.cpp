@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/sprite_sheet.h"
 #include "spriteanim/TexturePackerFrame.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     }
     ~SpriteSheetTest() override { Assets::instance().setRoot(previousRoot_); }
 
-    LogCapture log;
+    testsupport::LogCapture log;
 
 private:
     std::string previousRoot_;

@@ -36,6 +36,8 @@ public:
 
 private:
     Assets();
+    // The content folder a new process starts with.
+    static std::string defaultRoot();
 
     std::string root_;
     std::map<std::string, AudioClipRef> clips_;

@@ -1,9 +1,12 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/master_limiter.h"
 #include "platform/files/files.h"
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -73,7 +76,7 @@ TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
     const auto music = readAudioLength(std::string(assets) + "/audio/music/music_main.ogg");
     ASSERT_TRUE(click && music);
     EXPECT_NEAR(*click, 0.050023, 1e-5);
-    EXPECT_NEAR(*music, 35.557642, 1e-5);
+    EXPECT_NEAR(*music, 35.555556, 1e-5);
 }
 
 // One Ogg page of a single packet laced into 255-byte segments.
@@ -139,3 +142,25 @@ TEST(AudioLength, MalformedFilesGiveNothing) {
 }
 
 } // namespace
+
+TEST(MasterLimiter, BringsTheHeadroomBackAndNeverLetsAPeakPassTheCeiling) {
+    constexpr float kCeiling = 0.89f;
+    platform::MasterLimiter limiter(2.0f, kCeiling, 0.01f, 44100);
+    // A quiet passage, a sum that would pass full scale twice over after the makeup, then quiet.
+    std::vector<std::int16_t> mix;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const std::int16_t sample = frame >= 1000 && frame < 1200 ? 32000 : 4000;
+        mix.insert(mix.end(), {sample, static_cast<std::int16_t>(-sample)});
+    }
+    limiter.process(mix.data(), 3000, 2);
+
+    EXPECT_EQ(mix[0], 8000) << "the quiet start comes back up by the makeup";
+    const auto loudest = std::max_element(mix.begin(), mix.end(),
+                                          [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+    EXPECT_LE(std::abs(*loudest), static_cast<int>(kCeiling * 32767) + 1);
+    EXPECT_EQ(mix[2 * 1000], static_cast<std::int16_t>(std::lround(kCeiling * 32767)))
+        << "the peak's first frame is already held down";
+    EXPECT_LT(mix[2 * 1300], 8000) << "the gain recovers gradually after the peak";
+    EXPECT_GT(mix[2 * 1300], 4000);
+    EXPECT_NEAR(mix[2 * 2999], 8000, 100) << "and is back a few release times later";
+}

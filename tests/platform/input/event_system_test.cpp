@@ -59,7 +59,7 @@ private:
     std::vector<std::string>* journal_;
 };
 
-class EventSystemTest : public testsupport::EngineTest {
+class EventSystemTest : public testsupport::InputTest {
 protected:
     // The first frame fits the canvas to the screen.
     EventSystemTest() { frames(1); }
@@ -74,21 +74,6 @@ protected:
     }
     Recorder& record(Node& n) { return n.addComponent<Recorder>(journal); }
 
-    void push(PointerAction action, Vec2 at) { backend.input().push({action, at}); }
-    void press(Vec2 at) {
-        push(PointerAction::Down, at);
-        frames(1);
-    }
-    void moveTo(Vec2 at) {
-        push(PointerAction::Move, at);
-        frames(1);
-    }
-    void releaseAt(Vec2 at) {
-        push(PointerAction::Up, at);
-        frames(1);
-    }
-
-    EventSystem events{engine};
     std::vector<std::string> journal;
 };
 
@@ -105,10 +90,10 @@ TEST_F(EventSystemTest, DragStartsAtTenPixelsPerHundredSixtyDpi) {
         Node& target = box(root(), "target", {200, 200}, {100, 100});
         record(target);
         press({200, 200});
-        moveTo({200 + c.travel * 0.6f, 200 + c.travel * 0.8f});
+        move({200 + c.travel * 0.6f, 200 + c.travel * 0.8f});
         const bool began = std::count(journal.begin(), journal.end(), "begin target") == 1;
         EXPECT_EQ(began, c.drags) << "dpi " << c.dpi << " travel " << c.travel;
-        releaseAt({200, 200});
+        release({200, 200});
         destroy(target);
         frames(1);
     }
@@ -118,17 +103,17 @@ TEST_F(EventSystemTest, TapClicksAndDragDoesNot) {
     Node& target = box(root(), "target", {200, 200}, {100, 100});
     record(target);
     press({200, 200});
-    moveTo({203, 200});
-    releaseAt({203, 200});
+    move({203, 200});
+    release({203, 200});
     EXPECT_THAT(journal, ElementsAre("enter target", "down target", "potential target", "up target",
                                      "click target", "exit target"));
 
     journal.clear();
     press({200, 200});
-    moveTo({230, 200});
-    moveTo({240, 200});
+    move({230, 200});
+    move({240, 200});
     // The way back to the release point is dragged too.
-    releaseAt({200, 200});
+    release({200, 200});
     EXPECT_THAT(journal, ElementsAre("enter target", "down target", "potential target",
                                      "begin target", "drag target", "drag target", "drag target",
                                      "up target", "drop target", "end target", "exit target"));
@@ -141,10 +126,10 @@ TEST_F(EventSystemTest, ReleaseElsewhereDoesNotClick) {
     b.addComponent<ClickOnly>(journal);
     // Jump without moving in between: no drag handler, so the press simply ends over b.
     press({200, 200});
-    releaseAt({600, 200});
+    release({600, 200});
     EXPECT_TRUE(journal.empty());
     press({600, 200});
-    releaseAt({600, 200});
+    release({600, 200});
     EXPECT_THAT(journal, ElementsAre("click b"));
 }
 
@@ -155,7 +140,7 @@ TEST_F(EventSystemTest, NoticesGoToTheNearestHandlerUpTheTree) {
     record(outer);
     record(middle);
     press({300, 300});
-    releaseAt({300, 300});
+    release({300, 300});
     // Enter and exit go to the whole chain; the rest to the nearest handler only.
     EXPECT_THAT(journal,
                 ElementsAre("enter middle", "enter outer", "down middle", "potential middle",
@@ -196,9 +181,9 @@ TEST_F(EventSystemTest, PressHandlerLetsGoWhenAnAncestorTakesTheDrag) {
     };
     card.addComponent<Card>(journal);
     press({640, 400});
-    moveTo({600, 400});
-    moveTo({560, 400});
-    releaseAt({640, 400});
+    move({600, 400});
+    move({560, 400});
+    release({640, 400});
     EXPECT_THAT(journal, ElementsAre("down card", "begin carousel", "up card", "end carousel"));
 }
 
@@ -208,9 +193,9 @@ TEST_F(EventSystemTest, DropGoesToTheNodeUnderThePointerBeforeTheDragEnds) {
     record(piece);
     record(slot);
     press({100, 100});
-    moveTo({300, 300});
-    moveTo({500, 500});
-    releaseAt({500, 500});
+    move({300, 300});
+    move({500, 500});
+    release({500, 500});
     EXPECT_THAT(journal, ElementsAre("enter piece", "down piece", "potential piece", "exit piece",
                                      "begin piece", "drag piece", "enter slot", "drag piece",
                                      "up piece", "drop slot", "end piece", "exit slot"));
@@ -220,12 +205,12 @@ TEST_F(EventSystemTest, DeletedPressTargetIsForgotten) {
     Node& target = box(root(), "target", {200, 200}, {100, 100});
     record(target);
     press({200, 200});
-    moveTo({260, 200});
+    move({260, 200});
     destroy(target);
     frames(1);
     journal.clear();
-    moveTo({280, 200});
-    releaseAt({280, 200});
+    move({280, 200});
+    release({280, 200});
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(events.pointerDown());
 }

@@ -17,24 +17,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class UiKitTest : public testsupport::EngineTest {
+class UiKitTest : public testsupport::InputTest {
 protected:
     UiKitTest() { frames(1); }
-
-    void pointer(PointerAction action, Vec2 at) {
-        backend.input().push({action, at});
-        frames(1);
-    }
-    // Press, move over `steps` frames to `to`, release.
-    void drag(Vec2 from, Vec2 to, int steps) {
-        pointer(PointerAction::Down, from);
-        for (int i = 1; i <= steps; ++i) {
-            pointer(PointerAction::Move, from + (to - from) * (static_cast<float>(i) / steps));
-        }
-        pointer(PointerAction::Up, to);
-    }
-
-    EventSystem events{engine};
 };
 
 TEST_F(UiKitTest, VectorShapeShowsANewFillOnlyOnceRecomputed) {

@@ -202,6 +202,10 @@ TEST_F(GateGame, OnlyTheRightAnswerOpensTheOptionsAndOnlyTheyOpenPages) {
     ASSERT_GE(screens.size(), 3u);
     EXPECT_EQ(screens[1], "screen ParentalControl");
     EXPECT_EQ(screens[2], "screen Options");
+    const auto sounds = effects(good, "sound");
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+        return s.ends_with(" en_ask_grown_up");
+    })) << "a voice asks for a grown-up";
     EXPECT_EQ(effects(good, "url"),
               (std::vector<std::string>{"url https://www.littleshapes.example/apps",
                                         "url https://www.littleshapes.example/en/privacy-policy"}));
@@ -241,7 +245,10 @@ TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {
     EXPECT_THAT(*saved, HasSubstr("\"langSelected\":1}"));
     const auto sounds = effects(run, "sound");
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
-        return s.find(" es_") != std::string::npos;
+        return s.ends_with(" es_language_chosen");
+    })) << "the choice is said in Spanish";
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+        return s.find(" es_circle") != std::string::npos;
     })) << "the piece is named in Spanish";
 }
 

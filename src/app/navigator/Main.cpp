@@ -49,10 +49,11 @@ void unlockElementOn(platform::Node* world) {
 void Main::showScreen(Screen screen) {
     CurrentScreen = screen;
     const auto all = screens();
+    // Traced first, so what the screen plays as it comes up follows its line.
+    traceShown(all[static_cast<std::size_t>(screen)]);
     for (std::size_t i = 0; i < all.size(); ++i) {
         setShown(all[i], static_cast<std::size_t>(screen) == i);
     }
-    traceShown(all[static_cast<std::size_t>(screen)]);
 }
 
 void Main::hidePopups() {
@@ -62,10 +63,10 @@ void Main::hidePopups() {
 }
 
 void Main::showPopup(platform::Node* popup) {
+    traceShown(popup);
     for (platform::Node* each : popups()) {
         setShown(each, each == popup);
     }
-    traceShown(popup);
 }
 
 platform::Node* Main::shownPopup() const {

@@ -29,7 +29,8 @@ void Card::SetUnlocked(bool unlocked) {
 }
 
 const platform::OperationTable& Card::operations() const {
-    static const auto table = platform::OperationTable::of<Card>({{"Clicked", &Card::Clicked}, {"SetUnlocked", &Card::SetUnlocked}});
+    static const auto table = platform::OperationTable::of<Card>(
+        {{"Clicked", &Card::Clicked}, {"SetUnlocked", &Card::SetUnlocked}});
     return table;
 }
 

@@ -24,7 +24,8 @@ void Marker::SetCurrentPage(int pageIndex) {
 }
 
 const platform::OperationTable& Marker::operations() const {
-    static const auto table = platform::OperationTable::of<Marker>({{"SetCurrentPage", &Marker::SetCurrentPage}});
+    static const auto table =
+        platform::OperationTable::of<Marker>({{"SetCurrentPage", &Marker::SetCurrentPage}});
     return table;
 }
 

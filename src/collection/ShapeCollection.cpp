@@ -50,7 +50,8 @@ void ShapeCollection::CardSelected(int index) {
 }
 
 const platform::OperationTable& ShapeCollection::operations() const {
-    static const auto table = platform::OperationTable::of<ShapeCollection>({{"CardSelected", &ShapeCollection::CardSelected}});
+    static const auto table = platform::OperationTable::of<ShapeCollection>(
+        {{"CardSelected", &ShapeCollection::CardSelected}});
     return table;
 }
 

@@ -3,14 +3,14 @@
 #include "world/ListItem.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/input/event_delivery.h"
-#include "platform/backend/input_queue.h"
-#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
+#include "platform/scene/screen_point.h"
 
 #include <cmath>
 
@@ -117,8 +117,9 @@ void ShapeListDragger::CenterElement(int idx) {
 }
 
 const platform::OperationTable& ShapeListDragger::operations() const {
-    static const auto table = platform::OperationTable::of<ShapeListDragger>({{"ItemDropped", &ShapeListDragger::ItemDropped},
-                             {"CenterElement", &ShapeListDragger::CenterElement}});
+    static const auto table = platform::OperationTable::of<ShapeListDragger>(
+        {{"ItemDropped", &ShapeListDragger::ItemDropped},
+         {"CenterElement", &ShapeListDragger::CenterElement}});
     return table;
 }
 

@@ -10,14 +10,14 @@
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/backend/input_queue.h"
-#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
+#include "platform/scene/screen_point.h"
 #include "platform/ui/particle_emitter.h"
 
 using platform::Node;
@@ -244,12 +244,13 @@ void ShapeWord::UnlockElement() {
 }
 
 const platform::OperationTable& ShapeWord::operations() const {
-    static const auto table = platform::OperationTable::of<ShapeWord>({{"StartDrag", &ShapeWord::StartDrag},
-                      {"WeatherChanged", &ShapeWord::WeatherChanged},
-                      {"ToggleWeatherMusic", &ShapeWord::ToggleWeatherMusic},
-                      {"UnlockElement", &ShapeWord::UnlockElement},
-                      {"StartMoving", &ShapeWord::StartMoving},
-                      {"StopMoving", &ShapeWord::StopMoving}});
+    static const auto table = platform::OperationTable::of<ShapeWord>(
+        {{"StartDrag", &ShapeWord::StartDrag},
+         {"WeatherChanged", &ShapeWord::WeatherChanged},
+         {"ToggleWeatherMusic", &ShapeWord::ToggleWeatherMusic},
+         {"UnlockElement", &ShapeWord::UnlockElement},
+         {"StartMoving", &ShapeWord::StartMoving},
+         {"StopMoving", &ShapeWord::StopMoving}});
     return table;
 }
 

@@ -6,10 +6,10 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/event_delivery.h"
-#include "platform/scene/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "spriteanim/SimplePackedAnimation.h"
 
 using platform::PointerEventData;

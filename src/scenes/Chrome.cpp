@@ -36,11 +36,16 @@ MusicButtonPair musicButtons(Node& screenRoot, Main& main, platform::Component& 
             screenRoot, on ? "MusicOnButton" : "MusicOffButton", screen::kTopRight,
             {-screen::kCornerMargin, -screen::kCornerMargin}, screen::kCornerButton,
             sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
-        screen::wire(button.Clicked, main, "ToggleMusic");
-        screen::wire(button.Clicked, refresh, operation);
+        wireMusicButton(button, main, refresh, operation);
         (on ? pair.on : pair.off) = &button.node();
     }
     return pair;
+}
+
+void wireMusicButton(IconButton& button, Main& main, platform::Component& refresh,
+                     const std::string& operation) {
+    screen::wire(button.Clicked, main, "ToggleMusic");
+    screen::wire(button.Clicked, refresh, operation);
 }
 
 Node& closeButton(Node& panel, Main& main) {

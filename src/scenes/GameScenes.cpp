@@ -59,8 +59,7 @@ platform::Node& addCollection(platform::Node& root, Main& main, std::shared_ptr<
     refresh.MusicOnButton = &screen.musicOn.node();
     refresh.MusicOffButton = &screen.musicOff.node();
     for (IconButton* button : {&screen.musicOn, &screen.musicOff}) {
-        screen::wire(button->Clicked, main, "ToggleMusic");
-        screen::wire(button->Clicked, refresh, "Refresh");
+        chrome::wireMusicButton(*button, main, refresh, "Refresh");
     }
     return node;
 }
@@ -80,11 +79,24 @@ void addPuzzleChrome(ShapePage& page, Main& main) {
     refresh.MusicOffButton = page.MusicOffButton = music.off;
 }
 
+// The first node called `name` under `root`, depth first.
+platform::Node* findBelow(const platform::Node& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) {
+            return child.get();
+        }
+        if (platform::Node* found = findBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // What the pointing hand shows in each step of the walkthrough.
 tutorial_overlay::Spots tutorialSpots(const Main& main) {
     tutorial_overlay::Spots spots{};
     spots[1] = main.MainMenu->find("PlayButton");
-    spots[2] = main.ShapeList->find("Card0");
+    spots[2] = findBelow(*main.ShapeList, "Card0");
     spots[4] = main.ShapePage->find("PiecesArea");
     spots[5] = main.ShapePage->find("BackButton");
     spots[6] = main.ShapeList->find("BackButton");

@@ -112,7 +112,10 @@ TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
     }
     EXPECT_EQ(textAt(run.json("step0.json"), "Step0/Hint/Text"),
               "Coucou\u00a0! Jouons avec les formes. Touche pour commencer.");
-    EXPECT_TRUE(nodeAt(run.json("step0.json"), "ClickedHand/Hand")) << "the hand points";
+    for (const char* file : {"step0.json", "step1.json", "step2.json", "step3.json"}) {
+        EXPECT_TRUE(nodeAt(run.json(file), "ClickedHand/Hand")) << "the hand points, " << file;
+    }
+    EXPECT_FALSE(nodeAt(run.json("step5.json"), "ClickedHand/Hand")) << "the board put it away";
     EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "the tutorial is over";
     EXPECT_FALSE(nodeAt(run.json("done.json"), "ClickedHand/Hand"));
 

@@ -31,5 +31,7 @@ struct TrSoundsData {
 
     // {"useLanguage": "", "voicesCollection": [{"languageId": "es", "narrations":
     //   [{"stringId": "triangle", "voice": "<clip path under the assets folder>"}]}]}
-    static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json);
+    // A field of the wrong type keeps its default, with a warning naming `file`.
+    static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json,
+                                                  const std::string& file = "a voice bank");
 };

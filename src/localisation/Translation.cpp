@@ -77,7 +77,7 @@ Translation::Language Translation::languageFromSystem(SystemLanguage language) {
         return LNG_FR;
     case SystemLanguage::German:
         return LNG_DE;
-    case SystemLanguage::Indonesian:
+    case SystemLanguage::Hindi:
         return LNG_HI;
     case SystemLanguage::Italian:
         return LNG_IT;
@@ -101,8 +101,7 @@ Translation::Language Translation::languageFromSystem(SystemLanguage language) {
 }
 
 std::string Translation::languageToString(SystemLanguage language) {
-    // The same as the selection, except that Indonesian has no code of its own.
-    return language == SystemLanguage::Indonesian ? "en" : kCodes[languageFromSystem(language)];
+    return kCodes[languageFromSystem(language)];
 }
 
 void Translation::SetSelectedLanguage(std::int32_t language) {
@@ -151,10 +150,18 @@ std::string Translation::getStringByLanguage(const std::string& str, SystemLangu
     if (!hasTable()) {
         return str;
     }
-    if (const auto* language = translationData->findLanguage(languageToString(sysLanguage))) {
-        if (const auto* row = language->find(str)) {
-            const std::string text = row->translation.value_or("");
-            return text.empty() ? str : text;
+    const auto rowIn = [&](const std::string& code) -> const TranslationData::TranslationEntry* {
+        const auto* language = translationData->findLanguage(code);
+        return language ? language->find(str) : nullptr;
+    };
+    if (const auto* row = rowIn(languageToString(sysLanguage))) {
+        if (row->translation) {
+            return row->translation->empty() ? str : *row->translation;
+        }
+        // A row without any text is a missing text: English first, then the authoring text.
+        if (const auto* english = rowIn("en");
+            english && !english->translation.value_or("").empty()) {
+            return *english->translation;
         }
     }
     const auto* row = translationData->OriginalText.find(str);

@@ -2,6 +2,7 @@
 
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
@@ -12,6 +13,7 @@
 #include "puzzle/SVGX.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -37,14 +39,18 @@ std::optional<Color> parseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') {
         return std::nullopt;
     }
-    auto channel = [&](int at) {
-        return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
-    };
-    try {
-        return Color{channel(1), channel(3), channel(5), 1};
-    } catch (const std::exception&) {
-        return std::nullopt;
+    float channels[3];
+    for (int k = 0; k < 3; ++k) {
+        const char* first = hex.data() + 1 + 2 * k;
+        unsigned value = 0;
+        // Both digits must be hexadecimal, with no sign and no partial read.
+        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+        if (error != std::errc() || end != first + 2) {
+            return std::nullopt;
+        }
+        channels[k] = static_cast<float>(value) / 255.0f;
     }
+    return Color{channels[0], channels[1], channels[2], 1};
 }
 
 SVGElement::ShapeType parseShape(const std::string& name) {
@@ -167,7 +173,8 @@ std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
     return points;
 }
 
-std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record) {
+std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
+                                                        const std::string& where) {
     auto list = record.is_object() ? record.find("pieces") : record.end();
     if (!record.is_object() || list == record.end() || !list->is_array() || list->empty()) {
         return std::nullopt;
@@ -177,12 +184,14 @@ std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& re
         if (!entry.is_object()) {
             return std::nullopt;
         }
+        const platform::JsonFields fields(entry,
+                                          where + ", piece " + std::to_string(pieces.size()));
         PieceDefinition piece;
-        piece.shape = parseShape(entry.value("shape", ""));
-        const auto color = parseColor(entry.value("color", ""));
-        piece.center = {entry.value("x", 0.0f), entry.value("y", 0.0f)};
-        piece.size = {entry.value("w", 0.0f), entry.value("h", 0.0f)};
-        piece.rotation = entry.value("rotation", 0.0f);
+        piece.shape = parseShape(fields.text("shape"));
+        const auto color = parseColor(fields.text("color"));
+        piece.center = {fields.number("x", 0), fields.number("y", 0)};
+        piece.size = {fields.number("w", 0), fields.number("h", 0)};
+        piece.rotation = fields.number("rotation", 0);
         if (piece.shape == SVGElement::UNKNOW || !color || piece.size.x <= 0 || piece.size.y <= 0) {
             return std::nullopt;
         }
@@ -246,13 +255,13 @@ std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2
 
 std::shared_ptr<ShapeModel> loadCatalogue(Vec2 traySize) {
     auto json = platform::Assets::instance().dataAsset("catalogue");
-    auto model = json ? ShapeModel::fromJson(*json) : nullptr;
+    auto model = json ? ShapeModel::fromJson(*json, "catalogue.json") : nullptr;
     if (!model) {
         return nullptr;
     }
     const auto& records = (*json)["data"];
     for (int i = 0; i < model->count(); ++i) {
-        const auto pieces = parsePieces(records[i]);
+        const auto pieces = parsePieces(records[i], "catalogue.json, record " + std::to_string(i));
         if (!pieces) {
             platform::Log::error("Figure " + std::to_string(i) +
                                  " has no valid pieces; its puzzle is left out");

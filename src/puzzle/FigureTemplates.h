@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ShapeModel;
@@ -31,8 +32,10 @@ constexpr float kBoardSize = 1000;
 // topmost vertex, so that side k runs from vertex k to vertex k + 1. A circle is sampled.
 std::vector<platform::Vec2> outlineOf(SVGElement::ShapeType shape, platform::Vec2 size);
 
-// Nothing (logged) when the record's "pieces" are missing or malformed.
-std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record);
+// Nothing (logged) when the record's "pieces" are missing or malformed; `where` names the record
+// in warnings.
+std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
+                                                        const std::string& where = "a figure");
 
 // The board: one slot per piece, with its silhouette and its traceable outline.
 std::shared_ptr<platform::Node> buildBoard(const std::vector<PieceDefinition>& pieces);

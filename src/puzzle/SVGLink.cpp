@@ -15,6 +15,14 @@ void SVGLink::setOverDragIndex(int value) {
     }
 }
 
+bool SVGLink::canTake(int index) const {
+    return tangram && tangram->isSelectable(index) && !tangram->isPlaced(index);
+}
+
+bool SVGLink::isPlaced(int index) const {
+    return tangram && tangram->isPlaced(index);
+}
+
 void SVGLink::CancelSVGXDrag() {
     if (pieces) {
         pieces->CancelDrag();

@@ -11,6 +11,7 @@
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
@@ -37,11 +38,16 @@ namespace {
 
 platform::AudioClipRef backgroundMusic() {
     const auto players = platform::Assets::instance().dataAsset("banks/effect_players");
-    if (!players || !players->contains("music") || !(*players)["music"].contains("audio")) {
+    const std::string audio =
+        players && players->is_object() && players->contains("music")
+            ? platform::JsonFields((*players)["music"], "banks/effect_players.json, music")
+                  .text("audio")
+            : std::string();
+    if (audio.empty()) {
         platform::Log::warning("The background music is not authored");
         return nullptr;
     }
-    return platform::Assets::instance().clip((*players)["music"]["audio"].get<std::string>());
+    return platform::Assets::instance().clip(audio);
 }
 
 // Every screen is laid out on the 1280 x 800 reference area, kept whole on any screen; the

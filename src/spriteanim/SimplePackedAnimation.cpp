@@ -86,8 +86,9 @@ void SimplePackedAnimation::AdvanceAnimation() {
     }
     --loop;
     AnimationLoop.invoke();
-    // A listener may have switched the animation: read the pass count and start again.
-    if (loop == 0) {
+    // A listener may have switched the animation: read the pass count again. A fresh endless
+    // animation also holds 0 there, and it has not run out.
+    if (loop == 0 && index < static_cast<int>(animations.size()) && animations[index].loops > 0) {
         cancelInvoke();
         AnimationEnded.invoke();
     } else {

@@ -25,6 +25,20 @@ TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
     EXPECT_EQ(ShapeModel::fromJson(nlohmann::json::parse("{}")), nullptr);
 }
 
+TEST(ShapeModel, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestOfTheRecord) {
+    testsupport::LogCapture log;
+    const auto json = nlohmann::json::parse(
+        R"({"data": [{"name": "figure_cat", "canFly": 0, "size": "big", "audio": null}]})");
+    auto model = ShapeModel::fromJson(json, "catalogue.json");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->data[0].name, "figure_cat");
+    EXPECT_FALSE(model->data[0].canFly);
+    EXPECT_FLOAT_EQ(model->data[0].size, 1);
+    EXPECT_EQ(model->data[0].audio, "");
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                             "catalogue.json, record 0: \"canFly\" is not a boolean"));
+}
+
 TEST(ShapeModel, HoldsAtMostFortyFigures) {
     nlohmann::json json;
     for (int i = 0; i < 41; ++i) {

@@ -27,8 +27,11 @@ TEST(FigurePieces, MalformedDefinitionsAreRejectedWhole) {
         R"({"pieces": [{"shape": "STAR", "color": "#ff0000", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "red", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff00zz", "w": 10, "h": 10}]})",
+        R"({"pieces": [{"shape": "SQUARE", "color": "#ff0z00", "w": 10, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": 0, "h": 10}]})",
         R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": 10, "h": 10}, 3]})",
+        R"({"pieces": [{"shape": 2, "color": "#ff0000", "w": 10, "h": 10}]})",
+        R"({"pieces": [{"shape": "SQUARE", "color": "#ff0000", "w": "10", "h": 10}]})",
     };
     for (const char* text : cases) {
         EXPECT_FALSE(figures::parsePieces(json::parse(text)).has_value()) << text;

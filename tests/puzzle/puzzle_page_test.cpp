@@ -97,7 +97,7 @@ TEST_F(PageTest, CircleIsNeitherCaptionedBySidesNorCounted) {
     EXPECT_EQ(voicesHeard(), Strings{"es_circle_description"});
 }
 
-TEST_F(PageTest, DraggedLastPieceCelebratesTwiceButNamesTheFigureOnce) {
+TEST_F(PageTest, DraggedLastPieceCelebratesOnce) {
     open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, Translation::LNG_ES);
     std::vector<std::string> trace;
     platform::Trace::setSink([&](const std::string& line) { trace.push_back(line); });
@@ -105,18 +105,20 @@ TEST_F(PageTest, DraggedLastPieceCelebratesTwiceButNamesTheFigureOnce) {
     until([&] { return log.count("Game Ended") > 0; });
     EXPECT_EQ(caption(), tr("figure_cat"));
     EXPECT_TRUE(page->Particles->node().activeSelf());
-    EXPECT_EQ(page->Particles->particleCount(), 1000) << "two bursts of 500";
+    EXPECT_EQ(page->Particles->particleCount(), 500) << "one burst";
+    page->link->setOverDragIndex(-1); // as an authored event may: the board recolours again
     seconds(3);
     platform::Trace::setSink(nullptr);
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                             [](const std::string& l) { return l.ends_with(" save"); }),
-              3)
-        << "once at the placement, twice at the two ends";
+              2)
+        << "once at the placement, once at the end";
     int wins = 0;
     for (const auto& clip : heard()) {
         wins += clip.starts_with("puzzle_win") ? 1 : 0;
     }
-    EXPECT_EQ(wins, 2);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(log.count("Game Ended"), 1);
     EXPECT_EQ(countHeard("es_figure_cat"), 1);
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
 }

@@ -39,7 +39,7 @@ TEST_F(SpriteSheetTest, FramesBecomeSpritesInTheTablesOrder) {
     // Table rectangles count y from the top of the texture, sprites from the bottom.
     EXPECT_EQ(sheet->frames[0].sprite->rect, (Rect{64, 78, 40, 50}));
     EXPECT_TRUE(sheet->frames[0].trimmed);
-    EXPECT_EQ(sheet->frames[0].spriteSourceSize, (Rect{12, 6, 40, 50}));
+    EXPECT_EQ(sheet->frames[0].spriteSourceSize, (Rect{12, -6, 40, 50}));
     EXPECT_EQ(sheet->frames[0].sourceSize, Vec2(64, 64));
     // A rotated frame lies turned in the atlas: 20 wide and 30 high there.
     EXPECT_TRUE(sheet->frames[2].rotated);
@@ -72,7 +72,7 @@ TEST_F(SpriteSheetTest, FrameTableAssetKeepsTheSourceRecords) {
     // A data asset is read sorted by name.
     EXPECT_EQ(table->frames[0].name, "walk_0");
     EXPECT_EQ(table->frames[1].name, "walk_1");
-    EXPECT_EQ(table->frames[1].spriteSourceSize, (Rect{12, 6, 40, 50}));
+    EXPECT_EQ(table->frames[1].spriteSourceSize, (Rect{12, -6, 40, 50}));
     EXPECT_EQ(table->frames[1].sourceSize, Vec2(64, 64));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
+#include "platform/render/edge_feather.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -12,6 +13,9 @@
 
 namespace platform {
 namespace {
+
+// The width of the soft edge of shapes, lines and circles.
+constexpr float kFringePixels = 1;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -129,6 +133,16 @@ void Renderer::drawItem(const DrawItem& item) {
     if (mesh->indices.empty()) {
         return;
     }
+    const glm::mat4 toWorld = graphic.node().localToWorld();
+    if (graphic.antiAliased()) {
+        // One screen pixel, in the graphic's own units.
+        const float pixelsPerUnit =
+            std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
+        if (pixelsPerUnit > 1e-6f) {
+            featherEdges(*mesh, kFringePixels / pixelsPerUnit, feathered_);
+            mesh = &feathered_;
+        }
+    }
     ++stats_.graphics;
     const auto clip = toSdlClip(item.clip, targetHeight_);
     if (clip && (clip->w == 0 || clip->h == 0)) {
@@ -139,7 +153,7 @@ void Renderer::drawItem(const DrawItem& item) {
         batch_.texture = texture;
         batch_.clip = clip;
     }
-    append(*mesh, graphic.node().localToWorld(), item.alpha);
+    append(*mesh, toWorld, item.alpha);
 }
 
 void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {

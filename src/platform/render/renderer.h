@@ -54,6 +54,8 @@ private:
     TextCache texts_;
     MeshCache meshes_;
     MeshData textScratch_;
+    // The mesh being drawn with its soft edge.
+    MeshData feathered_;
     Batch batch_;
     float targetHeight_ = 0;
     FrameStats stats_;

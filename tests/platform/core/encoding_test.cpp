@@ -14,8 +14,12 @@ TEST(Base64, RoundTripsWithPaddingAndRejectsDamage) {
         EXPECT_EQ(base64::encode(plain), encoded);
         EXPECT_EQ(base64::decode(encoded), plain);
     }
-    for (const char* bad : {"Zg=", "Zg==Zg==", "Z!==", "Zm9v\n", "=Zm9"}) {
+    for (const char* bad : {"Zg=", "Zg==Zg==", "Z!==", "=Zm9", "Zm9v-"}) {
         EXPECT_FALSE(base64::decode(bad).has_value()) << bad;
+    }
+    // White space around and inside is skipped, as common decoders do.
+    for (const char* spaced : {"Zm9v\n", "Zm9v\r\n", " Zm\t9v ", "Zm\n9v\n"}) {
+        EXPECT_EQ(base64::decode(spaced), "foo") << spaced;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
+#include "platform/ui/circle_primitive.h"
 #include "platform/ui/primitive_base.h"
+#include "platform/ui/vector_shape.h"
 
 #include "render_fixture.h"
 
@@ -161,6 +163,36 @@ TEST_F(RendererTest, PrimitivesRebuildOnlyWhenMarkedResizedOrRecoloured) {
     p.color = {0, 0, 0, 0};
     render();
     EXPECT_EQ(p.builds, 4);
+}
+
+TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
+    // Left to right (the canvas is drawn at 1/8): a yellow triangle over x 5 to 55, a white
+    // ring around x 80 and a white picture over x 99 to 137.
+    Node& triangle = root().createChild("triangle");
+    auto& shape = triangle.addComponent<VectorShape>();
+    shape.outlines = {{{-500, -300}, {-300, 300}, {-100, -300}}};
+    shape.setFillColor({1, 1, 0, 1});
+    shape.recompute(true);
+    Node& ring = root().createChild("ring");
+    ring.sizeDelta = {200, 200};
+    ring.addComponent<CirclePrimitive>().Thickness = 40;
+    image(root(), "picture", {300, 0}, {300, 300});
+    render();
+
+    // Pixels that the edge crosses show part of the colour.
+    auto soft = [&](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = left; x < right; ++x) {
+                const int red = at(x, y).r;
+                count += red > 20 && red < 235 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GE(soft(0, 60), 40) << "the triangle's sloping edges";
+    EXPECT_GE(soft(62, 98), 40) << "the ring's edges";
+    EXPECT_EQ(soft(98, 160), 0) << "a picture is drawn as it is";
 }
 
 } // namespace

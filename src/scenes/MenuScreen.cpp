@@ -15,6 +15,8 @@
 #include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
+#include <algorithm>
+
 namespace menu_screen {
 
 using platform::Node;
@@ -46,12 +48,18 @@ std::vector<platform::SpriteRef> loadFlags() {
 
 namespace {
 
-platform::Image& flagButton(Node& parent, Main& main) {
+// Without drawn flags the button names the language in words.
+platform::Image& flagButton(Node& parent, Main& main, bool flagsDrawn) {
     Node& node = screen::corner(parent, "LanguageButton", {1, 0}, {-130, 100}, {180, 120});
     screen::wire(screen::iconButton(node, screen::rgb(0xffffff), {}).Clicked, main, "ShowLanguage");
     Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {150, 96});
     auto& image = flag.addComponent<platform::Image>();
     image.raycastTarget = false;
+    if (!flagsDrawn) {
+        Node& name = screen::fill(flag, "LanguageName");
+        screen::label(name, 34, screen::rgb(0x37474f)).wrap = false;
+        name.addComponent<TrText>().stringId = "language_name";
+    }
     return image;
 }
 
@@ -85,11 +93,13 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
         main, "ShowParentalForOptions");
 
     auto& menu = root.addComponent<MainMenu>();
-    menu.Flags = std::move(flags);
-    menu.MainMenuFlag = &flagButton(root, main);
+    const bool flagsDrawn =
+        std::any_of(flags.begin(), flags.end(), [](const auto& f) { return f; });
+    menu.MainMenuFlag = &flagButton(root, main, flagsDrawn);
     const auto music = chrome::musicButtons(root, main, menu, "ToggleMusic");
     menu.MusicOnButton = music.on;
     menu.MusicOffButton = music.off;
+    menu.Flags = std::move(flags);
     return menu;
 }
 

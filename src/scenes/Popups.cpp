@@ -8,6 +8,7 @@
 #include "audio_cues/Sounds.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
+#include "localisation/Translation.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
@@ -54,6 +55,25 @@ platform::InputField& answerField(Node& panel) {
     field.placeholder = &hint;
     field.characterLimit = 12;
     return field;
+}
+
+// The language's flag; its own name in its own script where no flag is drawn.
+void flagOrName(Node& button, platform::SpriteRef flag, std::int32_t language) {
+    if (flag) {
+        auto& image =
+            screen::area(button, "Flag", {0, 0}, {144, 94}).addComponent<platform::Image>();
+        image.raycastTarget = false;
+        image.sprite = std::move(flag);
+        return;
+    }
+    static constexpr const char* kOwnNames[] = {"Español", "English", "Português", "中文",
+                                                "日本語",  "한국어",  "Français",  "Italiano",
+                                                "Deutsch", "Русский", "Türkçe",    "हिन्दी"};
+    Node& name = screen::area(button, "Name", {0, 0}, {150, 100});
+    auto& label = screen::label(name, 34, kInk);
+    label.wrap = false;
+    label.languageCode = Translation::languageCode(language);
+    label.setText(kOwnNames[language - 1]);
 }
 
 } // namespace
@@ -117,7 +137,7 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
 Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRoot,
                      const std::vector<platform::SpriteRef>& flags,
                      std::shared_ptr<TrSoundsData> voices) {
-    Node& panel = popupPanel(parent, "Languages", {1000, 640});
+    Node& panel = popupPanel(parent, "Languages", {1000, 700});
     Node& root = *panel.parent();
     auto& popup = root.addComponent<LanguagePopup>();
     popup.TranslationRoot = &translationRoot;
@@ -126,7 +146,7 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
     constexpr int kColumns = 4;
     for (int i = 0; i < LanguagePopup::kButtonCount; ++i) {
         const auto& entry = LanguagePopup::buttonLanguages()[static_cast<std::size_t>(i)];
-        const Vec2 at{(i % kColumns) * 220.0f - 330, 170.0f - (i / kColumns) * 170.0f};
+        const Vec2 at{(i % kColumns) * 220.0f - 330, 150.0f - (i / kColumns) * 170.0f};
         Node& node = screen::area(panel, std::string(entry.name), at, {190, 140});
         auto& outer = screen::panel(node, screen::rgb(0x0072b2));
         Node& inner = screen::area(node, "InerBorder", {0, 0}, {176, 126});
@@ -135,11 +155,8 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
         Node& filler = screen::area(node, "Filler", {0, 0}, {164, 114});
         auto& fillerImage = screen::panel(filler, platform::Color::white());
         fillerImage.raycastTarget = false;
-        Node& flag = screen::area(node, "Flag", {0, 0}, {144, 94});
-        auto& flagImage = flag.addComponent<platform::Image>();
-        flagImage.raycastTarget = false;
         const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
-        flagImage.sprite = flagIndex < flags.size() ? flags[flagIndex] : nullptr;
+        flagOrName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
 
         auto& button = node.addComponent<IconFrameButton>();
         button.index = i;

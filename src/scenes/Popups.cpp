@@ -176,8 +176,9 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
 }
 
 Node& buildYesNo(Node& parent, Main& main) {
-    Node& panel = popupPanel(parent, "YesNoPopup", {700, 420});
+    Node& panel = popupPanel(parent, "YesNoPopup", {700, 460});
     Node& root = *panel.parent();
+    caption(panel, "Question", {0, 150}, {620, 90}, 48, "yesno_question");
     const struct {
         const char* name;
         float x;
@@ -186,7 +187,7 @@ Node& buildYesNo(Node& parent, Main& main) {
     } kButtons[] = {{"Yes", -150, 0x009e73, icons::check(160)},
                     {"No", 150, 0xd55e00, icons::cross(160)}};
     for (const auto& entry : kButtons) {
-        Node& node = screen::area(panel, entry.name, {entry.x, 0}, {200, 200});
+        Node& node = screen::area(panel, entry.name, {entry.x, -50}, {200, 200});
         // Neither answer has anything to confirm yet: both close the popup.
         screen::wire(screen::iconButton(node, screen::rgb(entry.color), entry.icon).Clicked, main,
                      "GoBack");

@@ -120,6 +120,8 @@ void Main::GotoShapeWord() {
     showScreen(SCREEN_WORD);
     if (returnToWorldOnCompleted) {
         unlockElementOn(ShapeWord);
+        // The burst greets the figure once: coming to the world again later shows none.
+        returnToWorldOnCompleted = false;
     }
     hidePopups();
     moveTutorialOnAt({7});

@@ -16,15 +16,22 @@ namespace {
 
 constexpr const char* kUi = "sprites/ui";
 
+void wireMusicButton(IconButton& button, Main& main, platform::Component& refresh,
+                     const std::string& operation) {
+    screen::wire(button.Clicked, main, "ToggleMusic");
+    screen::wire(button.Clicked, refresh, operation);
+}
+
 } // namespace
 
 Node& backButton(Node& screenRoot, Main& main) {
-    SpriteLibrary sprites;
-    auto& button = screen::pictureButton(screenRoot, "BackButton", screen::kTopLeft,
-                                         {screen::kCornerMargin, -screen::kCornerMargin},
-                                         screen::kCornerButton, sprites.sprite(kUi, "back"));
+    Node& node = screen::corner(screenRoot, "BackButton", screen::kTopLeft,
+                                {screen::kCornerMargin, -screen::kCornerMargin},
+                                {screen::kCornerButton, screen::kCornerButton});
+    auto& button =
+        screen::iconButton(node, screen::rgb(0x0072b2), icons::back(screen::kCornerButton));
     screen::wire(button.Clicked, main, "GoBack");
-    return button.node();
+    return node;
 }
 
 MusicButtonPair musicButtons(Node& screenRoot, Main& main, platform::Component& refresh,
@@ -40,12 +47,6 @@ MusicButtonPair musicButtons(Node& screenRoot, Main& main, platform::Component& 
         (on ? pair.on : pair.off) = &button.node();
     }
     return pair;
-}
-
-void wireMusicButton(IconButton& button, Main& main, platform::Component& refresh,
-                     const std::string& operation) {
-    screen::wire(button.Clicked, main, "ToggleMusic");
-    screen::wire(button.Clicked, refresh, operation);
 }
 
 Node& closeButton(Node& panel, Main& main) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-class IconButton;
 class Main;
 namespace platform {
 class Component;
@@ -23,9 +22,6 @@ platform::Node& backButton(platform::Node& screen, Main& main);
 // new state.
 MusicButtonPair musicButtons(platform::Node& screen, Main& main, platform::Component& refresh,
                              const std::string& operation);
-// What a music button does: toggle the music, then have `refresh` swap the two buttons.
-void wireMusicButton(IconButton& button, Main& main, platform::Component& refresh,
-                     const std::string& operation);
 // A round close button at the top right of a popup's panel; it answers as the back key does.
 platform::Node& closeButton(platform::Node& panel, Main& main);
 

@@ -9,10 +9,8 @@
 #include "platform/scene/node.h"
 #include "platform/ui/circle_primitive.h"
 #include "platform/ui/snap_carousel.h"
-#include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SpriteLibrary.h"
-#include "widgets/IconButton.h"
 
 #include <string>
 
@@ -26,7 +24,6 @@ const Vec2 kCarouselSize{1120, 420};
 const Vec2 kCardSize{240, 290};
 const Vec2 kPictureSize{190, 190};
 constexpr float kMarkerSpacing = 44;
-constexpr float kButtonSize = 110;
 const char* const kUi = "sprites/ui";
 
 platform::Image& picture(Node& card, const char* name) {
@@ -66,7 +63,7 @@ platform::SnapCarousel& carousel(Node& root, ShapeCollection& collection,
         for (int slot = 0; slot < kCardsPerPage && p * kCardsPerPage + slot < model->count();
              ++slot) {
             Card& c = card(page, p * kCardsPerPage + slot, slot, model, sprites);
-            c.Selected.addPersistentCall({&collection, "CardSelected", {}, true});
+            screen::wire(c.Selected, collection, "CardSelected", true);
             collection.Cards.push_back(&c);
         }
     }
@@ -95,7 +92,7 @@ Marker& markers(Node& root, int pages) {
 
 } // namespace
 
-CollectionScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
+ShapeCollection& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     SpriteLibrary sprites;
     Node& root = screen::fill(parent, "ShapeList");
     root.setActive(false);
@@ -105,15 +102,7 @@ CollectionScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
     collection.snap = &carousel(root, collection, model, sprites);
     collection.marker = &markers(root, collection.snap->pageCount());
 
-    auto& back = screen::pictureButton(root, "BackButton", {0, 1}, {80, -80}, kButtonSize,
-                                       sprites.sprite(kUi, "back"));
-    auto& musicOn = screen::pictureButton(root, "MusicOnButton", {1, 1}, {-80, -80}, kButtonSize,
-                                          sprites.sprite(kUi, "sound_on"));
-    auto& musicOff = screen::pictureButton(root, "MusicOffButton", {1, 1}, {-80, -80}, kButtonSize,
-                                           sprites.sprite(kUi, "sound_off"));
-    collection.MusicOnButton = &musicOn.node();
-    collection.MusicOffButton = &musicOff.node();
-    return {collection, back, musicOn, musicOff};
+    return collection;
 }
 
 } // namespace collection_screen

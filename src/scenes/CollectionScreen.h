@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class IconButton;
 class ShapeCollection;
 class ShapeModel;
 namespace platform {
@@ -10,20 +9,14 @@ class Node;
 }
 
 // The collection screen, built hidden under `parent`: its root is named "ShapeList". Whoever
-// moves between the screens connects `collection.Selected` (a card was chosen, its figure in
-// `SPermanetVariables::ShapeIndex`), `back.Clicked` and the two music buttons.
+// moves between the screens connects `Selected` (a card was chosen, its figure in
+// `SPermanetVariables::ShapeIndex`) and adds the back and music buttons, handing the latter to
+// the collection's `MusicOnButton` and `MusicOffButton`.
 namespace collection_screen {
-
-struct CollectionScreen {
-    ShapeCollection& collection;
-    IconButton& back;
-    IconButton& musicOn;
-    IconButton& musicOff;
-};
 
 // Cards laid out on each carousel page.
 constexpr int kCardsPerPage = 4;
 
-CollectionScreen build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
+ShapeCollection& build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
 
 } // namespace collection_screen

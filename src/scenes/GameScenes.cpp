@@ -29,7 +29,6 @@
 #include "scenes/TutorialOverlay.h"
 #include "scenes/WorldScreen.h"
 #include "scenes/WorldTemplates.h"
-#include "widgets/IconButton.h"
 #include "world/ShapeWord.h"
 #include <nlohmann/json.hpp>
 
@@ -56,33 +55,32 @@ void fitWholeReferenceArea(platform::Scene& scene) {
     scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
 }
 
-platform::Node& addCollection(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
-    const auto screen = collection_screen::build(root, std::move(model));
-    platform::Node& node = screen.collection.node();
-    screen::wire(screen.collection.Selected, main, "GotoShapePageFromList");
-    screen::wire(screen.back.Clicked, main, "GoBack");
-    auto& refresh = node.addComponent<MusicButtons>();
-    refresh.MusicOnButton = &screen.musicOn.node();
-    refresh.MusicOffButton = &screen.musicOff.node();
-    for (IconButton* button : {&screen.musicOn, &screen.musicOff}) {
-        chrome::wireMusicButton(*button, main, refresh, "Refresh");
-    }
-    return node;
+// The back button and the music buttons of a screen, answered by the navigator.
+chrome::MusicButtonPair addChrome(platform::Node& screenRoot, Main& main) {
+    chrome::backButton(screenRoot, main);
+    auto& refresh = screenRoot.addComponent<MusicButtons>();
+    const auto music = chrome::musicButtons(screenRoot, main, refresh, "Refresh");
+    refresh.MusicOnButton = music.on;
+    refresh.MusicOffButton = music.off;
+    return music;
 }
 
-platform::Node& addWorld(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
-    const auto screen = world_screen::build(root, std::move(model));
-    screen::wire(screen.page.LockedPressed, main, "GotoShapePageFromWord");
-    screen::wire(screen.back.Clicked, main, "GoBack");
-    return screen.page.node();
+platform::Node& buildCollection(platform::Node& root, Main& main,
+                                std::shared_ptr<ShapeModel> model) {
+    ShapeCollection& collection = collection_screen::build(root, std::move(model));
+    const auto music = addChrome(collection.node(), main);
+    collection.MusicOnButton = music.on;
+    collection.MusicOffButton = music.off;
+    screen::wire(collection.Selected, main, "GotoShapePageFromList");
+    return collection.node();
 }
 
-void addPuzzleChrome(ShapePage& page, Main& main) {
-    chrome::backButton(page.node(), main);
-    auto& refresh = page.node().addComponent<MusicButtons>();
-    const auto music = chrome::musicButtons(page.node(), main, refresh, "Refresh");
-    refresh.MusicOnButton = page.MusicOnButton = music.on;
-    refresh.MusicOffButton = page.MusicOffButton = music.off;
+// The world has no music; its own buttons switch the weather's sound.
+platform::Node& buildWorld(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
+    ShapeWord& world = world_screen::build(root, std::move(model));
+    chrome::backButton(world.node(), main);
+    screen::wire(world.LockedPressed, main, "GotoShapePageFromWord");
+    return world.node();
 }
 
 // The first node called `name` under `root`, depth first.
@@ -147,11 +145,13 @@ void buildMainScene(platform::Scene& scene) {
 
     const auto flags = menu_screen::loadFlags();
     main.MainMenu = &menu_screen::build(root, main, flags).node();
-    main.ShapeList = &addCollection(root, main, model);
+    main.ShapeList = &buildCollection(root, main, model);
     ShapePage& page = puzzle_screen::build(root, model);
-    addPuzzleChrome(page, main);
+    const auto music = addChrome(page.node(), main);
+    page.MusicOnButton = music.on;
+    page.MusicOffButton = music.off;
     main.ShapePage = &page.node();
-    main.ShapeWord = &addWorld(root, main, model);
+    main.ShapeWord = &buildWorld(root, main, model);
 
     tutorial_overlay::build(root, tutorialSpots(main));
 

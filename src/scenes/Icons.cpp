@@ -76,6 +76,33 @@ Picture next(float s) {
              {-0.6f * u, -0.2f * u}}};
 }
 
+Picture back(float s) {
+    Outline arrow;
+    const Outline forward = next(s)[0];
+    for (auto it = forward.rbegin(); it != forward.rend(); ++it) {
+        arrow.push_back({-it->x, it->y});
+    }
+    return {arrow};
+}
+
+Picture cards(float s) {
+    const float u = s / 2;
+    Picture picture;
+    for (float x : {-0.27f, 0.27f}) {
+        for (float y : {-0.27f, 0.27f}) {
+            picture.push_back(
+                moved(roundedRect({0.42f * u, 0.42f * u}, 0.08f * u), {x * u, y * u}));
+        }
+    }
+    return picture;
+}
+
+Picture hillAndSun(float s) {
+    const float u = s / 2;
+    Outline hill = arc({0, -0.75f * u}, 0.8f * u, 10, 170, 16);
+    return {circle({0.3f * u, 0.35f * u}, 0.2f * u, 20), hill};
+}
+
 Picture padlock(float s) {
     const float u = s / 2;
     Outline shackle = arc({0, 0.1f * u}, 0.38f * u, 0, 180, 12);

@@ -15,6 +15,11 @@ Outline roundedRect(platform::Vec2 size, float radius);
 Outline circle(platform::Vec2 centre, float radius, int steps = 32);
 
 Picture next(float size);
+Picture back(float size);
+// Four cards in a grid: the collection.
+Picture cards(float size);
+// A hill under a sun: the world.
+Picture hillAndSun(float size);
 Picture padlock(float size);
 Picture check(float size);
 Picture cross(float size);

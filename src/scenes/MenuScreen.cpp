@@ -10,9 +10,7 @@
 #include "platform/graphics/sprite_sheet.h"
 #include "platform/scene/node.h"
 #include "scenes/Chrome.h"
-#include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
-#include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
 #include <algorithm>
@@ -24,7 +22,6 @@ using platform::Node;
 namespace {
 
 constexpr const char* kFlagSheet = "sprites/flags";
-constexpr const char* kUi = "sprites/ui";
 
 } // namespace
 
@@ -47,6 +44,12 @@ std::vector<platform::SpriteRef> loadFlags() {
 }
 
 namespace {
+
+IconButton& bigButton(Node& parent, const std::string& name, platform::Vec2 at, float size,
+                      int color, const icons::Picture& icon) {
+    Node& node = screen::area(parent, name, at, {size, size});
+    return screen::iconButton(node, screen::rgb(color), icon);
+}
 
 // Without drawn flags the button names the language in words.
 platform::Image& flagButton(Node& parent, Main& main, bool flagsDrawn) {
@@ -74,15 +77,12 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     screen::label(title, 110, screen::rgb(0x37474f));
     title.addComponent<TrText>().stringId = "game_title";
 
-    SpriteLibrary sprites;
-    screen::wire(screen::pictureButton(root, "PlayButton", {0.5f, 0.5f}, {-170, -60}, 300,
-                                       sprites.sprite(kUi, "collection_button"))
-                     .Clicked,
-                 main, "GotoShapeList");
-    screen::wire(screen::pictureButton(root, "WorldButton", {0.5f, 0.5f}, {190, -60}, 240,
-                                       sprites.sprite(kUi, "world_button"))
-                     .Clicked,
-                 main, "GotoShapeWord");
+    screen::wire(
+        bigButton(root, "PlayButton", {-170, -60}, 300, 0xcc79a7, icons::cards(300)).Clicked, main,
+        "GotoShapeList");
+    screen::wire(
+        bigButton(root, "WorldButton", {190, -60}, 240, 0x56b4e9, icons::hillAndSun(240)).Clicked,
+        main, "GotoShapeWord");
     // The grown-ups' corner, where a child's back button would be on the other screens.
     Node& options = screen::corner(root, "OptionsButton", screen::kTopLeft,
                                    {screen::kCornerMargin, -screen::kCornerMargin},

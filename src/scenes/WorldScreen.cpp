@@ -30,16 +30,7 @@ constexpr float kWorldTop = 300; // above the screen's middle
 constexpr float kPaletteHeight = 140;
 constexpr float kItemWidth = 130;
 constexpr float kIconSize = 150;
-constexpr float kButtonSize = 110;
 const char* const kUi = "sprites/ui";
-
-void wire(platform::Event<>& event, platform::Component& target, const char* operation) {
-    event.addPersistentCall({&target, operation, {}, false});
-}
-
-void wire(platform::IntEvent& event, platform::Component& target, const char* operation) {
-    event.addPersistentCall({&target, operation, {}, true});
-}
 
 void landscape(Node& root, ShapeWord& page, SpriteLibrary& sprites) {
     Node& landscape = screen::fill(root, "Landscape");
@@ -170,8 +161,10 @@ Node& dragHolder(Node& root) {
 
 WeatherDrag& weatherSelector(Node& root, SpriteLibrary& sprites) {
     Node& window = root.createChild("WeatherDrag");
-    window.anchorMin = window.anchorMax = {1, 1};
-    window.anchoredPosition = {-90, -90};
+    // Left of the sound buttons in the top right corner.
+    window.anchorMin = window.anchorMax = screen::kTopRight;
+    window.anchoredPosition = {-screen::kCornerMargin - screen::kCornerButton - 50,
+                               -screen::kCornerMargin};
     window.sizeDelta = {WeatherDrag::kStep, WeatherDrag::kStep};
     window.addComponent<platform::Image>().color = platform::Color::clear();
     window.addComponent<platform::RectMask>();
@@ -207,7 +200,7 @@ platform::ParticleEmitter& unlockBurst(Node& root) {
 
 } // namespace
 
-WorldScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
+ShapeWord& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     SpriteLibrary sprites;
     Node& root = screen::fill(parent, "ShapeWord");
     root.setActive(false);
@@ -219,23 +212,22 @@ WorldScreen build(Node& parent, std::shared_ptr<ShapeModel> model) {
     page.trash = page.trashRectangle = &trash(root, sprites);
     page.WordContainer = &worldContainer(root);
     page.listDragger = &palette(root, model, sprites);
-    wire(page.listDragger->StartDrag, page, "StartDrag");
+    screen::wire(page.listDragger->StartDrag, page, "StartDrag", true);
     page.DragItem = &dragHolder(root);
     page.weatherDrag = &weatherSelector(root, sprites);
-    wire(page.weatherDrag->WeatherChanged, page, "WeatherChanged");
+    screen::wire(page.weatherDrag->WeatherChanged, page, "WeatherChanged", true);
     page.weatherSounds = &buildEffectPlayer(root, "weatherSounds");
 
-    auto& back = screen::pictureButton(root, "BackButton", {0, 1}, {80, -80}, kButtonSize,
-                                       sprites.sprite(kUi, "back"));
     for (bool on : {true, false}) {
-        auto& button =
-            screen::pictureButton(root, on ? "MusicOnButton" : "MusicOffButton", {0, 1}, {210, -80},
-                                  kButtonSize, sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
-        wire(button.Clicked, page, "ToggleWeatherMusic");
+        auto& button = screen::pictureButton(
+            root, on ? "MusicOnButton" : "MusicOffButton", screen::kTopRight,
+            {-screen::kCornerMargin, -screen::kCornerMargin}, screen::kCornerButton,
+            sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
+        screen::wire(button.Clicked, page, "ToggleWeatherMusic");
         (on ? page.MusicOnButton : page.MusicOffButton) = &button.node();
     }
     page.Particles = &unlockBurst(root);
-    return {page, back};
+    return page;
 }
 
 } // namespace world_screen

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class IconButton;
 class ShapeModel;
 class ShapeWord;
 namespace platform {
@@ -10,16 +9,12 @@ class Node;
 }
 
 // The world screen, built hidden under `parent`: its root is named "ShapeWord". Whoever moves
-// between the screens connects `page.LockedPressed` (a locked figure asks for its puzzle, the
-// figure in `SPermanetVariables::ShapeIndex`) and `back.Clicked`, and calls
-// `page.UnlockElement()` when the world is shown again after such a puzzle.
+// between the screens connects `LockedPressed` (a locked figure asks for its puzzle, the figure
+// in `SPermanetVariables::ShapeIndex`), adds the back button, and calls `UnlockElement()` when
+// the world is shown again after such a puzzle. The weather sound's two buttons are the world's
+// own, in the top right corner where other screens have their music buttons.
 namespace world_screen {
 
-struct WorldScreen {
-    ShapeWord& page;
-    IconButton& back;
-};
-
-WorldScreen build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
+ShapeWord& build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
 
 } // namespace world_screen

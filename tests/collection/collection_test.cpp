@@ -7,9 +7,7 @@
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "platform/graphics/image.h"
-#include "platform/input/event_system.h"
 #include "platform/scene/node.h"
-#include "platform/scene/screen_point.h"
 #include "platform/ui/circle_primitive.h"
 #include "platform/ui/snap_carousel.h"
 #include "support/clips.h"
@@ -28,17 +26,9 @@ const Color kUnselected{0.7f, 0.7f, 0.7f, 1};
 
 // A collection of `cardCount` cards, four to a page of a 1000-wide carousel, with as many page
 // markers as pages, and the go cue on the button effects.
-class CollectionTest : public testsupport::EngineTest {
+class CollectionTest : public testsupport::InputTest {
 protected:
-    CollectionTest() {
-        SGamePackageSave::DestroyInstance();
-        SPermanetVariables::Reset();
-        SGamePackageSave::GetInstance();
-    }
-    ~CollectionTest() override {
-        SGamePackageSave::DestroyInstance();
-        SPermanetVariables::Reset();
-    }
+    CollectionTest() { SGamePackageSave::GetInstance(); }
 
     void build(int cardCount, int figureCount) {
         buildSounds();
@@ -98,14 +88,6 @@ protected:
         EXPECT_NE(c.Icon->node().activeSelf(), c.LockIcon->node().activeSelf()) << card;
         return c.Icon->node().activeSelf();
     }
-    void tap(const Node& node) {
-        const platform::Rect r = platform::screenRect(node);
-        const Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
-        backend.input().push({platform::PointerAction::Down, p});
-        frames(1);
-        backend.input().push({platform::PointerAction::Up, p});
-        frames(1);
-    }
 
     void buildSounds() {
         auto effects = std::make_shared<SoundsData>();
@@ -121,7 +103,6 @@ protected:
         node.setActive(true);
     }
 
-    platform::EventSystem events{engine};
     Node& screen = root().createChild("ShapeList");
     std::shared_ptr<ShapeModel> model;
     ShapeCollection* collection = nullptr;
@@ -164,8 +145,7 @@ TEST_P(ChoosingTest, ACardLockedOrNotOpensItsFigure) {
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(SPermanetVariables::ShapeIndex, 5);
     EXPECT_EQ(log.count("Selected Index = 5"), 1);
-    ASSERT_EQ(backend.headlessAudio().started().size(), 1u);
-    EXPECT_EQ(backend.headlessAudio().started()[0].clip, "go");
+    EXPECT_EQ(heard(), std::vector<std::string>{"go"});
 }
 
 INSTANTIATE_TEST_SUITE_P(LockedAndUnlocked, ChoosingTest, ::testing::Bool());

@@ -26,7 +26,7 @@ std::optional<double> xOf(const std::optional<nlohmann::json>& tree, const std::
     return std::nullopt;
 }
 
-// Builds the cat, so that it is unlocked, then goes back to the menu and into the world.
+// Builds the cat, so that it is unlocked, then goes back to the menu and on to the world.
 const char* const kUnlockTheCatAndGoToTheWorld = R"(wait 1
 tap PlayButton
 wait 0.5
@@ -37,7 +37,7 @@ drag Tray/Piece1 Board/Slot1
 drag Tray/Piece2 Board/Slot2
 drag Tray/Piece3 Board/Slot3
 drag Tray/Piece4 Board/Slot4
-wait 1
+wait 4
 tap ShapePage/BackButton
 wait 0.5
 tap ShapeList/BackButton

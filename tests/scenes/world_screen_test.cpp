@@ -4,7 +4,6 @@
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"
 #include "platform/graphics/image.h"
-#include "platform/input/event_system.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/ui/particle_emitter.h"
@@ -28,11 +27,9 @@ using platform::Vec2;
 namespace {
 
 // The real world screen on the baked catalogue, with the cat (figure 0) unlocked.
-class WorldScreenTest : public testsupport::EngineTest {
+class WorldScreenTest : public testsupport::InputTest {
 protected:
     WorldScreenTest() {
-        SGamePackageSave::DestroyInstance();
-        SPermanetVariables::Reset();
         if (const char* assets = std::getenv("LS_ASSETS")) {
             platform::Assets::instance().setRoot(assets);
         }
@@ -40,43 +37,21 @@ protected:
         model = figures::loadCatalogue(puzzle_screen::traySize());
         world_figures::attachPictures(*model);
         buildSounds(root(), model);
-        page = &world_screen::build(root(), model).page;
+        page = &world_screen::build(root(), model);
         page->LockedPressed.addListener([this] { ++lockedPresses; });
         page->node().setActive(true);
         frames(2);
         backend.headlessAudio().clearHistory();
     }
-    ~WorldScreenTest() override { SGamePackageSave::DestroyInstance(); }
-
     Node& world() { return *page->WordContainer; }
-    Vec2 centreOf(const Node& node) const {
-        const platform::Rect r = platform::screenRect(node);
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
+    Vec2 centreOf(const Node& node) const { return testsupport::At(node).point; }
     Vec2 itemAt(int i) const { return centreOf(*page->listDragger->Items[i]); }
 
     // Presses a palette icon, pulls it up to `to` in steps of 10 pixels, then lets go.
     void pullOut(int item, Vec2 to) {
         const Vec2 from = itemAt(item);
-        input(platform::PointerAction::Down, from);
-        const int steps = std::max(1, static_cast<int>(glm::length(to - from) / 10));
-        for (int s = 1; s <= steps; ++s) {
-            input(platform::PointerAction::Move,
-                  from + (to - from) * (static_cast<float>(s) / steps));
-        }
-        input(platform::PointerAction::Up, to);
+        drag(from, to, std::max(1, static_cast<int>(glm::length(to - from) / 10)));
         frames(1);
-    }
-    void input(platform::PointerAction action, Vec2 p) {
-        backend.input().push({action, p});
-        frames(1);
-    }
-    int heard(const std::string& clip) const {
-        int n = 0;
-        for (const auto& s : backend.headlessAudio().started()) {
-            n += s.clip == clip ? 1 : 0;
-        }
-        return n;
     }
     int livingFigures() {
         int n = 0;
@@ -86,7 +61,6 @@ protected:
         return n;
     }
 
-    platform::EventSystem events{engine};
     std::shared_ptr<ShapeModel> model;
     ShapeWord* page = nullptr;
     int lockedPresses = 0;
@@ -99,7 +73,7 @@ TEST_F(WorldScreenTest, AnUnlockedFigurePulledUpLandsInTheWorldWhereTheFingerLet
     const Node& figure = world().child(0);
     EXPECT_EQ(figure.name(), "Figure0");
     EXPECT_NEAR(figure.position().x, target.x, 1);
-    EXPECT_EQ(heard("puzzle_click"), 1);
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
     EXPECT_FALSE(page->DragItem->activeSelf());
     EXPECT_EQ(page->DragItem->childCount(), 0);
     EXPECT_EQ(lockedPresses, 0);
@@ -110,20 +84,20 @@ TEST_F(WorldScreenTest, AnUnlockedFigurePulledUpLandsInTheWorldWhereTheFingerLet
 TEST_F(WorldScreenTest, LettingGoOutsideTheWorldDropsNothing) {
     pullOut(0, itemAt(0) + Vec2(20, 40));
     EXPECT_EQ(livingFigures(), 0);
-    EXPECT_EQ(heard("puzzle_click"), 0);
+    EXPECT_EQ(countHeard("puzzle_click"), 0);
     EXPECT_FALSE(page->DragItem->activeSelf());
     EXPECT_EQ(page->DragItem->childCount(), 0);
 }
 
 TEST_F(WorldScreenTest, ALockedFigureAsksForItsPuzzleOnceWhenLetGo) {
     const Vec2 from = itemAt(2);
-    input(platform::PointerAction::Down, from);
+    press(from);
     for (int s = 1; s <= 5; ++s) {
-        input(platform::PointerAction::Move, from + Vec2(0, 10.0f * s));
+        move(from + Vec2(0, 10.0f * s));
     }
     EXPECT_FALSE(page->DragItem->activeSelf()) << "nothing follows the finger";
     EXPECT_EQ(lockedPresses, 0);
-    input(platform::PointerAction::Up, from + Vec2(0, 50));
+    release(from + Vec2(0, 50));
     EXPECT_EQ(lockedPresses, 1);
     EXPECT_EQ(SPermanetVariables::ShapeIndex, 2);
     EXPECT_EQ(log.count("Locked Pressed"), 1);
@@ -143,6 +117,23 @@ TEST_F(WorldScreenTest, TheFiftyFirstFigureTakesThePlaceOfTheOldest) {
     frames(1);
     EXPECT_EQ(livingFigures(), 50);
     EXPECT_TRUE(oldest.expired());
+}
+
+TEST_F(WorldScreenTest, AHeldFigureMadeRoomForLeavesTheWorldFreeAgain) {
+    const Vec2 target = centreOf(world());
+    pullOut(0, target);
+    seconds(3);
+    // A tap picks the figure up; it stays held until it is dragged.
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    press(grip);
+    release(grip);
+    seconds(0.3);
+    ASSERT_TRUE(page->trash->activeSelf());
+    for (int i = 0; i < ShapeWord::kMaxFigures; ++i) {
+        pullOut(0, target);
+    }
+    EXPECT_FALSE(page->trash->activeSelf()) << "the held figure went with the limit";
+    EXPECT_TRUE(page->weatherDrag->interactable);
 }
 
 struct WeatherCase {
@@ -167,7 +158,7 @@ TEST_P(WeatherLookTest, EachWeatherShowsItsLayersItsParticlesAndPlaysItsSound) {
         EXPECT_NE(shown->texture->path.find("landscape_" + std::to_string(c.weather)),
                   std::string::npos);
     }
-    EXPECT_EQ(heard(c.ambient), 1);
+    EXPECT_EQ(countHeard(c.ambient), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weathers, WeatherLookTest,
@@ -185,7 +176,7 @@ TEST_F(WorldScreenTest, WithTheSoundOffAWeatherChangeIsSilentUntilItIsTurnedOnAg
     frames(1);
     EXPECT_TRUE(backend.headlessAudio().started().empty());
     page->ToggleWeatherMusic();
-    EXPECT_EQ(heard("ambient_rain"), 1);
+    EXPECT_EQ(countHeard("ambient_rain"), 1);
     EXPECT_TRUE(page->MusicOnButton->activeSelf());
 }
 
@@ -194,7 +185,7 @@ TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
     seconds(3);
     WordItem* figure = world().child(0).getComponent<WordItem>();
     const Vec2 grip = centreOf(world().child(0).child(0));
-    input(platform::PointerAction::Down, grip);
+    press(grip);
     seconds(0.3);
     ASSERT_TRUE(figure->held());
     EXPECT_TRUE(page->trash->activeSelf());
@@ -202,18 +193,18 @@ TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
 
     const Node& selector = page->weatherDrag->node();
     const int weather = page->weatherDrag->weather();
-    input(platform::PointerAction::Up, grip);
-    input(platform::PointerAction::Down, centreOf(selector));
-    input(platform::PointerAction::Up, centreOf(selector));
+    release(grip);
+    press(centreOf(selector));
+    release(centreOf(selector));
     seconds(0.5);
     EXPECT_EQ(page->weatherDrag->weather(), weather);
 
-    input(platform::PointerAction::Down, centreOf(world().child(0).child(0)));
+    press(centreOf(world().child(0).child(0)));
     const Vec2 from = centreOf(world().child(0).child(0));
     for (int s = 1; s <= 4; ++s) {
-        input(platform::PointerAction::Move, from + Vec2(-10.0f * s, 0));
+        move(from + Vec2(-10.0f * s, 0));
     }
-    input(platform::PointerAction::Up, from + Vec2(-40, 0));
+    release(from + Vec2(-40, 0));
     EXPECT_FALSE(figure->held());
     EXPECT_FALSE(page->trash->activeSelf());
     EXPECT_TRUE(page->weatherDrag->interactable);

@@ -80,23 +80,23 @@ TEST_F(PaletteTest, APressedIconShowsAtItsAuthoredSizeAndTheOthersStaySmall) {
 TEST_F(PaletteTest, PullingUpPastTheThresholdReportsTheIconUnderTheFingerOnce) {
     const Vec2 start = itemAt(1);
     press(start);
-    moveTo(start + Vec2(0, 26));
+    move(start + Vec2(0, 26));
     EXPECT_TRUE(started.empty());
-    moveTo(start + Vec2(0, 27));
+    move(start + Vec2(0, 27));
     EXPECT_EQ(started, std::vector<int>{1});
     EXPECT_EQ(log.count("Drag item"), 1);
-    moveTo(start + Vec2(0, 40));
-    moveTo(start + Vec2(0, 45));
+    move(start + Vec2(0, 40));
+    move(start + Vec2(0, 45));
     EXPECT_EQ(started, std::vector<int>{1});
 }
 
 TEST_F(PaletteTest, MovingDownOrUpBetweenIconsStartsNothing) {
     const Vec2 gap = itemAt(1) + Vec2(50, 0);
     press(gap);
-    moveTo(gap + Vec2(0, -40));
-    moveTo(gap + Vec2(0, 35));
+    move(gap + Vec2(0, -40));
+    move(gap + Vec2(0, 35));
     EXPECT_TRUE(started.empty()) << "between two icons";
-    moveTo(gap + Vec2(40, 35));
+    move(gap + Vec2(40, 35));
     EXPECT_EQ(started, std::vector<int>{2}) << "once the finger is over one";
 }
 
@@ -104,9 +104,9 @@ TEST_F(PaletteTest, SidewaysMovementScrollsTheRowFromWhereItWasAndDropsThePresse
     row.setLocalPosition({-100, 0, 0});
     const Vec2 start = itemAt(3);
     press(start);
-    moveTo(start + Vec2(-10, 20));
+    move(start + Vec2(-10, 20));
     EXPECT_EQ(rowX(), -100) << "more up than sideways does not scroll";
-    moveTo(start + Vec2(-40, 10));
+    move(start + Vec2(-40, 10));
     EXPECT_EQ(rowX(), -140);
     EXPECT_EQ(iconScale(3), Vec3(0.6f, 0.6f, 1));
 }
@@ -115,9 +115,9 @@ TEST_F(PaletteTest, ScrollingStopsAtBothEndsOfTheRow) {
     // Every move stays inside the palette: leaving it ends the press.
     const Vec2 start{580, 100};
     press(start);
-    moveTo(start + Vec2(10, 0));
+    move(start + Vec2(10, 0));
     EXPECT_EQ(rowX(), 0);
-    moveTo(start + Vec2(-400, 0));
+    move(start + Vec2(-400, 0));
     EXPECT_EQ(rowX(), -300);
 }
 

@@ -68,12 +68,12 @@ TEST_F(WeatherDragTest, TheStripFollowsTheFingerAndMovesOneStepWhateverTheDistan
     window.sizeDelta = {114, 800}; // a tall window, so the finger stays inside it
     reported.clear();
     press(kCentre);
-    moveTo(kCentre + Vec2(0, 60));
+    move(kCentre + Vec2(0, 60));
     EXPECT_FLOAT_EQ(stripY(), 228 + 60);
-    moveTo(kCentre + Vec2(0, 300));
+    move(kCentre + Vec2(0, 300));
     EXPECT_FLOAT_EQ(stripY(), 228 + 0.9f * 114) << "pulled up at most nine tenths of a step";
     EXPECT_TRUE(reported.empty()) << "nothing is reported while following";
-    moveTo(kCentre + Vec2(0, -300));
+    move(kCentre + Vec2(0, -300));
     EXPECT_FLOAT_EQ(stripY(), 228 - 300) << "downwards it is not held back";
     release(kCentre + Vec2(0, -300));
     seconds(0.5);
@@ -95,7 +95,7 @@ TEST_P(WeatherWrapTest, TheWeathersWrapWithAJumpAtTheEndOfTheSlide) {
     const WrapCase c = GetParam();
     restOn(c.from);
     press(kCentre);
-    moveTo(kCentre + Vec2(0, c.pull));
+    move(kCentre + Vec2(0, c.pull));
     release(kCentre + Vec2(0, c.pull));
     float furthest = stripY();
     while (selector.sliding()) {
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, WeatherWrapTest,
 TEST_F(WeatherDragTest, LeavingTheSelectorWhilePressedChangesTheWeatherThen) {
     reported.clear();
     press(kCentre);
-    moveTo(kCentre + Vec2(0, -40));
-    moveTo(kCentre + Vec2(200, -40));
+    move(kCentre + Vec2(0, -40));
+    move(kCentre + Vec2(200, -40));
     EXPECT_TRUE(selector.sliding());
     seconds(0.5);
     EXPECT_EQ(reported, std::vector<int>{0});

@@ -37,7 +37,7 @@ TEST_F(WordItemTest, APressHeldForAQuarterSecondPicksTheFigureUp) {
     EXPECT_TRUE(item.held());
     EXPECT_EQ(startMoves, 1);
     EXPECT_EQ(animation(item), "stop");
-    EXPECT_EQ(heard("clack"), 1);
+    EXPECT_EQ(countHeard("clack"), 1);
     EXPECT_EQ(at(item), platform::Vec3(500, -kWorldHeight, 0));
 }
 
@@ -57,8 +57,8 @@ TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
     dragTo(heldGrip, heldGrip + Vec2(200, 50));
     EXPECT_FALSE(item.held());
     EXPECT_EQ(stopMoves, 1);
-    EXPECT_EQ(heard("click"), 1);
-    EXPECT_EQ(heard("figure_sound"), 1) << "put down away from the trash, it makes its sound";
+    EXPECT_EQ(countHeard("click"), 1);
+    EXPECT_EQ(countHeard("figure_sound"), 1) << "put down away from the trash, it makes its sound";
     EXPECT_NEAR(at(item).x, heldAt.x + 200, 1);
     EXPECT_GT(at(item).y, heldAt.y) << "it followed the finger up";
     seconds(3);
@@ -222,8 +222,8 @@ TEST_P(TrashTest, AFigureLetGoOnTheTrashIsRemovedAndOnlyStepNineMovesTheTutorial
     dragTo(grip, {1000, 500});
     frames(1);
     EXPECT_EQ(world.childCount(), 0);
-    EXPECT_EQ(heard("remove"), 1);
-    EXPECT_EQ(heard("figure_sound"), 0);
+    EXPECT_EQ(countHeard("remove"), 1);
+    EXPECT_EQ(countHeard("figure_sound"), 0);
     EXPECT_EQ(tutorial.CurrentStep, step == 9 ? 10 : step);
 }
 

@@ -9,7 +9,6 @@
 #include "content/ShapeModel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
-#include "platform/input/event_system.h"
 #include "platform/scene/node.h"
 #include "spriteanim/SimplePackedAnimation.h"
 #include "support/clips.h"
@@ -24,15 +23,13 @@
 // A headless world: the game's cues with effect clips named by meaning, a world container of
 // 1000 x 600 units whose top-left corner is at screen (100, 700), and figure templates of
 // 100 x 100 units standing on their bottom middle.
-class WorldTest : public testsupport::EngineTest {
+class WorldTest : public testsupport::InputTest {
 protected:
     static constexpr float kWorldWidth = 1000;
     static constexpr float kWorldHeight = 600;
     static inline const platform::Vec2 kWorldTopLeft{100, 700};
 
     WorldTest() {
-        SGamePackageSave::DestroyInstance();
-        SPermanetVariables::Reset();
         SGamePackageSave::GetInstance();
         buildSounds();
         world.anchorMin = world.anchorMax = {0, 0};
@@ -42,11 +39,6 @@ protected:
         world.addComponent<FigureNoticeReceiver>();
         frames(1);
     }
-    ~WorldTest() override {
-        SGamePackageSave::DestroyInstance();
-        SPermanetVariables::Reset();
-    }
-
     // A figure template, kept out of the scene as the catalogue keeps its templates.
     std::shared_ptr<platform::Node> figureTemplate(const std::string& name = "Figure") {
         auto figure = std::make_shared<platform::Node>(name);
@@ -86,43 +78,20 @@ protected:
     // The screen point of a local point of the world.
     platform::Vec2 screenOf(platform::Vec2 local) const { return kWorldTopLeft + local; }
 
-    void press(platform::Vec2 p) { input(platform::PointerAction::Down, p); }
-    void moveTo(platform::Vec2 p) { input(platform::PointerAction::Move, p); }
-    void release(platform::Vec2 p) { input(platform::PointerAction::Up, p); }
-    // Moves in steps of at most 10 pixels, a frame each, then lets go.
+    // With the pointer already down at `from`: moves in steps of at most 10 pixels, a frame
+    // each, then lets go.
     void dragTo(platform::Vec2 from, platform::Vec2 to) {
         const int steps = std::max(1, static_cast<int>(glm::length(to - from) / 10));
         for (int s = 1; s <= steps; ++s) {
-            moveTo(from + (to - from) * (static_cast<float>(s) / steps));
+            move(from + (to - from) * (static_cast<float>(s) / steps));
         }
         release(to);
     }
 
-    int heard(const std::string& clip) const {
-        int n = 0;
-        for (const auto& s : backend.headlessAudio().started()) {
-            n += s.clip == clip ? 1 : 0;
-        }
-        return n;
-    }
-    std::vector<std::string> heardClips() const {
-        std::vector<std::string> names;
-        for (const auto& s : backend.headlessAudio().started()) {
-            names.push_back(s.clip);
-        }
-        return names;
-    }
-
-    platform::EventSystem events{engine};
     platform::Node& world = root().createChild("WordContainer");
     UISound* weatherSounds = nullptr;
 
 private:
-    void input(platform::PointerAction action, platform::Vec2 p) {
-        backend.input().push({action, p});
-        frames(1);
-    }
-
     void buildSounds() {
         auto effects = std::make_shared<SoundsData>();
         const std::vector<std::string> names = {"slide1", "slide2", "slide3", "click",  "clack",

@@ -1,6 +1,7 @@
 """The world's and the collection's own pictures, drawn from shapes in code: four landscapes of five
 layers each (one per weather, in weather order 0 snow, 1 sun, 2 rain, 3 night), the weather strip,
-the trash, rain drops and snow flakes, the buttons' icons, the palette's panel and the card.
+the trash, rain drops and snow flakes, the weather sound's buttons, the palette's panel and the
+card.
 
 Writes sprites/landscape_<weather>.{png,json} (frames "layer0" … "layer4", far to near) and
 sprites/ui.{png,json}.
@@ -256,39 +257,6 @@ def _speaker(context, on: bool) -> None:
         context.stroke()
 
 
-def _round_button(context, size: int, color) -> None:
-    context.arc(size / 2, size / 2, size / 2 - 4, 0, 2 * math.pi)
-    raster.fill_and_outline(context, color, raster.darker(color, 0.8), 5)
-
-
-def _back(context) -> None:
-    _round_button(context, 128, (0.94, 0.89, 0.26))
-    raster.polygon(context, [(30, 64), (70, 100), (70, 78), (100, 78), (100, 50), (70, 50), (70, 28)])
-    context.set_source_rgb(0.3, 0.25, 0.1)
-    context.fill()
-
-
-def _world_button(context) -> None:
-    _round_button(context, 128, (0.34, 0.71, 0.91))
-    context.save()
-    context.arc(64, 64, 58, 0, 2 * math.pi)
-    context.clip()
-    _hills(context, 128, 45, 10, 1.2, 0.5, (0.0, 0.62, 0.45))
-    context.restore()
-    context.set_source_rgb(1.0, 0.85, 0.25)
-    context.arc(88, 88, 16, 0, 2 * math.pi)
-    context.fill()
-
-
-def _collection_button(context) -> None:
-    _round_button(context, 128, (0.80, 0.47, 0.65))
-    for x in (30, 68):
-        for y in (30, 68):
-            raster.rounded_rectangle(context, x, y, 30, 30, 6)
-            context.set_source_rgb(1, 1, 1)
-            context.fill()
-
-
 def _card(context) -> None:
     raster.rounded_rectangle(context, 6, 2, 244, 300, 28)
     context.set_source_rgba(0, 0, 0, 0.18)
@@ -298,9 +266,9 @@ def _card(context) -> None:
 
 
 def _panel(context) -> None:
-    raster.rounded_rectangle(context, 4, 4, 248, 120, 36)
-    context.set_source_rgba(1, 1, 1, 0.8)
-    context.fill()
+    """Drawn at the palette's own size, so its round corners are not stretched."""
+    raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
+    raster.fill_and_outline(context, (1, 0.98, 0.93), (0.86, 0.80, 0.66), 5)
 
 
 def _ui(out_dir: Path) -> str:
@@ -312,11 +280,8 @@ def _ui(out_dir: Path) -> str:
         ("snow_flake", (28, 28), lambda c: _snowflake(c, 14, 14, 11, (1, 1, 1))),
         ("sound_on", (128, 128), lambda c: _speaker(c, True)),
         ("sound_off", (128, 128), lambda c: _speaker(c, False)),
-        ("back", (128, 128), _back),
-        ("world_button", (128, 128), _world_button),
-        ("collection_button", (128, 128), _collection_button),
         ("card", (256, 310), _card),
-        ("palette_panel", (256, 128), _panel),
+        ("palette_panel", (1240, 140), _panel),
     )
     for name, size, draw in pictures:
         sheet.add(raster.Frame(name, _picture(size, draw)))

@@ -8,7 +8,7 @@
 #include "widgets/IconButton.h"
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 
 namespace tutorial_overlay {
 
@@ -18,32 +18,36 @@ using platform::Vec2;
 namespace {
 
 constexpr int kStepsWithNext[] = {0, 3, 8};
-// The steps shown over the world, whose bottom edge holds the palette, the trash above it and
-// the ground the figures walk on: their hints sit higher, clear of all three.
-constexpr int kStepsOverTheWorld[] = {8, 9};
-constexpr float kHintHeight = 70;
-constexpr float kHintHeightOverTheWorld = 395;
+// The puzzle's steps speak from the bottom: its own narration is at the top.
+constexpr int kStepsAtTheBottom[] = {3, 4, 5};
 constexpr float kHandSize = 150;
+constexpr Vec2 kBandSize{600, 100};
+// At the bottom the hint sits under the board, clear of the tray of pieces.
+constexpr float kUnderTheBoard = -250;
 
-template <std::size_t N> bool contains(const int (&steps)[N], int step) {
-    return std::find(std::begin(steps), std::end(steps), step) != std::end(steps);
+bool isOneOf(int step, std::span<const int> steps) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
 bool movedOnByNext(int step) {
-    return contains(kStepsWithNext, step);
+    return isOneOf(step, kStepsWithNext);
 }
 
 Node& step(Node& parent, int k, Tutorial& tutorial) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
-    const float height = contains(kStepsOverTheWorld, k) ? kHintHeightOverTheWorld : kHintHeight;
-    Node& band = screen::corner(node, "Hint", {0.5f, 0}, {0, height}, {980, 100});
-    screen::picture(band, {icons::roundedRect({980, 100}, 30)}, platform::Color{1, 1, 1, 0.9f});
+    const bool bottom = isOneOf(k, kStepsAtTheBottom);
+    const Vec2 edge{0.5f, bottom ? 0.0f : 1.0f};
+    const float away = bottom ? 70 : -75;
+    const float across = bottom ? kUnderTheBoard : 0;
+    Node& band = screen::corner(node, "Hint", edge, {across, away}, kBandSize);
+    screen::picture(band, {icons::roundedRect(kBandSize, 30)}, platform::Color{1, 1, 1, 0.9f});
     Node& text = screen::fill(band, "Text");
-    screen::label(text, 44, screen::rgb(0x37474f));
+    screen::label(text, 40, screen::rgb(0x37474f));
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
     if (movedOnByNext(k)) {
-        Node& next = screen::corner(node, "Next", {0.5f, 0}, {560, height}, {120, 120});
+        Node& next =
+            screen::corner(node, "Next", edge, {across + kBandSize.x / 2 + 70, away}, {120, 120});
         screen::wire(screen::iconButton(next, screen::rgb(0xe69f00), icons::next(120)).Clicked,
                      tutorial, "NextStep");
     }

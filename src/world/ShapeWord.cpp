@@ -9,15 +9,14 @@
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
 #include "platform/scene/screen_point.h"
+#include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
 using platform::Node;
@@ -33,7 +32,7 @@ void setShown(Node* node, bool shown) {
 }
 
 Vec2 pointerPosition() {
-    return platform::Engine::current().backend().input().pointerPosition();
+    return platform::services::input().pointerPosition();
 }
 
 } // namespace
@@ -60,6 +59,11 @@ void ShapeWord::onDisable() {
              ++weather) {
             weatherSounds->Stop(weather);
         }
+    }
+    // Left in the middle of a press (the back key), the press ends here without a drop: its
+    // pointer-up will not reach the hidden page.
+    if (isDragging || dragItemIndex >= 0) {
+        endPress();
     }
 }
 
@@ -109,6 +113,10 @@ void ShapeWord::endFigureDrag(Vec2 screenPoint) {
     if (WordContainer && platform::rectangleContainsScreenPoint(*WordContainer, screenPoint)) {
         dropFigure();
     }
+    endPress();
+}
+
+void ShapeWord::endPress() {
     if (DragItem) {
         if (DragItem->childCount() > 0) {
             platform::destroy(DragItem->child(0));

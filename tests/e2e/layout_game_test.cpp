@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLayout,
                          testing::Values("1280x800", "2048x1536", "800x600", "2400x1080"));
 
 // A first run followed through the tour up to the world, where the last two hints explain the
-// palette and the trash: the hints must not hide the figures they talk about.
-TEST(TutorialLayout, TheWorldHintsLeaveThePaletteInSight) {
+// palette and the trash: the hints must not hide the figures they talk about, nor the weather
+// selector and corner buttons the child may reach for meanwhile.
+TEST(TutorialLayout, TheWorldHintsLeaveThePaletteAndControlsInSight) {
     std::string script = "wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
                          "tap Step3/Next\n";
     for (int i = 0; i < 5; ++i) {
@@ -83,9 +84,13 @@ TEST(TutorialLayout, TheWorldHintsLeaveThePaletteInSight) {
     const GameRun run(script);
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto step8 = run.json("step8.json");
-    expectApart(step8, "Step8/Hint", "ShapeWord/Palette");
-    expectApart(step8, "Step8/Next", "ShapeWord/Palette");
-    expectApart(run.json("step9.json"), "Step9/Hint", "ShapeWord/Palette");
+    const auto step9 = run.json("step9.json");
+    for (const char* reached : {"ShapeWord/Palette", "ShapeWord/WeatherDrag",
+                                "ShapeWord/BackButton", "ShapeWord/MusicOnButton"}) {
+        expectApart(step8, "Step8/Hint", reached);
+        expectApart(step8, "Step8/Next", reached);
+        expectApart(step9, "Step9/Hint", reached);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/tween/tween_engine.h"
+#include "puzzle/SVG.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SoundCues.h"
 
@@ -14,14 +15,25 @@ using platform::Vec2;
 using platform::Vec3;
 
 int SVGX::pieceAt(Vec2 screenPoint) const {
+    // The piece under the finger, else the nearest one within the board's own forgiveness: a
+    // long piece shrunk into the tray can be thinner than a small finger.
+    int nearest = -1;
+    float nearestDistance = SVG::touchTolerance();
     for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
         const Node* piece = ObjectRects[i];
-        if (piece && piece->activeInHierarchy() && gamePage && gamePage->canTake(i) &&
-            platform::rectangleContainsScreenPoint(*piece, screenPoint)) {
+        if (!piece || !piece->activeInHierarchy() || !gamePage || !gamePage->canTake(i)) {
+            continue;
+        }
+        const float distance = platform::screenDistanceToRectangle(*piece, screenPoint);
+        if (distance <= 0) {
             return i;
         }
+        if (distance <= nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
     }
-    return -1;
+    return nearest;
 }
 
 void SVGX::onBeginDrag(platform::PointerEventData& event) {

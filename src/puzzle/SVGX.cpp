@@ -90,6 +90,20 @@ void SVGX::onEndDrag(platform::PointerEventData&) {
         // Released over the tray or over nothing, the piece must not stay hidden.
         CancelDrag();
     }
+    destroyCopy();
+}
+
+void SVGX::onDisable() {
+    // Hidden under a held piece (the back key), the tray gets no end of that drag: the copy goes
+    // now, and the piece is home at once, with no glide on a page nobody sees.
+    if (!dragObject) {
+        return;
+    }
+    destroyCopy();
+    CancelDrag();
+}
+
+void SVGX::destroyCopy() {
     dragObject->setActive(false);
     platform::destroy(*dragObject);
     dragObject = nullptr;

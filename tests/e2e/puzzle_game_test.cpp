@@ -138,4 +138,35 @@ TEST(PuzzleGame, AThinPieceIsTakenByAFingerBesideIt) {
     EXPECT_TRUE(anyLine(run.traceLines(), "sound fx0 puzzle_click")) << "the roof is placed";
 }
 
+// The back key while a finger still holds a piece: the page goes, and so must the held copy.
+// Coming back, the piece waits in the tray and nothing of the old drag floats over the board.
+TEST(PuzzleGame, TheBackKeyUnderAHeldPieceLeavesNoCopyBehind) {
+    const GameRun run(R"(wait 1
+tap PlayButton
+wait 0.5
+tap Card0
+wait 1
+press Tray/Piece0
+move 900,400
+move 700,400
+key back
+wait 0.3
+release 500,400
+wait 1
+tap Card0
+wait 1
+dump tree.json
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto tree = run.json("tree.json");
+    ASSERT_TRUE(tree);
+    bool pieceInTray = false;
+    for (const auto& node : *tree) {
+        const std::string path = node["path"];
+        EXPECT_FALSE(path.find("DragLayer/") != std::string::npos) << path;
+        pieceInTray = pieceInTray || path.ends_with("Tray/Piece0");
+    }
+    EXPECT_TRUE(pieceInTray);
+}
+
 } // namespace

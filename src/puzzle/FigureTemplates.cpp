@@ -34,6 +34,13 @@ constexpr float kOutlineScale = 4;
 const Color kOutlineColor{0.25f, 0.25f, 0.3f, 1};
 const Color kEmptySlotColor{0.86f, 0.87f, 0.9f, 1};
 const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
+// A soft light on the upper part of every piece, so it reads as a thing to pick up.
+const Color kSheenColor{1, 1, 1, 0.22f};
+constexpr float kSheenScale = 0.7f;
+constexpr float kSheenLift = 0.12f; // of the piece's height
+// A piece's edge: its own hue, darker.
+constexpr float kEdgeDarkening = 0.7f;
+constexpr float kEdgeThickness = 1;
 
 std::optional<Color> parseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') {
@@ -163,6 +170,24 @@ void addFill(Node& node, const PieceDefinition& piece, Color color) {
     fill.recompute(true);
 }
 
+// The sheen is the piece's own shape, smaller and raised, laid over its fill.
+void addSheen(Node& node, const PieceDefinition& piece) {
+    Node& sheen = node.createChild("Sheen");
+    sheen.stretchToParent();
+    auto& light = sheen.addComponent<platform::VectorShape>();
+    std::vector<Vec2> outline = outlineOf(piece.shape, piece.size);
+    for (Vec2& p : outline) {
+        p = p * kSheenScale + Vec2(0, kSheenLift * piece.size.y);
+    }
+    light.outlines = {outline};
+    light.setFillColor(kSheenColor);
+    light.recompute(true);
+}
+
+Color edgeOf(Color fill) {
+    return {fill.r * kEdgeDarkening, fill.g * kEdgeDarkening, fill.b * kEdgeDarkening, fill.a};
+}
+
 } // namespace
 
 std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
@@ -212,6 +237,7 @@ std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
         Node& slot = board->createChild("Slot" + std::to_string(i));
         place(slot, piece.center - Vec2(kBoardSize * 0.5f), piece.size, piece.rotation);
         addFill(slot, piece, kEmptySlotColor);
+        addSheen(slot, piece);
         Node& outline = addOutline(slot, piece, kOutlineColor, SVGElement::kUnselectedThickness);
         auto& element = outline.addComponent<SVGElement>();
         element.shapeType = piece.shape;
@@ -244,6 +270,8 @@ std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2
         node.localScale = {std::min(1.0f, fit), std::min(1.0f, fit), 1};
         makePointerTarget(node);
         addFill(node, piece, piece.color);
+        addSheen(node, piece);
+        addOutline(node, piece, edgeOf(piece.color), kEdgeThickness).setName("Edge");
         Node& highlight = addOutline(node, piece, kHighlightColor, 3);
         highlight.setName("Highlight");
         highlight.setActive(false);

@@ -121,37 +121,35 @@ TEST_F(BakedCatalogue, EveryEntryResolvesToItsTextsVoicesAndSounds) {
     }
 }
 
-// Pictures and templates the art bake adds to a record: whatever a record names must be there,
-// and a world sprite sheet must carry the four animations a figure plays.
-TEST_F(BakedCatalogue, EveryPictureAndSpriteSheetARecordNamesExists) {
-    int named = 0;
+// The pictures a record names: both icons in their sheet, and a world sprite sheet whose
+// animations are the ones the figure plays, each within the sheet's frames. A decoration never
+// walks or acts: it shows "idle" and "stop" only.
+TEST_F(BakedCatalogue, EveryIconAndWorldSheetARecordNamesExists) {
     for (const auto& figure : figures()) {
         SCOPED_TRACE(figure.value("name", ""));
-        for (const auto& [field, value] : figure.items()) {
-            if (!value.is_string()) {
-                continue;
-            }
-            const std::string path = value.get<std::string>();
-            const bool picture = path.ends_with(".png");
-            const bool sheet = path.ends_with(".json");
-            if (!picture && !sheet) {
-                continue;
-            }
-            ++named;
-            EXPECT_TRUE(baked::exists(path)) << field << ": " << path;
-            if (sheet && baked::exists(path)) {
-                const json frames = baked::json(path).value("frames", json::object());
-                for (const char* animation : {"idle", "walk", "action", "stop"}) {
-                    const bool found = std::any_of(
-                        frames.items().begin(), frames.items().end(),
-                        [&](const auto& frame) { return frame.key().starts_with(animation); });
-                    EXPECT_TRUE(found) << path << " has no \"" << animation << "\" frames";
-                }
-            }
+        for (const char* icon : {"icon", "icon_"}) {
+            ASSERT_TRUE(figure.contains(icon)) << icon;
+            const json& picture = figure[icon];
+            const json sheet = baked::json(picture.value("sheet", "") + ".json");
+            EXPECT_TRUE(sheet.value("frames", json::object()).contains(picture.value("frame", "")))
+                << icon << " frame " << picture.value("frame", "");
         }
-    }
-    if (named == 0) {
-        GTEST_SKIP() << "the catalogue names no baked pictures yet";
+        ASSERT_TRUE(figure.contains("WordTemplate"));
+        const json& world = figure["WordTemplate"];
+        const json sheet = baked::json(world.value("sheet", "") + ".json");
+        const int frames = static_cast<int>(sheet.value("frames", json::object()).size());
+        std::set<std::string> names;
+        for (const auto& animation : world.value("animations", json::array())) {
+            names.insert(animation.value("name", ""));
+            EXPECT_GE(animation.value("start", -1), 0);
+            EXPECT_LE(animation.value("start", 0), animation.value("end", -1));
+            EXPECT_LT(animation.value("end", frames), frames) << animation.value("name", "");
+        }
+        const bool decoration = figure.value("type", -1) == 1;
+        const std::set<std::string> played =
+            decoration ? std::set<std::string>{"idle", "stop"}
+                       : std::set<std::string>{"idle", "walk", "action", "stop"};
+        EXPECT_TRUE(std::includes(names.begin(), names.end(), played.begin(), played.end()));
     }
 }
 

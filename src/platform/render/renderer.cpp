@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "platform/render/triangle_split.h"
 
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
@@ -167,8 +168,17 @@ void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alph
         out.tex_coord = {v.uv.x, 1 - v.uv.y};
         batch_.vertices.push_back(out);
     }
-    for (std::uint32_t i : mesh.indices) {
-        batch_.indices.push_back(base + static_cast<int>(i));
+    if (!batch_.texture) {
+        for (std::uint32_t i : mesh.indices) {
+            batch_.indices.push_back(base + static_cast<int>(i));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        appendSplitTriangle(batch_.vertices, batch_.indices,
+                            base + static_cast<int>(mesh.indices[i]),
+                            base + static_cast<int>(mesh.indices[i + 1]),
+                            base + static_cast<int>(mesh.indices[i + 2]), kMaxTexturedTriangleSpan);
     }
 }
 

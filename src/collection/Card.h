@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/input/pointer_event.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+
+#include <memory>
+
+class ShapeModel;
+namespace platform {
+class Image;
+}
+
+// One figure's card in the collection: its picture once its puzzle is done, its locked picture
+// until then. Either way a click chooses it.
+class Card : public platform::ComponentOf<Card>, public platform::PointerClickHandler {
+public:
+    std::shared_ptr<ShapeModel> model;
+    int index = 0;
+    platform::Image* Icon = nullptr;
+    platform::Image* LockIcon = nullptr;
+    platform::IntEvent Selected;
+
+    // Exactly one of the two pictures is shown.
+    void SetUnlocked(bool unlocked);
+    void Clicked() { Selected.invoke(index); }
+
+    void onPointerClick(platform::PointerEventData&) override { Clicked(); }
+    const platform::OperationTable& operations() const override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void awake() override;
+};

@@ -2,15 +2,14 @@
 
 #include "world/ListItem.h"
 
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/input/event_delivery.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
 #include "platform/scene/screen_point.h"
+#include "platform/scene/services.h"
 
 #include <cmath>
 
@@ -71,7 +70,7 @@ void ShapeListDragger::update() {
     if (dragging || !moving) {
         return;
     }
-    const Vec2 pointer = platform::Engine::current().backend().input().pointerPosition();
+    const Vec2 pointer = platform::services::input().pointerPosition();
     const float dy = pointer.y - startDragPosition.y;
     if (dy >= dragThreshold) {
         // Pulled up: the figure is the one under the finger now, not necessarily the one pressed.

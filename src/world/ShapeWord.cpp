@@ -9,15 +9,14 @@
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
 #include "platform/scene/screen_point.h"
+#include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
 using platform::Node;
@@ -33,7 +32,7 @@ void setShown(Node* node, bool shown) {
 }
 
 Vec2 pointerPosition() {
-    return platform::Engine::current().backend().input().pointerPosition();
+    return platform::services::input().pointerPosition();
 }
 
 } // namespace

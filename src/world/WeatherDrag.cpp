@@ -1,10 +1,10 @@
 #include "world/WeatherDrag.h"
 
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ void WeatherDrag::update() {
 }
 
 void WeatherDrag::follow() {
-    const platform::Vec2 pointer = platform::Engine::current().backend().input().pointerPosition();
+    const platform::Vec2 pointer = platform::services::input().pointerPosition();
     const float y = pointer.y - startDragPosition.y + startLocalPosition.y;
     const float limit = (currentWeather + 1 + kPullLimit) * kStep;
     moveRect->setLocalPosition({startLocalPosition.x, std::min(y, limit), 0});

@@ -4,6 +4,7 @@
 #include "platform/core/base64.h"
 #include "platform/core/trace.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "support/engine_fixture.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 """The figure list: checks tools/figures/catalogue.json and writes it to assets/catalogue.json, each
-record with the pictures drawn from its pieces (`icon`, `icon_`, `WordTemplate`)."""
+record with the pictures drawn from its pieces (`icon`, `icon_`, `WordTemplate`), with the outlines
+of the basic shapes its pieces are drawn with in assets/outlines.json."""
 
 import itertools
 import re
@@ -130,4 +131,5 @@ def bake(out_dir: Path, text_keys: set) -> dict:
     pictures = figure_art.bake(out_dir, catalogue["data"])
     records = [dict(figure, **drawn) for figure, drawn in zip(catalogue["data"], pictures)]
     jsonio.write(out_dir / "catalogue.json", dict(catalogue, data=records))
+    jsonio.write(out_dir / "outlines.json", geometry.unit_outline_table())
     return catalogue

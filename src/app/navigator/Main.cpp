@@ -6,14 +6,13 @@
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "platform/audio/audio_source.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/device/device.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 
 namespace {
 
@@ -150,7 +149,7 @@ void Main::ToggleMusic() {
 }
 
 void Main::update() {
-    if (platform::Engine::current().backend().input().takeBackPress()) {
+    if (platform::services::input().takeBackPress()) {
         GoBack();
     }
 }
@@ -166,7 +165,7 @@ void Main::GoBack() {
     switch (CurrentScreen) {
     case SCREEN_MAIN_MENU:
         SSaveLoad::save();
-        platform::Engine::current().backend().device().quit();
+        platform::services::device().quit();
         break;
     case SCREEN_LIST:
     case SCREEN_WORD:

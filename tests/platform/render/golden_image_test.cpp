@@ -2,6 +2,8 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/particle_emitter.h"
 #include "platform/ui/vector_shape.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/render/software_canvas.h"
+#include "platform/scene/node.h"
 
 #include "support/engine_fixture.h"
 

@@ -122,8 +122,7 @@ TEST_F(BakedCatalogue, EveryEntryResolvesToItsTextsVoicesAndSounds) {
 }
 
 // The pictures a record names: both icons in their sheet, and a world sprite sheet whose
-// animations are the ones the figure plays, each within the sheet's frames. A decoration never
-// walks or acts: it shows "idle" and "stop" only.
+// animations carry the four names a figure's player is asked for, each within the sheet's frames.
 TEST_F(BakedCatalogue, EveryIconAndWorldSheetARecordNamesExists) {
     for (const auto& figure : figures()) {
         SCOPED_TRACE(figure.value("name", ""));

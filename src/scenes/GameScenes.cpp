@@ -144,7 +144,7 @@ void buildMainScene(platform::Scene& scene) {
 
     main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
     main.Options = &popups::buildOptions(root, main, webAddresses());
-    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.cues, sounds.voices);
     main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 

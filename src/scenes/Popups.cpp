@@ -118,7 +118,7 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
 }
 
 Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
-                     const std::vector<platform::SpriteRef>& flags,
+                     const std::vector<platform::SpriteRef>& flags, Sounds& cues,
                      std::shared_ptr<TrSoundsData> voices) {
     Node& panel = popupPanel(parent, "Languages", {1000, 640});
     Node& root = *panel.parent();
@@ -153,6 +153,7 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
         button.PressColor = screen::rgb(0xe69f00);
         button.SelectedColor = screen::rgb(0xf0e442);
         screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
+        screen::wire(button.OnClicked, cues, "interfaceSelectLang");
         popup.LanguageButtons[static_cast<std::size_t>(i)] = &button;
     }
     chrome::closeButton(panel, main);

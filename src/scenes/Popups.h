@@ -25,8 +25,9 @@ platform::Node& buildOptions(platform::Node& parent, Main& main,
                              std::shared_ptr<const WebAddresses> addresses);
 // `translationRoot` is refreshed after a language change; `flags` are by language number minus
 // one.
+// A chosen flag switches the language, then says so in the new language when it is voiced.
 platform::Node& buildLanguages(platform::Node& parent, Main& main, platform::Node& translationRoot,
-                               const std::vector<platform::SpriteRef>& flags,
+                               const std::vector<platform::SpriteRef>& flags, Sounds& cues,
                                std::shared_ptr<TrSoundsData> voices);
 platform::Node& buildYesNo(platform::Node& parent, Main& main);
 

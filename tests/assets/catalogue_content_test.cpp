@@ -1,6 +1,8 @@
 #include "baked_assets.h"
 
+#include "platform/scene/node.h"
 #include "puzzle/FigureTemplates.h"
+#include "scenes/PuzzleScreen.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -67,17 +69,23 @@ TEST_F(BakedCatalogue, FillsTheSaveFileWithEveryKindAndFliersAmongThem) {
     EXPECT_GT(fliers, 0);
 }
 
-TEST_F(BakedCatalogue, NoPieceIsThinnerThanAFingerCanPlace) {
+TEST_F(BakedCatalogue, NoPieceIsThinnerThanAFingerCanPlaceOrPickUp) {
     for (const auto& figure : figures()) {
         SCOPED_TRACE(figure.value("name", ""));
         const auto pieces = figures::parsePieces(figure);
         ASSERT_TRUE(pieces);
         EXPECT_GE(pieces->size(), 3u);
         EXPECT_LE(pieces->size(), 10u);
+        // The tray is drawn at the board's scale; it may shrink a piece to fit it in.
+        const auto tray = figures::buildTray(*pieces, puzzle_screen::traySize());
         for (std::size_t i = 0; i < pieces->size(); ++i) {
             const auto& piece = (*pieces)[i];
             const float width = minWidth(figures::outlineOf(piece.shape, piece.size));
-            EXPECT_GE(width * kBoardPixelsPerUnit, kThinnestPiecePixels) << "piece " << i;
+            EXPECT_GE(width * kBoardPixelsPerUnit, kThinnestPiecePixels) << "slot " << i;
+            const platform::Node* loose = tray->find("Piece" + std::to_string(i));
+            ASSERT_NE(loose, nullptr);
+            EXPECT_GE(width * loose->localScale.x * kBoardPixelsPerUnit, kThinnestPiecePixels)
+                << "piece " << i << " in the tray";
         }
     }
 }

@@ -103,3 +103,24 @@ protected:
         apply(from());
     }
 };
+
+// The controls most two-way members author: forward once, then only after a reverse, and the
+// other way round; never forced.
+template <class Base> class GatedTrackControls : public Base {
+public:
+    void PlayTween() { this->playForward(false); }
+    void ReverseTween() { this->playReverse(false); }
+    void ToggleTween() { this->toggle(); }
+
+    const platform::OperationTable& operations() const override {
+        static const auto table = platform::OperationTable::of<GatedTrackControls>(
+            {{"PlayTween", &GatedTrackControls::PlayTween},
+             {"ReverseTween", &GatedTrackControls::ReverseTween},
+             {"ToggleTween", &GatedTrackControls::ToggleTween}});
+        return table;
+    }
+
+protected:
+    GatedTrackControls() = default;
+    GatedTrackControls(const GatedTrackControls&) = default;
+};

@@ -19,6 +19,23 @@ void Card::awake() {
     }
 }
 
+void Card::showPressed(bool pressed) {
+    auto* face = getComponent<platform::Image>();
+    if (!face || pressed == pressed_) {
+        return;
+    }
+    pressed_ = pressed;
+    if (pressed) {
+        restingColor = face->color;
+        constexpr float kDarker = 0.85f;
+        face->color = {restingColor.r * kDarker, restingColor.g * kDarker, restingColor.b * kDarker,
+                       restingColor.a};
+    } else {
+        face->color = restingColor;
+    }
+    face->setVerticesDirty();
+}
+
 void Card::SetUnlocked(bool unlocked) {
     if (Icon) {
         Icon->node().setActive(unlocked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/types.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -12,8 +13,11 @@ class Image;
 }
 
 // One figure's card in the collection: its picture once its puzzle is done, its locked picture
-// until then. Either way a click chooses it.
-class Card : public platform::ComponentOf<Card>, public platform::PointerClickHandler {
+// until then. Either way a click chooses it; while a finger is on it, it shows darker.
+class Card : public platform::ComponentOf<Card>,
+             public platform::PointerDownHandler,
+             public platform::PointerUpHandler,
+             public platform::PointerClickHandler {
 public:
     std::shared_ptr<ShapeModel> model;
     int index = 0;
@@ -25,10 +29,18 @@ public:
     void SetUnlocked(bool unlocked);
     void Clicked() { Selected.invoke(index); }
 
+    void onPointerDown(platform::PointerEventData&) override { showPressed(true); }
+    void onPointerUp(platform::PointerEventData&) override { showPressed(false); }
     void onPointerClick(platform::PointerEventData&) override { Clicked(); }
     const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
     void awake() override;
+
+private:
+    void showPressed(bool pressed);
+
+    platform::Color restingColor = platform::Color::white();
+    bool pressed_ = false;
 };

@@ -83,11 +83,24 @@ platform::Node& buildWorld(platform::Node& root, Main& main, std::shared_ptr<Sha
     return world.node();
 }
 
+// The first node called `name` under `root`, depth first.
+platform::Node* findBelow(const platform::Node& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) {
+            return child.get();
+        }
+        if (platform::Node* found = findBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // What the pointing hand shows in each step of the walkthrough.
 tutorial_overlay::Spots tutorialSpots(const Main& main) {
     tutorial_overlay::Spots spots{};
     spots[1] = main.MainMenu->find("PlayButton");
-    spots[2] = main.ShapeList->find("Card0");
+    spots[2] = findBelow(*main.ShapeList, "Card0");
     spots[4] = main.ShapePage->find("PiecesArea");
     spots[5] = main.ShapePage->find("BackButton");
     spots[6] = main.ShapeList->find("BackButton");
@@ -142,9 +155,9 @@ void buildMainScene(platform::Scene& scene) {
 
     tutorial_overlay::build(root, tutorialSpots(main));
 
-    main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
+    main.ParentalControl = &popups::buildGate(root, main, sounds.cues);
     main.Options = &popups::buildOptions(root, main, webAddresses());
-    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.Languages = &popups::buildLanguages(root, main, sounds.cues, root, flags, sounds.voices);
     main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 

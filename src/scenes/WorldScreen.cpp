@@ -25,8 +25,8 @@ using platform::Vec2;
 namespace world_screen {
 namespace {
 
-constexpr float kWorldHeight = 560;
-constexpr float kWorldTop = 300; // above the screen's middle
+constexpr float kWorldHeight = 550; // its floor is the palette's top edge
+constexpr float kWorldTop = 300;    // above the screen's middle
 constexpr float kPaletteHeight = 140;
 constexpr float kItemWidth = 130;
 constexpr float kIconSize = 150;

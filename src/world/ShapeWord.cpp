@@ -55,6 +55,11 @@ void ShapeWord::onDisable() {
     if (weatherSounds) {
         weatherSounds->StopAll();
     }
+    // Left in the middle of a press (the back key), the press ends here without a drop: its
+    // pointer-up will not reach the hidden page.
+    if (isDragging || dragItemIndex >= 0) {
+        endPress();
+    }
 }
 
 void ShapeWord::update() {
@@ -103,6 +108,10 @@ void ShapeWord::endFigureDrag(Vec2 screenPoint) {
     if (WordContainer && platform::rectangleContainsScreenPoint(*WordContainer, screenPoint)) {
         dropFigure();
     }
+    endPress();
+}
+
+void ShapeWord::endPress() {
     if (DragItem) {
         if (DragItem->childCount() > 0) {
             platform::destroy(DragItem->child(0));

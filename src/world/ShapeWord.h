@@ -74,6 +74,8 @@ protected:
 private:
     void dropFigure();
     void endFigureDrag(platform::Vec2 screenPoint);
+    // The copy under the finger goes, and the palette is free for the next press.
+    void endPress();
     void endLockedPress();
     void makeRoomForOneMore();
     void forgetFigure(platform::Node& figure);

@@ -214,7 +214,9 @@ void WordItem::onBeginDrag(PointerEventData& event) {
     }
     const auto grabbed = platform::screenPointToLocalPoint(node(), event.pressPosition);
     const platform::Vec2 local = grabbed.value_or(platform::Vec2{0, 0});
-    deltaPosition = Vec3(local - node().pivot, 0);
+    // Measured in the world's units, so a figure that faces left (mirrored) or is drawn scaled
+    // stays where the finger holds it instead of jumping by twice the grip's distance.
+    deltaPosition = Vec3((local - node().pivot) * platform::Vec2(node().localScale), 0);
 }
 
 void WordItem::onDrag(PointerEventData& event) {

@@ -150,6 +150,18 @@ TEST_P(ChoosingTest, ACardLockedOrNotOpensItsFigure) {
 
 INSTANTIATE_TEST_SUITE_P(LockedAndUnlocked, ChoosingTest, ::testing::Bool());
 
+TEST_F(CollectionTest, ACardShowsDarkerWhileAFingerIsOnIt) {
+    build(4, 4);
+    const Node& card = collection->Cards[1]->node();
+    const auto face = [&] { return card.getComponent<platform::Image>()->color; };
+    const Color resting = face();
+    press(card);
+    EXPECT_LT(face().r, resting.r);
+    release(card);
+    EXPECT_EQ(face(), resting);
+    EXPECT_EQ(selections, 1);
+}
+
 TEST_F(CollectionTest, AnIndexOutsideTheCatalogueIsLoggedAndGoesNowhere) {
     build(8, 6);
     collection->CardSelected(7);

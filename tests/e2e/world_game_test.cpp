@@ -1,4 +1,9 @@
+#include "platform/core/base64.h"
 #include "support/game_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -79,16 +84,56 @@ dump after.json
     }
 }
 
-TEST(WorldGame, ALockedFigurePulledUpOpensItsPuzzle) {
-    const GameRun run("wait 1\ntap WorldButton\nwait 0.5\ndrag Palette/Row/Item2 WordContainer 1\n"
-                      "wait 0.5\ndump puzzle.json\n",
-                      {"--system-language", "en"});
+// A node of a dump by the end of its path.
+std::optional<nlohmann::json> nodeIn(const std::optional<nlohmann::json>& tree,
+                                     const std::string& suffix) {
+    if (tree) {
+        for (const auto& node : *tree) {
+            if (node["path"].get<std::string>().ends_with(suffix)) {
+                return node;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A data folder whose save file says the walkthrough is over, so its hints cover nothing.
+class SavedProgress {
+public:
+    SavedProgress() {
+        char pattern[] = "/tmp/little-shapes-world-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        nlohmann::json record = {
+            {"shapes", std::vector<bool>(40, false)}, {"tutorial", false}, {"langSelected", 2}};
+        std::ofstream(folder_ + "/SaveGame.dat") << platform::base64::encode(record.dump());
+    }
+    ~SavedProgress() { std::filesystem::remove_all(folder_); }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+TEST(WorldGame, ALockedFigureOpensItsPuzzleAndComesBackUnlockedWithABurst) {
+    const SavedProgress progress;
+    std::string script = "wait 1\ntap WorldButton\nwait 0.5\n"
+                         "drag Palette/Row/Item2 WordContainer 1\nwait 0.5\ndump puzzle.json\n";
+    for (int i = 0; i < 6; ++i) {
+        script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) + "\n";
+    }
+    script += "wait 4\ntap ShapePage/BackButton\nframes 2\ndump back.json\n";
+    const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     EXPECT_TRUE(anyLine(run.logLines(), "info Locked Pressed"));
-    const auto trace = run.traceLines();
-    EXPECT_TRUE(anyLine(trace, "screen ShapePage"));
+    EXPECT_TRUE(anyLine(run.traceLines(), "screen ShapePage"));
     EXPECT_TRUE(xOf(run.json("puzzle.json"), "Board/Slot0")) << "the fish's puzzle is shown";
     EXPECT_FALSE(xOf(run.json("puzzle.json"), "ShapeWord"));
+
+    const auto back = run.json("back.json");
+    const auto icon = nodeIn(back, "Palette/Row/Item2/Icon");
+    ASSERT_TRUE(icon) << "back in the world";
+    EXPECT_EQ(icon->value("sprite", ""), "figure_fish") << "the fish's palette icon is unlocked";
+    EXPECT_TRUE(nodeIn(back, "ShapeWord/UnlockParticles")) << "with a burst over it";
 }
 
 } // namespace

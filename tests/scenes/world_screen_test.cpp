@@ -104,6 +104,24 @@ TEST_F(WorldScreenTest, ALockedFigureAsksForItsPuzzleOnceWhenLetGo) {
     EXPECT_EQ(livingFigures(), 0);
 }
 
+TEST_F(WorldScreenTest, LeavingTheWorldMidPullDropsNothingAndTheNextPullWorks) {
+    const Vec2 from = itemAt(0);
+    press(from);
+    for (int s = 1; s <= 5; ++s) {
+        move(from + Vec2(0, 10.0f * s));
+    }
+    ASSERT_TRUE(page->DragItem->activeSelf());
+    page->node().setActive(false);
+    release(from + Vec2(0, 50));
+    page->node().setActive(true);
+    frames(1);
+    EXPECT_FALSE(page->DragItem->activeSelf());
+    EXPECT_EQ(page->DragItem->childCount(), 0);
+    EXPECT_EQ(livingFigures(), 0);
+    pullOut(0, centreOf(world()));
+    EXPECT_EQ(livingFigures(), 1);
+}
+
 TEST_F(WorldScreenTest, TheFiftyFirstFigureTakesThePlaceOfTheOldest) {
     const Vec2 target = centreOf(world());
     pullOut(0, target);

@@ -65,6 +65,19 @@ TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
     EXPECT_EQ(at(item).y, -kWorldHeight) << "and then falls to the floor";
 }
 
+TEST_F(WordItemTest, AFigureFacingLeftStaysUnderTheFingerThatHoldsItOffCentre) {
+    auto mirrored = figureTemplate("Mirrored");
+    mirrored->localScale = {-1, 1, 1};
+    WordItem& figure = place(*mirrored, 500, -kWorldHeight);
+    frames(1);
+    const Vec2 grip = screenOf({530, -kWorldHeight + 50});
+    press(grip);
+    seconds(0.3);
+    ASSERT_TRUE(figure.held());
+    dragTo(grip, grip + Vec2(60, 0));
+    EXPECT_NEAR(at(figure).x, 560, 1);
+}
+
 TEST_F(WordItemTest, AQuickDragIsNotAPickUpAndGoesToTheWorldAbove) {
     const Vec2 grip = middleOf(item);
     press(grip);

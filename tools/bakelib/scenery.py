@@ -238,6 +238,10 @@ def _drop(context) -> None:
 
 
 def _speaker(context, on: bool) -> None:
+    # On a light tile, so it reads over every sky, the night's included.
+    raster.rounded_rectangle(context, 2, 2, 124, 124, 26)
+    context.set_source_rgba(1, 1, 1, 0.85)
+    context.fill()
     color = (0.2, 0.25, 0.3)
     raster.polygon(context, [(20, 45), (45, 45), (75, 20), (75, 108), (45, 83), (20, 83)])
     context.set_source_rgb(*color)

@@ -48,10 +48,11 @@ void unlockElementOn(platform::Node* world) {
 void Main::showScreen(Screen screen) {
     CurrentScreen = screen;
     const auto all = screens();
+    // Traced first, so what the screen plays as it comes up follows its line.
+    traceShown(all[static_cast<std::size_t>(screen)]);
     for (std::size_t i = 0; i < all.size(); ++i) {
         setShown(all[i], static_cast<std::size_t>(screen) == i);
     }
-    traceShown(all[static_cast<std::size_t>(screen)]);
 }
 
 void Main::hidePopups() {
@@ -61,10 +62,10 @@ void Main::hidePopups() {
 }
 
 void Main::showPopup(platform::Node* popup) {
+    traceShown(popup);
     for (platform::Node* each : popups()) {
         setShown(each, each == popup);
     }
-    traceShown(popup);
 }
 
 platform::Node* Main::shownPopup() const {
@@ -118,6 +119,8 @@ void Main::GotoShapeWord() {
     showScreen(SCREEN_WORD);
     if (returnToWorldOnCompleted) {
         unlockElementOn(ShapeWord);
+        // The burst greets the figure once: coming to the world again later shows none.
+        returnToWorldOnCompleted = false;
     }
     hidePopups();
     moveTutorialOnAt({7});

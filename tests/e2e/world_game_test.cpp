@@ -56,7 +56,8 @@ TEST(WorldGame, AFigurePulledIntoTheWorldWalksAndIsThrownOnTheTrash) {
 drag Palette/Row/Item0 WordContainer 1
 wait 2
 dump landed.json
-wait 12
+# Ten choices of what to do, about half of them walks.
+wait 25
 dump walked.json
 press WordContainer/Figure0
 wait 0.4

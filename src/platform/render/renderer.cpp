@@ -14,6 +14,12 @@
 namespace platform {
 namespace {
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // The width of the soft edge of shapes, lines and circles.
 constexpr float kFringePixels = 1;
 
@@ -56,7 +62,8 @@ Vec2 alignedOrigin(TextAlignment alignment, const Rect& r, Vec2 block) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer),
+      splitsTexturedTriangles_(drawsInSoftware(renderer)) {}
 
 void Renderer::releaseCaches() {
     textures_.clear();
@@ -168,7 +175,7 @@ void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alph
         out.tex_coord = {v.uv.x, 1 - v.uv.y};
         batch_.vertices.push_back(out);
     }
-    if (!batch_.texture) {
+    if (!batch_.texture || !splitsTexturedTriangles_) {
         for (std::uint32_t i : mesh.indices) {
             batch_.indices.push_back(base + static_cast<int>(i));
         }

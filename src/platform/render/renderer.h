@@ -59,6 +59,8 @@ private:
     Batch batch_;
     float targetHeight_ = 0;
     FrameStats stats_;
+    // Only SDL's software renderer needs large textured triangles cut up.
+    bool splitsTexturedTriangles_ = false;
 };
 
 } // namespace platform

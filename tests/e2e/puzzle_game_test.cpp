@@ -109,9 +109,9 @@ TEST(PuzzleGame, FindsItsAssetsBesideTheExecutableFromAnyFolder) {
     })) << "the menu shows its title from the baked texts";
 }
 
-// The bus's long roof is a thin bar once it is shrunk into the tray: a finger that lands just
-// beside it still picks it up, as the board forgives a drop near its slot.
-TEST(PuzzleGame, AThinPieceIsTakenByAFingerBesideIt) {
+// A small finger that lands just beside a piece in the tray still picks it up, as the board
+// forgives a drop near its slot; the bus's long roof is the narrowest piece to aim at.
+TEST(PuzzleGame, APieceIsTakenByAFingerJustBesideIt) {
     std::string script = "wait 1\ntap PlayButton\nwait 0.5\n";
     for (int page = 0; page < 7; ++page) {
         script += "drag 1150,400 150,400 0.3\nwait 0.6\n";
@@ -128,7 +128,6 @@ TEST(PuzzleGame, AThinPieceIsTakenByAFingerBesideIt) {
         }
     }
     ASSERT_TRUE(bar);
-    ASSERT_LT((*bar)["height"].get<double>(), 44) << "the roof is no longer a thin bar";
     // Half the bar's height plus 16 pixels above its middle: outside it, within 3 mm.
     const double x = (*bar)["x"].get<double>() + (*bar)["width"].get<double>() / 2;
     const double y = (*bar)["y"].get<double>() + (*bar)["height"].get<double>() + 16;

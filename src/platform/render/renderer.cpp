@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -46,6 +47,64 @@ Vec2 alignedOrigin(TextAlignment alignment, const Rect& r, Vec2 block) {
                     : row == 2 ? r.y
                                : r.y + (r.height - block.y) * 0.5f;
     return {x, y};
+}
+
+// A quad as MeshData::addQuad lays it out: corners bottom-left, top-left, top-right,
+// bottom-right, split along bottom-left to top-right.
+bool isQuad(const std::uint32_t* t) {
+    const std::uint32_t a = t[0];
+    return t[1] == a + 1 && t[2] == a + 2 && t[3] == a + 2 && t[4] == a + 3 && t[5] == a;
+}
+
+// The same quad split from top-left to bottom-right, the split that SDL's software renderer
+// copies as a rectangle instead of blending pixel by pixel.
+constexpr int kOtherDiagonal[] = {1, 2, 3, 3, 0, 1};
+
+bool isInvisible(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const SDL_Vertex& v) { return v.color.a == 0; });
+}
+
+bool isOpaque(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The first and one past the last pixel that SDL's triangles cover between two edges: it cuts
+// the vertex positions to whole pixels before it fills.
+std::pair<int, int> coveredPixels(float from, float to) {
+    return {static_cast<int>(from), static_cast<int>(to)};
+}
+
+// The pixels of a single opaque, single-coloured, axis-aligned quad; none for anything else.
+std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
+                                        const std::vector<SDL_Vertex>& screen) {
+    if (screen.size() != 4 || mesh.indices.size() != 6 || !isQuad(mesh.indices.data()) ||
+        mesh.indices[0] != 0) {
+        return std::nullopt;
+    }
+    const SDL_Color color = screen[0].color;
+    for (const SDL_Vertex& v : screen) {
+        if (!sameColor(v.color, color) || color.a != 255) {
+            return std::nullopt;
+        }
+    }
+    // Bottom-left, top-left, top-right, bottom-right, with y down on the target.
+    const auto& p = screen;
+    const bool aligned = p[0].position.x == p[1].position.x && p[2].position.x == p[3].position.x &&
+                         p[1].position.y == p[2].position.y && p[0].position.y == p[3].position.y;
+    if (!aligned) {
+        return std::nullopt;
+    }
+    const auto [x0, x1] = coveredPixels(std::min(p[0].position.x, p[2].position.x),
+                                        std::max(p[0].position.x, p[2].position.x));
+    const auto [y0, y1] = coveredPixels(std::min(p[0].position.y, p[1].position.y),
+                                        std::max(p[0].position.y, p[1].position.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 } // namespace
@@ -128,33 +187,76 @@ void Renderer::drawItem(const DrawItem& item) {
     if (mesh->indices.empty()) {
         return;
     }
+    toScreen(*mesh, graphic.node().localToWorld(), item.alpha);
+    // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
+    if (shortcuts_ && isInvisible(screen_)) {
+        return;
+    }
     ++stats_.graphics;
     const auto clip = toSdlClip(item.clip, targetHeight_);
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
+    }
+    if (shortcuts_ && !texture) {
+        if (const auto rect = opaqueRectangle(*mesh, screen_)) {
+            fill(*rect, screen_.front().color, clip);
+            return;
+        }
     }
     if (texture != batch_.texture || !sameClip(clip, batch_.clip)) {
         flush();
         batch_.texture = texture;
         batch_.clip = clip;
     }
-    append(*mesh, graphic.node().localToWorld(), item.alpha);
+    // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
+    // than its triangles do: only opaque pictures drawn opaque are split for the copy.
+    append(*mesh, shortcuts_ && texture && textures_.isOpaque(texture) && isOpaque(screen_));
 }
 
-void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
-    const int base = static_cast<int>(batch_.vertices.size());
+void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+    screen_.clear();
     for (const UIVertex& v : mesh.vertices) {
         const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
         SDL_Vertex out;
         out.position = {world.x, targetHeight_ - world.y};
+        if (shortcuts_) {
+            // SDL's triangles cut positions to whole pixels anyway; cut here, its rectangle
+            // copies land on the same pixels.
+            out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
+        }
         out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),
                      channel(v.color.a * alpha)};
         // Texture coordinates count up from the bottom of the picture; SDL's from the top.
         out.tex_coord = {v.uv.x, 1 - v.uv.y};
-        batch_.vertices.push_back(out);
+        screen_.push_back(out);
     }
-    for (std::uint32_t i : mesh.indices) {
-        batch_.indices.push_back(base + static_cast<int>(i));
+}
+
+void Renderer::fill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip) {
+    flush();
+    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+}
+
+void Renderer::append(const MeshData& mesh, bool resplitQuads) {
+    const int base = static_cast<int>(batch_.vertices.size());
+    batch_.vertices.insert(batch_.vertices.end(), screen_.begin(), screen_.end());
+    const auto& indices = mesh.indices;
+    for (std::size_t i = 0; i < indices.size();) {
+        if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i])) {
+            const int first = base + static_cast<int>(indices[i]);
+            for (const int corner : kOtherDiagonal) {
+                batch_.indices.push_back(first + corner);
+            }
+            i += 6;
+        } else {
+            batch_.indices.push_back(base + static_cast<int>(indices[i]));
+            ++i;
+        }
     }
 }
 

@@ -27,6 +27,11 @@ public:
     void draw(const std::vector<Node*>& roots);
     // Lets go of every cached picture, text and mesh (low memory).
     void releaseCaches();
+    // Shortcuts that draw the same pixels for less: nothing for graphics that are wholly
+    // transparent, opaque untextured rectangles as fills without blending, and quads split along
+    // the diagonal that SDL's software renderer turns into a plain copy. On unless turned off to
+    // check them against plain geometry.
+    void setShortcuts(bool on) { shortcuts_ = on; }
 
     struct FrameStats {
         int graphics = 0;
@@ -46,7 +51,10 @@ private:
     void drawItem(const DrawItem& item);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
-    void append(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    // The mesh's vertices on the target, into screen_.
+    void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    void fill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
+    void append(const MeshData& mesh, bool resplitQuads);
     void flush();
 
     SDL_Renderer* renderer_;
@@ -55,7 +63,9 @@ private:
     MeshCache meshes_;
     MeshData textScratch_;
     Batch batch_;
+    std::vector<SDL_Vertex> screen_;
     float targetHeight_ = 0;
+    bool shortcuts_ = true;
     FrameStats stats_;
 };
 

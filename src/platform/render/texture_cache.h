@@ -22,6 +22,8 @@ public:
 
     // The texture of a picture file; none (logged once per path) when it cannot be loaded.
     SDL_Texture* get(const Texture& texture);
+    // True when every pixel of a loaded picture is fully opaque.
+    bool isOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
     void clear();
     std::size_t size() const { return loaded_.size(); }
 
@@ -29,6 +31,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> loaded_;
     std::set<std::string> failed_;
+    std::set<SDL_Texture*> opaque_;
 };
 
 } // namespace platform

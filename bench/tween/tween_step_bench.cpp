@@ -31,7 +31,7 @@ void stepWithRunningTweens(benchmark::State& state, const ValueTweenParams& para
         nodes.push_back(&root.createChild("Node"));
     }
     std::vector<TweenValue> sinks(static_cast<std::size_t>(count));
-    TweenEngine& tweens = engine.tweens();
+    TweenEngine& tweens = platform::TweenEngine::current();
     for (int i = 0; i < count; ++i) {
         TweenCallbacks callbacks;
         callbacks.onUpdate = [&sink = sinks[static_cast<std::size_t>(i)]](const TweenValue& v) {

@@ -2,9 +2,9 @@
 
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"

@@ -23,15 +23,11 @@ void BlinkLumito::show(bool open) {
     }
 }
 
-bool BlinkLumito::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "OpenEyes") {
-        OpenEyes();
-    } else if (operation == "CloseEyes") {
-        CloseEyes();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& BlinkLumito::operations() const {
+    static const auto table = platform::OperationTable::of<BlinkLumito>(
+        "BlinkLumito",
+        {{"OpenEyes", &BlinkLumito::OpenEyes}, {"CloseEyes", &BlinkLumito::CloseEyes}});
+    return table;
 }
 
 void BlinkLumito::remapReferences(const platform::CloneMap& map) {

@@ -20,7 +20,7 @@ public:
     void OpenEyes();
     void CloseEyes();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

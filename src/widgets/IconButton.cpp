@@ -28,19 +28,13 @@ void IconButton::showBorder(bool shown) {
     }
 }
 
-bool IconButton::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "SetupButton") {
-        SetupButton();
-    } else if (operation == "OnPressed") {
-        OnPressed();
-    } else if (operation == "OnRelease") {
-        OnRelease();
-    } else if (operation == "OnClicked") {
-        OnClicked();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& IconButton::operations() const {
+    static const auto table = platform::OperationTable::of<IconButton>(
+        "IconButton", {{"SetupButton", &IconButton::SetupButton},
+                       {"OnPressed", &IconButton::OnPressed},
+                       {"OnRelease", &IconButton::OnRelease},
+                       {"OnClicked", &IconButton::OnClicked}});
+    return table;
 }
 
 void IconButton::remapReferences(const platform::CloneMap& map) {

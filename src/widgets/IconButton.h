@@ -32,7 +32,7 @@ public:
     void onPointerUp(platform::PointerEventData&) override { OnRelease(); }
     void onPointerClick(platform::PointerEventData&) override { OnClicked(); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -31,14 +31,10 @@ void IconFrameButton::paint(const platform::Color& frames, const platform::Color
     }
 }
 
-bool IconFrameButton::runOperation(std::string_view operation,
-                                   const platform::OperationArgument& arg) {
-    if (operation == "SetSelected") {
-        const bool* selected = std::get_if<bool>(&arg);
-        SetSelected(selected && *selected);
-        return true;
-    }
-    return false;
+const platform::OperationTable& IconFrameButton::operations() const {
+    static const auto table = platform::OperationTable::of<IconFrameButton>(
+        "IconFrameButton", {{"SetSelected", &IconFrameButton::SetSelected}});
+    return table;
 }
 
 void IconFrameButton::remapReferences(const platform::CloneMap& map) {

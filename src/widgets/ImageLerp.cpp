@@ -38,14 +38,10 @@ void ImageLerp::show() {
     _image->setSprite(ImagesList[std::min(index, ImagesList.size() - 1)]);
 }
 
-bool ImageLerp::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Value") {
-        if (const float* value = std::get_if<float>(&arg)) {
-            Value(*value);
-        }
-        return true;
-    }
-    return false;
+const platform::OperationTable& ImageLerp::operations() const {
+    static const auto table = platform::OperationTable::of<ImageLerp>(
+        "ImageLerp", {{"Value", [](ImageLerp& lerp, float value) { lerp.Value(value); }}});
+    return table;
 }
 
 void ImageLerp::remapReferences(const platform::CloneMap& map) {

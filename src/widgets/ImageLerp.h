@@ -19,7 +19,7 @@ public:
     // Clamped to 0..1. Without pictures the image is left as it is.
     void Value(float value);
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

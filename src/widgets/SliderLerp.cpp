@@ -45,18 +45,10 @@ void SliderLerp::update() {
     ownSlider->setValue(ownSlider->value() + step);
 }
 
-bool SliderLerp::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "launchAction") {
-        launchAction();
-        return true;
-    }
-    if (operation == "init") {
-        if (const float* value = std::get_if<float>(&arg)) {
-            init(*value);
-        }
-        return true;
-    }
-    return false;
+const platform::OperationTable& SliderLerp::operations() const {
+    static const auto table = platform::OperationTable::of<SliderLerp>(
+        "SliderLerp", {{"launchAction", &SliderLerp::launchAction}, {"init", &SliderLerp::init}});
+    return table;
 }
 
 void SliderLerp::remapReferences(const platform::CloneMap& map) {

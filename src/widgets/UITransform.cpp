@@ -79,19 +79,15 @@ void UITransform::Exit() {
     }
 }
 
-bool UITransform::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    using Operation = void (UITransform::*)();
-    static constexpr std::pair<std::string_view, Operation> kOperations[] = {
-        {"DoPosition", &UITransform::DoPosition}, {"UndoPosition", &UITransform::UndoPosition},
-        {"DoScale", &UITransform::DoScale},       {"UndoScale", &UITransform::UndoScale},
-        {"DoRotation", &UITransform::DoRotation}, {"UndoRotation", &UITransform::UndoRotation},
-        {"Enter", &UITransform::Enter},           {"Exit", &UITransform::Exit},
-    };
-    for (const auto& [name, run] : kOperations) {
-        if (name == operation) {
-            (this->*run)();
-            return true;
-        }
-    }
-    return false;
+const platform::OperationTable& UITransform::operations() const {
+    static const auto table = platform::OperationTable::of<UITransform>(
+        "UITransform", {{"DoPosition", &UITransform::DoPosition},
+                        {"UndoPosition", &UITransform::UndoPosition},
+                        {"DoScale", &UITransform::DoScale},
+                        {"UndoScale", &UITransform::UndoScale},
+                        {"DoRotation", &UITransform::DoRotation},
+                        {"UndoRotation", &UITransform::UndoRotation},
+                        {"Enter", &UITransform::Enter},
+                        {"Exit", &UITransform::Exit}});
+    return table;
 }

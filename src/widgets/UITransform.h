@@ -23,7 +23,7 @@ public:
     void Enter();
     void Exit();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 protected:
     void start() override;

@@ -1,10 +1,10 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/input/event_delivery.h"
 #include "platform/input/event_system.h"
 #include "platform/input/raycast.h"
-#include "platform/input/screen_point.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/scene/screen_point.h"
 
 #include "support/engine_fixture.h"
 

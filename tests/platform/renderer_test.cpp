@@ -1,7 +1,7 @@
 #include "platform/graphics/canvas_group.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/primitive_base.h"
-#include "platform/ui/rect_mask.h"
 
 #include "render_fixture.h"
 

@@ -13,16 +13,15 @@ class Caller : public ComponentOf<Caller> {
 public:
     std::vector<std::pair<std::string, double>> calls;
 
-    bool runOperation(std::string_view op, const OperationArgument& arg) override {
-        if (op == "Ping" || op == "Pong") {
-            calls.emplace_back(std::string(op), Engine::current().time().time);
-            return true;
-        }
-        if (op == "Count") {
-            calls.emplace_back("Count:" + std::to_string(std::get<int>(arg)), 0);
-            return true;
-        }
-        return false;
+    void Ping() { calls.emplace_back("Ping", Engine::current().time().time); }
+    void Pong() { calls.emplace_back("Pong", Engine::current().time().time); }
+    void Count(int n) { calls.emplace_back("Count:" + std::to_string(n), 0); }
+
+    const OperationTable& operations() const override {
+        static const auto table = OperationTable::of<Caller>(
+            "Caller",
+            {{"Ping", &Caller::Ping}, {"Pong", &Caller::Pong}, {"Count", &Caller::Count}});
+        return table;
     }
 };
 

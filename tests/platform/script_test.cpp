@@ -1,11 +1,11 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 #include "platform/input/event_system.h"
-#include "platform/script/node_target.h"
-#include "platform/script/options.h"
-#include "platform/script/script.h"
-#include "platform/script/script_runner.h"
-#include "platform/script/tree_dump.h"
+#include "platform/launcher/node_target.h"
+#include "platform/launcher/options.h"
+#include "platform/launcher/script.h"
+#include "platform/launcher/script_runner.h"
+#include "platform/launcher/tree_dump.h"
 
 #include "support/engine_fixture.h"
 

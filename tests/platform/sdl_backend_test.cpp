@@ -1,5 +1,5 @@
 #include "platform/assets/assets.h"
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"

@@ -1,8 +1,8 @@
 #include "platform/assets/assets.h"
-#include "platform/text/font_library.h"
+#include "platform/render/font_library.h"
+#include "platform/render/text_raster.h"
 #include "platform/text/line_breaker.h"
 #include "platform/text/text_layout.h"
-#include "platform/text/text_raster.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>

@@ -49,7 +49,7 @@ protected:
 
     static float lastFloat(const Journal& j) { return std::get<float>(j.values.back()); }
 
-    TweenEngine& tweens() { return engine.tweens(); }
+    TweenEngine& tweens() { return TweenEngine::current(); }
     Node& node = root().createChild("Tweened");
 };
 

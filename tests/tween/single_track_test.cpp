@@ -277,7 +277,7 @@ TEST_F(SingleTrackTest, PositionPlaybackReturnsFromWhereTheNodeStands) {
     move.PlayTween(false);
     frames(5);
     EXPECT_NEAR(node.anchoredPosition.x, 50, 1e-4);
-    engine.tweens().stop(node);
+    platform::TweenEngine::current().stop(node);
 
     move.PlaybackTween(false);
     frames(5);

@@ -24,7 +24,7 @@ protected:
     int countOf(const std::string& name) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), name));
     }
-    std::size_t running() { return engine.tweens().count(node); }
+    std::size_t running() { return platform::TweenEngine::current().count(node); }
 
     platform::Node& node = root().createChild("Tweened");
     std::vector<std::string> journal;

@@ -1,7 +1,5 @@
 #include "platform/core/trace.h"
 
-#include "platform/scene/engine.h"
-
 #include <cstdio>
 
 namespace platform {
@@ -12,10 +10,19 @@ Trace::Sink& sink() {
     return s;
 }
 
+Trace::Clock& clock() {
+    static Trace::Clock c;
+    return c;
+}
+
 } // namespace
 
 void Trace::setSink(Sink s) {
     sink() = std::move(s);
+}
+
+void Trace::setClock(Clock c) {
+    clock() = std::move(c);
 }
 
 bool Trace::enabled() {
@@ -26,7 +33,7 @@ void Trace::write(std::string_view effect) {
     if (!sink()) {
         return;
     }
-    const double now = Engine::exists() ? Engine::current().time().time : 0.0;
+    const double now = clock() ? clock()() : 0.0;
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.2f ", now);
     sink()(stamp + std::string(effect));

@@ -11,8 +11,11 @@ namespace platform {
 class Trace {
 public:
     using Sink = std::function<void(const std::string& line)>;
+    // The game time that stamps each line; the running engine sets it.
+    using Clock = std::function<double()>;
 
     static void setSink(Sink sink);
+    static void setClock(Clock clock);
     static bool enabled();
     static void write(std::string_view effect);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
-#include "platform/input/input_queue.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 #include "platform/input/node_link.h"
 #include "platform/input/pointer_event.h"
 

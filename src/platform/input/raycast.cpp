@@ -1,9 +1,9 @@
 #include "platform/input/raycast.h"
 
+#include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/node.h"
-#include "platform/ui/draw_order.h"
+#include "platform/scene/screen_point.h"
 
 namespace platform {
 namespace {

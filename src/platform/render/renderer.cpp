@@ -1,10 +1,10 @@
 #include "platform/render/renderer.h"
 
+#include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
-#include "platform/ui/draw_order.h"
 
 #include <algorithm>
 #include <cmath>

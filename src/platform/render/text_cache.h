@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/text_raster.h"
+#include "platform/render/text_raster.h"
 
 #include <map>
 #include <string>

@@ -64,8 +64,25 @@ void Component::stopAllRoutines() {
     Engine::current().stopRoutines(*this);
 }
 
-bool Component::runOperation(std::string_view, const OperationArgument&) {
-    return false;
+const OperationTable& Component::operations() const {
+    static const OperationTable none;
+    return none;
+}
+
+bool Component::runOperation(std::string_view operation, const OperationArgument& argument) {
+    const OperationTable& table = operations();
+    const OperationTable::Run* run = table.find(operation);
+    const std::string where = std::string(table.owner()) + " (node \"" + node().name() + "\")";
+    if (!run) {
+        Log::warning("Operation \"" + std::string(operation) + "\" does not exist on " + where);
+        return false;
+    }
+    if (!(*run)(*this, argument)) {
+        Log::warning("Operation \"" + std::string(operation) + "\" of " + where +
+                     " was given an argument it cannot take");
+        return false;
+    }
+    return true;
 }
 
 void Component::runAwake() {
@@ -110,9 +127,7 @@ void invokePersistentCall(const PersistentCall& call, const OperationArgument& e
         return;
     }
     const OperationArgument& argument = call.forwardEventArgument ? eventArgument : call.argument;
-    if (!call.target->runOperation(call.operation, argument)) {
-        Log::warning("Event listener operation \"" + call.operation + "\" does not exist");
-    }
+    call.target->runOperation(call.operation, argument);
 }
 
 } // namespace platform

@@ -50,8 +50,12 @@ public:
     void stopRoutine(int id);
     void stopAllRoutines();
 
-    // Runs a named operation; authored events and scheduled calls reach components this way.
-    // Returns false when the component has no such operation.
+    // The operations authored events and scheduled calls can name; none unless the class lists
+    // them.
+    virtual const OperationTable& operations() const;
+    // Runs a named operation; authored events and scheduled calls reach components this way. An
+    // unknown name, or an argument that does not fit, logs a warning naming the component and the
+    // operation. Returns whether the operation ran.
     virtual bool runOperation(std::string_view operation, const OperationArgument& argument);
 
     virtual std::unique_ptr<Component> clone() const = 0;

@@ -1,11 +1,11 @@
 #include "platform/scene/engine.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/device/device.h"
-#include "platform/input/input_queue.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/tween/tween_engine.h"
 
 #include <algorithm>
 
@@ -34,6 +34,7 @@ template <class F> void forEachActiveComponent(Node& node, F&& f) {
 
 Engine::Engine(Backend& backend) : backend_(backend), scenes_(std::make_unique<SceneManager>()) {
     g_current = this;
+    Trace::setClock([this] { return time_.time; });
 }
 
 Engine::~Engine() {
@@ -41,18 +42,12 @@ Engine::~Engine() {
     scenes_.reset();
     if (g_current == this) {
         g_current = nullptr;
+        Trace::setClock(nullptr);
     }
 }
 
 Engine& Engine::current() {
     return *g_current;
-}
-
-TweenEngine& Engine::tweens() {
-    if (!tweens_) {
-        tweens_ = std::make_unique<TweenEngine>(*this);
-    }
-    return *tweens_;
 }
 
 bool Engine::exists() {

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/scene/engine_extension.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace platform {
 
 class Backend;
 class SceneManager;
-class TweenEngine;
 
 // Phases of a frame that subsystems hook into, in the order they run.
 enum class FramePhase { Input, Tweens, Animation, Render };
@@ -34,8 +36,14 @@ public:
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return *scenes_; }
-    // The tween engine, created on first use; it steps in the Tweens phase.
-    TweenEngine& tweens();
+    // The extension of type T, created from this engine on first use.
+    template <class T> T& extension() {
+        std::unique_ptr<EngineExtension>& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_unique<T>(*this);
+        }
+        return static_cast<T&>(*slot);
+    }
 
     // Runs one frame of the given real duration (the backend's clock decides it).
     void step(double realDeltaSeconds);
@@ -88,8 +96,8 @@ private:
     std::vector<Component*> pendingComponents_;
     int nextId_ = 1;
     bool quitRequested_ = false;
-    // Last: it goes first, while the phase hooks it removes still exist.
-    std::unique_ptr<TweenEngine> tweens_;
+    // Last: they go first, while the phase hooks they remove still exist.
+    std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;
 };
 
 // Shorthands for the running engine's clock.

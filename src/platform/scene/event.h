@@ -1,18 +1,15 @@
 #pragma once
 
 #include "platform/scene/clone_map.h"
+#include "platform/scene/operations.h"
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace platform {
 
 class Component;
-
-// The fixed argument an authored listener passes to its operation.
-using OperationArgument = std::variant<std::monostate, int, float, bool, std::string>;
 
 // A listener wired in content: an operation of a component, called by name.
 struct PersistentCall {

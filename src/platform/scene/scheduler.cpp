@@ -1,6 +1,5 @@
 #include "platform/scene/scheduler.h"
 
-#include "platform/core/log.h"
 #include "platform/scene/component.h"
 
 #include <algorithm>
@@ -71,9 +70,7 @@ void Scheduler::runDue(double now) {
         } else {
             best->cancelled = true;
         }
-        if (!owner->runOperation(operation, {})) {
-            Log::warning("Scheduled operation \"" + operation + "\" does not exist");
-        }
+        owner->runOperation(operation, {});
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }

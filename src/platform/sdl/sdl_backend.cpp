@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include "platform/core/log.h"
+#include "platform/render/font_library.h"
 #include "platform/scene/engine.h"
-#include "platform/text/font_library.h"
 
 #include <SDL_image.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_input.h"
 
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 
 namespace platform {
 

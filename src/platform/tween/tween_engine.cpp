@@ -92,7 +92,7 @@ TweenEngine::~TweenEngine() {
 }
 
 TweenEngine& TweenEngine::current() {
-    return Engine::current().tweens();
+    return Engine::current().extension<TweenEngine>();
 }
 
 TweenEngine::Tween& TweenEngine::add(Node& node, TweenCallbacks callbacks, double delay,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/engine_extension.h"
 #include "platform/tween/easing.h"
 #include "platform/tween/tween_params.h"
 
@@ -26,10 +27,10 @@ class Node;
 // Loops: a looping tween waits its delay once and calls its start callback once; every run that
 // reaches its end delivers the end value and calls the complete callback (a step that passes
 // several run ends reports one). A tween of no duration plays once, whatever its loop.
-class TweenEngine {
+class TweenEngine : public EngineExtension {
 public:
     explicit TweenEngine(Engine& engine);
-    ~TweenEngine();
+    ~TweenEngine() override;
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 

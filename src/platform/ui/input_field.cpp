@@ -1,13 +1,13 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/device/device.h"
 #include "platform/graphics/text.h"
-#include "platform/input/input_queue.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "platform/text/line_breaker.h"
 
 namespace platform {

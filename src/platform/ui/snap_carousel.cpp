@@ -1,9 +1,9 @@
 #include "platform/ui/snap_carousel.h"
 
-#include "platform/input/screen_point.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 
 #include <algorithm>
 #include <cmath>

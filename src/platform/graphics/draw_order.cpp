@@ -1,10 +1,10 @@
-#include "platform/ui/draw_order.h"
+#include "platform/graphics/draw_order.h"
 
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/graphic.h"
-#include "platform/input/screen_point.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/scene/node.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/scene/screen_point.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text/font_library.h"
+#include "platform/render/font_library.h"
 
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"

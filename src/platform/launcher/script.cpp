@@ -1,4 +1,4 @@
-#include "platform/script/script.h"
+#include "platform/launcher/script.h"
 
 #include <charconv>
 #include <cmath>

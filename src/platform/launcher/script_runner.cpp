@@ -1,13 +1,13 @@
-#include "platform/script/script_runner.h"
+#include "platform/launcher/script_runner.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
 #include "platform/device/device.h"
 #include "platform/files/files.h"
-#include "platform/input/input_queue.h"
+#include "platform/launcher/node_target.h"
+#include "platform/launcher/tree_dump.h"
 #include "platform/render/software_canvas.h"
 #include "platform/scene/engine.h"
-#include "platform/script/node_target.h"
-#include "platform/script/tree_dump.h"
 
 #include <algorithm>
 #include <cmath>

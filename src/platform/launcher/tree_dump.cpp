@@ -1,10 +1,10 @@
-#include "platform/script/tree_dump.h"
+#include "platform/launcher/tree_dump.h"
 
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
-#include "platform/input/screen_point.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "platform/ui/primitive_base.h"
 
 #include <cmath>

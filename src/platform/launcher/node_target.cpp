@@ -1,4 +1,4 @@
-#include "platform/script/node_target.h"
+#include "platform/launcher/node_target.h"
 
 #include "platform/scene/node.h"
 

@@ -1,4 +1,4 @@
-#include "platform/script/launcher.h"
+#include "platform/launcher/launcher.h"
 
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
@@ -7,11 +7,11 @@
 #include "platform/files/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/event_system.h"
+#include "platform/launcher/options.h"
+#include "platform/launcher/script.h"
+#include "platform/launcher/script_runner.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/script/options.h"
-#include "platform/script/script.h"
-#include "platform/script/script_runner.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text/text_language.h"
 

@@ -1,4 +1,4 @@
-#include "platform/input/screen_point.h"
+#include "platform/scene/screen_point.h"
 
 #include "platform/scene/node.h"
 

@@ -1,4 +1,4 @@
-#include "platform/script/options.h"
+#include "platform/launcher/options.h"
 
 #include <charconv>
 #include <cmath>

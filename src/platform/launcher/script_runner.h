@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/script/script.h"
+#include "platform/launcher/script.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/input/input_queue.h"
+#include "platform/backend/input_queue.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/text/text_raster.h"
+#include "platform/render/text_raster.h"
 
 #include "platform/core/log.h"
-#include "platform/text/font_library.h"
+#include "platform/render/font_library.h"
 #include "platform/text/text_layout.h"
 
 #include <SDL.h>

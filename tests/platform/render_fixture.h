@@ -3,10 +3,10 @@
 #include "platform/core/random.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
 #include "platform/render/software_canvas.h"
 #include "platform/ui/particle_emitter.h"
-#include "platform/graphics/rect_mask.h"
 #include "platform/ui/vector_shape.h"
 
 #include "support/engine_fixture.h"

@@ -28,13 +28,6 @@ std::optional<SDL_Rect> toSdlClip(const std::optional<Rect>& clip, float targetH
     return SDL_Rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
 }
 
-bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-    if (a.has_value() != b.has_value()) {
-        return false;
-    }
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-}
-
 // Where a block of the given size sits inside the rectangle under the alignment.
 Vec2 alignedOrigin(TextAlignment alignment, const Rect& r, Vec2 block) {
     const int a = static_cast<int>(alignment);
@@ -110,28 +103,46 @@ std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Renderer::releaseCaches() {
     textures_.clear();
     texts_.clear();
     meshes_.clear();
+    // The next frame's textures may sit where the freed ones did.
+    invalidate();
 }
 
 void Renderer::draw(const std::vector<Node*>& roots) {
+    record(roots);
+    submit();
+}
+
+void Renderer::record(const std::vector<Node*>& roots) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     targetHeight_ = static_cast<float>(h);
     stats_ = {};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    recorded_.clear();
     for (const DrawItem& item : collectDrawItems(roots)) {
         drawItem(item);
     }
-    flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.endFrame();
+    stats_.drawCalls = recorded_.commandCount();
+    stats_.vertices = recorded_.vertexCount();
+    if (texts_.endFrame()) {
+        invalidate();
+    }
     meshes_.endFrame();
+}
+
+void Renderer::submit() {
+    recorded_.submit(renderer_);
+    std::swap(recorded_, submitted_);
+    invalidated_ = false;
 }
 
 SDL_Texture* Renderer::textureOf(const Graphic& graphic) {
@@ -197,20 +208,19 @@ void Renderer::drawItem(const DrawItem& item) {
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
     }
-    if (shortcuts_ && !texture) {
+    const bool softwareShortcuts = shortcuts_ && software_;
+    if (softwareShortcuts && !texture) {
         if (const auto rect = opaqueRectangle(*mesh, screen_)) {
-            fill(*rect, screen_.front().color, clip);
+            recorded_.addFill(*rect, screen_.front().color, clip);
             return;
         }
     }
-    if (texture != batch_.texture || !sameClip(clip, batch_.clip)) {
-        flush();
-        batch_.texture = texture;
-        batch_.clip = clip;
+    if (!recorded_.continuesRun(texture, clip)) {
+        recorded_.beginTriangles(texture, clip);
     }
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
-    append(*mesh, shortcuts_ && texture && textures_.isOpaque(texture) && isOpaque(screen_));
+    append(*mesh, softwareShortcuts && texture && textures_.isOpaque(texture) && isOpaque(screen_));
 }
 
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
@@ -219,7 +229,7 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
         const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
         SDL_Vertex out;
         out.position = {world.x, targetHeight_ - world.y};
-        if (shortcuts_) {
+        if (shortcuts_ && software_) {
             // SDL's triangles cut positions to whole pixels anyway; cut here, its rectangle
             // copies land on the same pixels.
             out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
@@ -232,50 +242,24 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
     }
 }
 
-void Renderer::fill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip) {
-    flush();
-    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ++stats_.drawCalls;
-}
-
 void Renderer::append(const MeshData& mesh, bool resplitQuads) {
-    const int base = static_cast<int>(batch_.vertices.size());
-    batch_.vertices.insert(batch_.vertices.end(), screen_.begin(), screen_.end());
+    const int base = recorded_.runVertexCount();
+    for (const SDL_Vertex& v : screen_) {
+        recorded_.addVertex(v);
+    }
     const auto& indices = mesh.indices;
     for (std::size_t i = 0; i < indices.size();) {
         if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i])) {
             const int first = base + static_cast<int>(indices[i]);
             for (const int corner : kOtherDiagonal) {
-                batch_.indices.push_back(first + corner);
+                recorded_.addIndex(first + corner);
             }
             i += 6;
         } else {
-            batch_.indices.push_back(base + static_cast<int>(indices[i]));
+            recorded_.addIndex(base + static_cast<int>(indices[i]));
             ++i;
         }
     }
-}
-
-void Renderer::flush() {
-    if (batch_.indices.empty()) {
-        return;
-    }
-    if (batch_.clip) {
-        SDL_RenderSetClipRect(renderer_, &*batch_.clip);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
-                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
-                       static_cast<int>(batch_.indices.size()));
-    ++stats_.drawCalls;
-    stats_.vertices += static_cast<int>(batch_.vertices.size());
-    batch_.vertices.clear();
-    batch_.indices.clear();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
@@ -25,12 +26,19 @@ public:
 
     // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.
     void draw(const std::vector<Node*>& roots);
+    // The two halves of draw, for a window that shows a new picture only when it would differ:
+    // record the frame, ask whether it changed since the last one submitted, submit it.
+    void record(const std::vector<Node*>& roots);
+    bool changed() const { return invalidated_ || !(recorded_ == submitted_); }
+    void submit();
+    // The next frame counts as changed whatever it holds (the window lost its picture).
+    void invalidate() { invalidated_ = true; }
     // Lets go of every cached picture, text and mesh (low memory).
     void releaseCaches();
     // Shortcuts that draw the same pixels for less: nothing for graphics that are wholly
-    // transparent, opaque untextured rectangles as fills without blending, and quads split along
-    // the diagonal that SDL's software renderer turns into a plain copy. On unless turned off to
-    // check them against plain geometry.
+    // transparent and, on SDL's software renderer, opaque untextured rectangles as fills without
+    // blending and opaque quads split along the diagonal that it turns into a plain copy. On
+    // unless turned off to check them against plain geometry.
     void setShortcuts(bool on) { shortcuts_ = on; }
 
     struct FrameStats {
@@ -41,31 +49,25 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
 
 private:
-    struct Batch {
-        SDL_Texture* texture = nullptr;
-        std::optional<SDL_Rect> clip;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-
     void drawItem(const DrawItem& item);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
     // The mesh's vertices on the target, into screen_.
     void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
-    void fill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
     void append(const MeshData& mesh, bool resplitQuads);
-    void flush();
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
     MeshCache meshes_;
     MeshData textScratch_;
-    Batch batch_;
     std::vector<SDL_Vertex> screen_;
+    DrawList recorded_;
+    DrawList submitted_;
+    bool invalidated_ = true;
     float targetHeight_ = 0;
     bool shortcuts_ = true;
+    bool software_ = false;
     FrameStats stats_;
 };
 

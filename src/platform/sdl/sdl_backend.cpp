@@ -184,12 +184,17 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
         case AppEvent::EnteredForeground:
             background_ = false;
             savedForBackground_ = false;
+            renderer_->invalidate();
             break;
         case AppEvent::LowMemory:
             releaseMemory();
             break;
         case AppEvent::Resized:
             readScreen();
+            renderer_->invalidate();
+            break;
+        case AppEvent::Exposed:
+            renderer_->invalidate();
             break;
         case AppEvent::None:
             break;
@@ -203,10 +208,16 @@ void SdlBackend::present(Engine& engine) {
     if (background_) {
         return;
     }
+    // A still screen keeps its last picture: an idle frame costs no drawing and no present.
+    renderer_->record(engine.roots());
+    if (!renderer_->changed()) {
+        return;
+    }
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
-    renderer_->draw(engine.roots());
+    renderer_->submit();
     SDL_RenderPresent(sdlRenderer_);
+    ++presentedFrames_;
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -135,11 +137,10 @@ double SdlBackend::nextFrameDelta() {
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
-        // The sleep is coarse: wait out the last fraction of a millisecond.
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
-                          frequency) < target) {
-        }
+        // A fine-grained sleep: spinning out the last millisecond, as a coarse sleep needs,
+        // would keep a core busy on a screen that has nothing to do.
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - elapsed));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     }
     lastFrame_ = SDL_GetPerformanceCounter();
     return std::min(elapsed, kLongestFrame);

@@ -1,5 +1,6 @@
 #include "app/Intro.h"
 
+#include "app/menus/LanguagePopup.h"
 #include "audio/SSoundManager.h"
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
@@ -8,6 +9,8 @@
 #include "platform/backend/backend.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
 void Intro::start() {
@@ -42,11 +45,12 @@ void Intro::GotoNextScene() {
     translation.SetSelectedLanguage(record.langSelected);
     record.langSelected = translation.SelectedLanguage;
     SoundManager::SSoundManager::GetInstance();
+    // The start scene's own texts were laid out before the saved language was known.
+    if (platform::Scene* scene = node().scene()) {
+        translation.resetLanguage(scene->root());
+    }
     if (voices) {
-        voices->useLanguage = record.langSelected == Translation::LNG_ES ? "es"
-                              : record.langSelected == Translation::LNG_EN
-                                  ? "en"
-                                  : TrSoundsData::no_language;
+        voices->useLanguage = std::string(LanguagePopup::voiceCodeOf(record.langSelected));
     }
     AsynchronousLoad(kMainScene);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A sound started at a chosen moment of an animation state and stopped when the state is left.
-// `Bank` gives clips by `Key` through getAudioClip.
+// `Bank` gives clips by `Key` through getAudioClip; a bank that holds voices ducks the music.
 template <class Bank, class Key, class Derived>
 class BankSoundState : public platform::StateMachineBehaviourOf<Derived> {
 public:
@@ -44,8 +44,14 @@ public:
 private:
     void launch() {
         isSoundLaunched = true;
-        if (!sound.empty()) {
-            SoundManager::SSoundManager::GetInstance().playSoundFX(clip(randomEntry()), loop, 1);
+        if (sound.empty()) {
+            return;
+        }
+        auto& manager = SoundManager::SSoundManager::GetInstance();
+        if constexpr (Bank::holdsVoices) {
+            manager.playVoice(clip(randomEntry()), loop, 1);
+        } else {
+            manager.playSoundFX(clip(randomEntry()), loop, 1);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace SoundManager {
@@ -18,6 +19,13 @@ SSoundManager& SSoundManager::GetInstance() {
         persistent.createChild("SSoundManager").addComponent<SSoundManager>();
     }
     return *instance;
+}
+
+void SSoundManager::forgetInstance() {
+    if (instance) {
+        platform::Engine::current().queueDestroy(instance->node());
+        instance = nullptr;
+    }
 }
 
 void SSoundManager::awake() {
@@ -47,18 +55,57 @@ void SSoundManager::remapReferences(const platform::CloneMap& map) {
 }
 
 void SSoundManager::playSoundFX(const platform::AudioClipRef& fx, bool isLoop, float volume) {
-    if (!fx) {
+    playOnIdleChannel(fx, isLoop, volume, false);
+}
+
+void SSoundManager::playVoice(const platform::AudioClipRef& voice, bool isLoop, float volume) {
+    playOnIdleChannel(voice, isLoop, volume, true);
+}
+
+void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
+                                      bool voice) {
+    if (!clip) {
         return;
     }
-    for (AudioSource* channel : m_SourceFX) {
-        if (!channel->isPlaying()) {
-            channel->clip = fx;
-            channel->loop = isLoop;
-            channel->setVolume(GeneralSfxVolument * volume);
-            channel->play();
+    for (int i = 0; i < maxAudioSource; ++i) {
+        AudioSource& channel = *m_SourceFX[i];
+        if (!channel.isPlaying()) {
+            channel.clip = clip;
+            channel.loop = isLoop;
+            channel.setVolume(GeneralSfxVolument * volume);
+            channel.play();
+            m_VoiceOnFX[i] = voice;
             return;
         }
     }
+}
+
+bool SSoundManager::voicePlaying() const {
+    for (int i = 0; i < maxAudioSource; ++i) {
+        if (m_VoiceOnFX[i] && m_SourceFX[i]->isPlaying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Eases the music's duck towards where it belongs, on unscaled time so a paused game still
+// brings the music back.
+void SSoundManager::update() {
+    const bool ducked = voicePlaying();
+    const float target = ducked ? kDuckedMusicGain : 1.0f;
+    const float seconds = ducked ? kDuckSeconds : kUnduckSeconds;
+    const float step = (1.0f - kDuckedMusicGain) * platform::Time::unscaledDeltaTime() / seconds;
+    const float next = m_MusicDuck < target ? std::min(target, m_MusicDuck + step)
+                                            : std::max(target, m_MusicDuck - step);
+    if (next != m_MusicDuck) {
+        m_MusicDuck = next;
+        applyMusicVolume();
+    }
+}
+
+void SSoundManager::applyMusicVolume() {
+    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck);
 }
 
 void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
@@ -85,7 +132,7 @@ void SSoundManager::playMusic(const platform::AudioClipRef& music, bool loop) {
     }
     m_SourceMusic->clip = music;
     m_SourceMusic->loop = loop;
-    m_SourceMusic->setVolume(GeneralMusicVolument);
+    applyMusicVolume();
     m_SourceMusic->play();
 }
 
@@ -109,8 +156,8 @@ void SSoundManager::setVolumeFX(float volume) {
 }
 
 void SSoundManager::setVolumeMusic(float volume) {
-    m_SourceMusic->setVolume(volume);
     GeneralMusicVolument = volume;
+    applyMusicVolume();
 }
 
 } // namespace SoundManager

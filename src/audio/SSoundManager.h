@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/component.h"
 
 #include <array>
@@ -13,16 +14,23 @@ namespace SoundManager {
 
 // The one place where effects, voices and music are played: three effect channels and one music
 // channel on a node that survives scene loads. A new effect takes the first idle channel; when
-// all three are busy it is dropped.
+// all three are busy it is dropped. Voices share the effect channels; while one plays, the music
+// steps back by about 8 dB so the words are heard, and comes back when it ends.
 class SSoundManager : public platform::ComponentOf<SSoundManager> {
 public:
     static constexpr int maxAudioSource = 3;
+    // The music's gain under a voice (-8 dB) and how long it takes to go down and come back.
+    static constexpr float kDuckedMusicGain = 0.398f;
+    static constexpr float kDuckSeconds = 0.15f;
+    static constexpr float kUnduckSeconds = 0.6f;
 
     static SSoundManager& GetInstance();
     // The live manager, or none.
     static SSoundManager* existing() { return instance; }
 
     void playSoundFX(const platform::AudioClipRef& fx, bool isLoop, float volume);
+    // As playSoundFX, for a spoken clip: the music ducks under it.
+    void playVoice(const platform::AudioClipRef& voice, bool isLoop, float volume);
     void stopSFX(const platform::AudioClipRef& sound);
     void stopAllSFX();
     void playMusic(const platform::AudioClipRef& music, bool loop);
@@ -40,15 +48,27 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
 private:
+    // A new process has no manager: the next request makes one.
+    static void forgetInstance();
+
     static inline SSoundManager* instance = nullptr;
+    static inline const bool resetRegistered = platform::registerProcessReset(&forgetInstance);
+
+    void playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
+                           bool voice);
+    bool voicePlaying() const;
+    void applyMusicVolume();
 
     std::array<platform::AudioSource*, maxAudioSource> m_SourceFX{};
     platform::AudioSource* m_SourceMusic = nullptr;
     float GeneralSfxVolument = 1;
     float GeneralMusicVolument = 1;
+    std::array<bool, maxAudioSource> m_VoiceOnFX{};
+    float m_MusicDuck = 1;
 };
 
 } // namespace SoundManager

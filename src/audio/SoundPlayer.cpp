@@ -1,6 +1,7 @@
 #include "audio/SoundPlayer.h"
 
 #include <cmath>
+#include <optional>
 
 void SoundPlayer::schedulePlays() {
     if (std::isinf(Repeat)) {
@@ -22,19 +23,11 @@ void SoundPlayer::onDisable() {
     }
 }
 
-bool SoundPlayer::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Play") {
-        if (std::holds_alternative<int>(arg)) {
-            Play(std::get<int>(arg));
-        } else {
-            Play();
-        }
-    } else if (operation == "Restart") {
-        Restart();
-    } else if (operation == "Stop") {
-        Stop();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SoundPlayer::operations() const {
+    static const auto table = platform::OperationTable::of<SoundPlayer>(
+        {{"Play", [](SoundPlayer& player,
+                     std::optional<int> index) { index ? player.Play(*index) : player.Play(); }},
+         {"Restart", &SoundPlayer::Restart},
+         {"Stop", &SoundPlayer::Stop}});
+    return table;
 }

@@ -20,7 +20,7 @@ public:
     virtual void Play(int index) = 0;
     virtual void Stop() = 0;
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 protected:
     SoundPlayer() = default;

@@ -14,11 +14,16 @@ struct SoundsData {
         platform::AudioClipRef audio;
     };
 
+    // Effects: the music plays on under them.
+    static constexpr bool holdsVoices = false;
+
     std::vector<soundInfo> sounds;
 
     // The clip of entry `index`, or none outside the bank.
     platform::AudioClipRef getAudioClip(int index) const;
 
     // {"sounds": [{"name": ..., "audio": "<clip path under the assets folder>"}]}
-    static std::shared_ptr<SoundsData> fromJson(const nlohmann::json& json);
+    // A field of the wrong type keeps its default, with a warning naming `file`.
+    static std::shared_ptr<SoundsData> fromJson(const nlohmann::json& json,
+                                                const std::string& file = "an effect bank");
 };

@@ -3,6 +3,8 @@
 #include "audio/SSoundManager.h"
 #include "platform/core/random.h"
 
+#include <optional>
+
 using SoundManager::SSoundManager;
 
 platform::AudioClipRef UISound::clipAt(int index) const {
@@ -36,14 +38,11 @@ void UISound::StopAll() {
     SSoundManager::GetInstance().stopAllSFX();
 }
 
-bool UISound::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Stop" && std::holds_alternative<int>(arg)) {
-        Stop(std::get<int>(arg));
-        return true;
-    }
-    if (operation == "StopAll") {
-        StopAll();
-        return true;
-    }
-    return SoundPlayer::runOperation(operation, arg);
+const platform::OperationTable& UISound::operations() const {
+    static const auto table = platform::OperationTable::of<UISound>(
+        SoundPlayer::operations(),
+        {{"Stop", [](UISound& player,
+                     std::optional<int> index) { index ? player.Stop(*index) : player.Stop(); }},
+         {"StopAll", &UISound::StopAll}});
+    return table;
 }

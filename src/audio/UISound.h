@@ -22,7 +22,7 @@ public:
     void Stop(int index);
     void StopAll();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 private:
     platform::AudioClipRef clipAt(int index) const;

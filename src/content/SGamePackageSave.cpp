@@ -1,32 +1,29 @@
 #include "content/SGamePackageSave.h"
 
 #include "content/SSaveLoad.h"
+#include "platform/core/process_state.h"
 
-namespace {
+using Record = platform::ProcessSingleton<SGamePackageSave>;
 
-std::unique_ptr<SGamePackageSave>& instanceSlot() {
-    static std::unique_ptr<SGamePackageSave> instance;
-    return instance;
+SGamePackageSave::~SGamePackageSave() {
+    if (SSaveLoad::pkgInstance == this) {
+        SSaveLoad::pkgInstance = nullptr;
+    }
 }
 
-} // namespace
-
 SGamePackageSave& SGamePackageSave::GetInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot = std::make_unique<SGamePackageSave>();
-        SSaveLoad::pkgInstance = slot.get();
+    if (SGamePackageSave* made = Record::existing()) {
+        return *made;
     }
-    return *slot;
+    SGamePackageSave& record = Record::get();
+    SSaveLoad::pkgInstance = &record;
+    return record;
 }
 
 SGamePackageSave* SGamePackageSave::current() {
-    return instanceSlot().get();
+    return Record::existing();
 }
 
 void SGamePackageSave::DestroyInstance() {
-    if (SSaveLoad::pkgInstance == instanceSlot().get()) {
-        SSaveLoad::pkgInstance = nullptr;
-    }
-    instanceSlot().reset();
+    Record::destroy();
 }

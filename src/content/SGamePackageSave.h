@@ -15,6 +15,12 @@ public:
     bool tutorial = true;
     std::int32_t langSelected = kNoLanguage;
 
+    SGamePackageSave() = default;
+    SGamePackageSave(const SGamePackageSave&) = default;
+    SGamePackageSave& operator=(const SGamePackageSave&) = default;
+    // The store forgets a record that ends.
+    ~SGamePackageSave();
+
     // The record; the first call creates it and makes it the save target.
     static SGamePackageSave& GetInstance();
     // The record once created, or none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/process_state.h"
+
 #include <cstdint>
 
 // State the screens hand to each other while the app runs; never saved.
@@ -14,4 +16,7 @@ public:
         ShapeIndex = 0;
         musicOn = true;
     }
+
+private:
+    static inline const bool resetRegistered = platform::registerProcessReset(&Reset);
 };

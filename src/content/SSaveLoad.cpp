@@ -10,6 +10,7 @@
 #include "platform/files/files.h"
 #include "platform/scene/engine.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -18,35 +19,38 @@ namespace files = platform::files;
 
 namespace {
 
-// Checks every known key before anything is changed, so a damaged file changes nothing.
-bool hasValidTypes(const nlohmann::json& json) {
-    if (!json.is_object()) {
+void keepField(const char* key) {
+    Log::warning(std::string("Save file: \"") + key +
+                 "\" has a value of the wrong type; its field keeps its value");
+}
+
+bool isBooleanList(const nlohmann::json& value) {
+    return value.is_array() && std::all_of(value.begin(), value.end(),
+                                           [](const nlohmann::json& e) { return e.is_boolean(); });
+}
+
+bool isInt32(const nlohmann::json& value) {
+    if (!value.is_number_integer()) {
         return false;
     }
-    if (auto it = json.find("shapes"); it != json.end()) {
-        if (!it->is_array()) {
-            return false;
-        }
-        for (const auto& entry : *it) {
-            if (!entry.is_boolean()) {
-                return false;
-            }
-        }
+    const auto n = value.get<long long>();
+    return n >= std::numeric_limits<std::int32_t>::min() &&
+           n <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Applies `key` through `apply` when it is present and passes `valid`; a present key that does
+// not keeps its field.
+template <class Valid, class Apply>
+void applyKey(const nlohmann::json& json, const char* key, Valid valid, Apply apply) {
+    const auto it = json.find(key);
+    if (it == json.end()) {
+        return;
     }
-    if (auto it = json.find("tutorial"); it != json.end() && !it->is_boolean()) {
-        return false;
+    if (valid(*it)) {
+        apply(*it);
+    } else {
+        keepField(key);
     }
-    if (auto it = json.find("langSelected"); it != json.end()) {
-        if (!it->is_number_integer()) {
-            return false;
-        }
-        const auto value = it->get<long long>();
-        if (value < std::numeric_limits<std::int32_t>::min() ||
-            value > std::numeric_limits<std::int32_t>::max()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Keeps a damaged file for a later look instead of overwriting it with the next save.
@@ -91,22 +95,22 @@ std::string SSaveLoad::toJson(const SGamePackageSave& record) {
 
 bool SSaveLoad::overwriteFromJson(SGamePackageSave& record, const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !hasValidTypes(json)) {
+    if (json.is_discarded() || !json.is_object()) {
         return false;
     }
-    if (auto it = json.find("shapes"); it != json.end()) {
-        record.shapes = it->get<std::vector<bool>>();
+    applyKey(json, "shapes", isBooleanList, [&](const nlohmann::json& value) {
+        record.shapes = value.get<std::vector<bool>>();
         // Every reader indexes by catalogue index: keep exactly one entry per possible figure.
         record.shapes.resize(SGamePackageSave::kShapeCount, false);
-    }
-    if (auto it = json.find("tutorial"); it != json.end()) {
-        record.tutorial = it->get<bool>();
-    }
-    if (auto it = json.find("langSelected"); it != json.end()) {
-        const int value = it->get<int>();
+    });
+    applyKey(
+        json, "tutorial", [](const nlohmann::json& value) { return value.is_boolean(); },
+        [&](const nlohmann::json& value) { record.tutorial = value.get<bool>(); });
+    applyKey(json, "langSelected", isInt32, [&](const nlohmann::json& value) {
+        const int language = value.get<int>();
         // Only 1 to 12 name a language; anything past the table means none was chosen.
-        record.langSelected = value > 12 ? SGamePackageSave::kNoLanguage : value;
-    }
+        record.langSelected = language > 12 ? SGamePackageSave::kNoLanguage : language;
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/callback.h"
+#include "platform/core/process_state.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,13 @@ public:
     static std::string filePath();
     // The record's JSON text exactly as the file holds it (before Base64).
     static std::string toJson(const SGamePackageSave& record);
-    // Overwrites the record from JSON text; returns false, changing nothing, when the text is not
-    // a JSON object or a known key has the wrong type.
+    // Overwrites the record from JSON text, each known key on its own: a key of the wrong type
+    // keeps its field's value, with a warning. Returns false, changing nothing, when the text is
+    // not a JSON object.
     static bool overwriteFromJson(SGamePackageSave& record, const std::string& text);
+
+private:
+    // A new process has no load listener.
+    static inline const bool resetRegistered =
+        platform::registerProcessReset([] { loadFinish = nullptr; });
 };

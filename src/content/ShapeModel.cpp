@@ -1,12 +1,14 @@
 #include "content/ShapeModel.h"
 
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 
 #include <nlohmann/json.hpp>
 
-std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json) {
+std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json,
+                                                 const std::string& file) {
     auto list = json.is_object() ? json.find("data") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array()) {
         platform::Log::warning("Shape catalogue has no \"data\" list");
@@ -21,13 +23,15 @@ std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json) {
         }
         Shape shape;
         if (record.is_object()) {
-            shape.idx = record.value("idx", model->count());
-            shape.name = record.value("name", "");
-            shape.type = static_cast<ShapeType>(record.value("type", 0));
-            shape.canFly = record.value("canFly", false);
-            shape.size = record.value("size", 1.0f);
-            shape.speed = record.value("speed", 1.0f);
-            shape.audio = record.value("audio", "");
+            const platform::JsonFields fields(record,
+                                              file + ", record " + std::to_string(model->count()));
+            shape.idx = fields.integer("idx", model->count());
+            shape.name = fields.text("name");
+            shape.type = static_cast<ShapeType>(fields.integer("type", 0));
+            shape.canFly = fields.boolean("canFly", false);
+            shape.size = fields.number("size", 1.0f);
+            shape.speed = fields.number("speed", 1.0f);
+            shape.audio = fields.text("audio");
         } else {
             platform::Log::warning("Shape catalogue entry " + std::to_string(model->count()) +
                                    " is not a record");

@@ -48,5 +48,7 @@ public:
 
     // Reads the records of {"data": [...]}; templates and pictures are attached by whoever
     // builds them. Nothing when the JSON has no such list; figures past 40 are dropped (logged).
-    static std::shared_ptr<ShapeModel> fromJson(const nlohmann::json& json);
+    // A field of the wrong type keeps its default, with a warning naming `file`.
+    static std::shared_ptr<ShapeModel> fromJson(const nlohmann::json& json,
+                                                const std::string& file = "catalogue.json");
 };

@@ -2,6 +2,7 @@
 
 #include "localisation/Translation.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -26,28 +27,33 @@ platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
     return nullptr;
 }
 
-std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json) {
+std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
+                                                     const std::string& file) {
     auto list = json.is_object() ? json.find("voicesCollection") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array()) {
         platform::Log::warning("Voice bank has no \"voicesCollection\" list");
         return nullptr;
     }
     auto bank = std::make_shared<TrSoundsData>();
-    bank->useLanguage = json.value("useLanguage", "");
+    bank->useLanguage = platform::JsonFields(json, file).text("useLanguage");
     for (const auto& record : *list) {
         if (!record.is_object()) {
             continue;
         }
-        Narration narration{record.value("languageId", ""), {}};
+        const std::string where =
+            file + ", language " + std::to_string(bank->voicesCollection.size());
+        Narration narration{platform::JsonFields(record, where).text("languageId"), {}};
         if (auto entries = record.find("narrations");
             entries != record.end() && entries->is_array()) {
             for (const auto& entry : *entries) {
                 if (!entry.is_object()) {
                     continue;
                 }
-                const std::string path = entry.value("voice", "");
+                const platform::JsonFields fields(
+                    entry, where + ", narration " + std::to_string(narration.narrations.size()));
+                const std::string path = fields.text("voice");
                 narration.narrations.push_back(
-                    {entry.value("stringId", ""),
+                    {fields.text("stringId"),
                      path.empty() ? nullptr : platform::Assets::instance().clip(path)});
             }
         }

@@ -19,6 +19,8 @@ struct TrSoundsData {
     };
 
     static inline const std::string no_language = "unknown";
+    // Spoken words: the music ducks under them.
+    static constexpr bool holdsVoices = true;
 
     // The language whose voices play; empty follows the current language; "unknown" silences.
     // It lives on the shared bank, so every player of the bank follows it.
@@ -29,5 +31,7 @@ struct TrSoundsData {
 
     // {"useLanguage": "", "voicesCollection": [{"languageId": "es", "narrations":
     //   [{"stringId": "triangle", "voice": "<clip path under the assets folder>"}]}]}
-    static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json);
+    // A field of the wrong type keeps its default, with a warning naming `file`.
+    static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json,
+                                                  const std::string& file = "a voice bank");
 };

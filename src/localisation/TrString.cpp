@@ -60,15 +60,10 @@ std::string TrString::GetStringRandom() const {
     return Translation::GetInstance().getString(lowerKey(strings[i].stringId));
 }
 
-bool TrString::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "UseIndex" && std::holds_alternative<int>(arg)) {
-        UseIndex(std::get<int>(arg));
-    } else if (operation == "UseRandom") {
-        UseRandom();
-    } else if (operation == "resetTranslate") {
-        resetTranslate();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& TrString::operations() const {
+    static const auto table =
+        platform::OperationTable::of<TrString>({{"UseIndex", &TrString::UseIndex},
+                                                {"UseRandom", &TrString::UseRandom},
+                                                {"resetTranslate", &TrString::resetTranslate}});
+    return table;
 }

@@ -30,7 +30,7 @@ public:
     std::string GetStringIndex(int i) const;
     std::string GetStringRandom() const;
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override { map.remap(TextToWrite); }
 
 protected:

@@ -6,6 +6,7 @@
 #include "platform/assets/assets.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/graphics/text.h"
@@ -21,11 +22,6 @@
 using platform::SystemLanguage;
 
 namespace {
-
-std::unique_ptr<Translation>& instanceSlot() {
-    static std::unique_ptr<Translation> instance;
-    return instance;
-}
 
 constexpr std::array<const char*, Translation::LNG_SIZE> kCodes = {
     "none", "es", "en", "pt", "zh", "ja", "ko", "fr", "it", "de", "ru", "tk", "hi"};
@@ -64,15 +60,11 @@ Translation::Translation() {
 }
 
 Translation& Translation::GetInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new Translation());
-    }
-    return *slot;
+    return platform::ProcessSingleton<Translation>::get();
 }
 
 void Translation::DestroyInstance() {
-    instanceSlot().reset();
+    platform::ProcessSingleton<Translation>::destroy();
 }
 
 std::string Translation::languageCode(std::int32_t language) {
@@ -85,7 +77,7 @@ Translation::Language Translation::languageFromSystem(SystemLanguage language) {
         return LNG_FR;
     case SystemLanguage::German:
         return LNG_DE;
-    case SystemLanguage::Indonesian:
+    case SystemLanguage::Hindi:
         return LNG_HI;
     case SystemLanguage::Italian:
         return LNG_IT;
@@ -109,8 +101,7 @@ Translation::Language Translation::languageFromSystem(SystemLanguage language) {
 }
 
 std::string Translation::languageToString(SystemLanguage language) {
-    // The same as the selection, except that Indonesian has no code of its own.
-    return language == SystemLanguage::Indonesian ? "en" : kCodes[languageFromSystem(language)];
+    return kCodes[languageFromSystem(language)];
 }
 
 void Translation::SetSelectedLanguage(std::int32_t language) {
@@ -159,10 +150,18 @@ std::string Translation::getStringByLanguage(const std::string& str, SystemLangu
     if (!hasTable()) {
         return str;
     }
-    if (const auto* language = translationData->findLanguage(languageToString(sysLanguage))) {
-        if (const auto* row = language->find(str)) {
-            const std::string text = row->translation.value_or("");
-            return text.empty() ? str : text;
+    const auto rowIn = [&](const std::string& code) -> const TranslationData::TranslationEntry* {
+        const auto* language = translationData->findLanguage(code);
+        return language ? language->find(str) : nullptr;
+    };
+    if (const auto* row = rowIn(languageToString(sysLanguage))) {
+        if (row->translation) {
+            return row->translation->empty() ? str : *row->translation;
+        }
+        // A row without any text is a missing text: English first, then the authoring text.
+        if (const auto* english = rowIn("en");
+            english && !english->translation.value_or("").empty()) {
+            return *english->translation;
         }
     }
     const auto* row = translationData->OriginalText.find(str);

@@ -11,6 +11,7 @@
 namespace platform {
 class Node;
 class Text;
+template <class T> class ProcessSingleton;
 } // namespace platform
 
 // The game's one localisation service: the translation table and the selected language.
@@ -61,6 +62,7 @@ public:
     static Language languageFromSystem(platform::SystemLanguage language);
 
 private:
+    friend class platform::ProcessSingleton<Translation>;
     Translation();
 
     bool hasTable() const { return translationData && translationData->Languages.has_value(); }

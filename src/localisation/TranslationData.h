@@ -32,5 +32,7 @@ struct TranslationData {
     const Language* findLanguage(const std::string& languageId) const;
 
     // Nothing when the JSON does not have the table's shape.
-    static std::shared_ptr<TranslationData> fromJson(const nlohmann::json& json);
+    // A field of the wrong type keeps its default, with a warning naming `file`.
+    static std::shared_ptr<TranslationData> fromJson(const nlohmann::json& json,
+                                                     const std::string& file = "languages.json");
 };

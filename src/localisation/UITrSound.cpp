@@ -22,7 +22,7 @@ void UITrSound::Play(int i) {
         return;
     }
     currentClip = soundData ? soundData->getAudioClip(soundId[i]) : nullptr;
-    SSoundManager::GetInstance().playSoundFX(currentClip, PlayOnLoop, Volumen);
+    SSoundManager::GetInstance().playVoice(currentClip, PlayOnLoop, Volumen);
     AudioClipLength = currentClip ? currentClip->length : 0.0f;
 }
 

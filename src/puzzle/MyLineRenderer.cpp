@@ -124,12 +124,19 @@ void MyLineRenderer::onPopulateMesh(MeshData& mesh) {
         return CreateLineSegment(points[k] - pivot, points[k + 1] - pivot, SegmentType::Middle);
     };
 
-    mesh.vertices.reserve(drawn * 8);
-    mesh.indices.reserve(drawn * 12);
+    mesh.vertices.reserve(drawn * 8 + 4);
+    mesh.indices.reserve(drawn * 12 + 6);
     // Segment i and its successor take turns in two slots, so each quad is built once.
     std::array<Quad, 2> quads{};
     if (drawn > 0) {
         quads[0] = segment(0);
+    }
+    // A whole closed outline also turns the corner where it started, or a notch shows there.
+    const bool closes = drawn == count && count >= 3 && points.front() == points.back();
+    Quad closingEnd{};
+    if (closes) {
+        closingEnd = segment(count - 1);
+        joinCorner(closingEnd, quads[0], mesh);
     }
     for (std::size_t i = 0; i < drawn; ++i) {
         Quad& current = quads[i % 2];
@@ -137,6 +144,10 @@ void MyLineRenderer::onPopulateMesh(MeshData& mesh) {
         if (i + 1 < count) {
             Quad& next = quads[(i + 1) % 2];
             next = segment(i + 1);
+            if (closes && i + 2 == count) {
+                next[2] = closingEnd[2];
+                next[3] = closingEnd[3];
+            }
             joinCorner(current, next, mesh);
         }
         addQuad(mesh, current);

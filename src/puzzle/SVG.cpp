@@ -1,17 +1,20 @@
 #include "puzzle/SVG.h"
 
-#include "audio/cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
+#include "platform/backend/backend.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
+#include "puzzle/SoundCues.h"
 
 #include <algorithm>
 
@@ -31,6 +34,10 @@ void fill(platform::VectorShape* shape, const Color& color) {
 bool SVG::isSelectable(int index) const {
     return index >= 0 && index < static_cast<int>(SVGElements.size()) && SVGElements[index] &&
            SVGElements[index]->canTrace();
+}
+
+bool SVG::isPlaced(int index) const {
+    return isSelectable(index) && SVGElements[index]->isPlaced;
 }
 
 void SVG::setDragItem(int value) {
@@ -69,27 +76,42 @@ void SVG::OnDragChanged() {
         const Color& rgb = i == _dragItem ? element.fillColor : fillColor;
         fill(FillShapes[i], {rgb.r, rgb.g, rgb.b, i == _dragItem ? 0.5f : 1.0f});
     }
-    if (allSlotsFilled()) {
+    // The check runs on every recolouring; a puzzle still ends only once.
+    if (!gameEnded && allSlotsFilled()) {
+        gameEnded = true;
         platform::Log::info("Game Ended");
         GameEnded();
     }
 }
 
 int SVG::selectedSlotAt(platform::Vec2 screenPoint) const {
-    for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
-        const platform::Node* slot = ObjectRects[i];
-        if (slot && !slot->name().starts_with('X') && i == _dragItem && isSelectable(i) &&
-            platform::rectangleContainsScreenPoint(*slot, screenPoint)) {
-            return i;
-        }
+    // A piece fits its own slot only, so the selected piece's slot is the one candidate.
+    const int i = _dragItem;
+    if (!isSelectable(i) || isPlaced(i) || i >= static_cast<int>(ObjectRects.size())) {
+        return -1;
     }
-    return -1;
+    const platform::Node* slot = ObjectRects[i];
+    if (!slot || slot->name().starts_with('X')) {
+        return -1;
+    }
+    return platform::screenDistanceToRectangle(*slot, screenPoint) <= touchTolerance() ? i : -1;
+}
+
+float SVG::touchTolerance() {
+    constexpr float kMmPerInch = 25.4f;
+    constexpr float kFallbackDpi = 160;
+    const float dpi = platform::Engine::current().backend().device().dpi();
+    return kTouchToleranceMm * (dpi > 0 ? dpi : kFallbackDpi) / kMmPerInch;
 }
 
 void SVG::onDrop(platform::PointerEventData& event) {
+    // Only a drag that carries a piece can place one or send one back.
+    if (!gamePage || !gamePage->pieces || !gamePage->pieces->dragCopy()) {
+        return;
+    }
     if (selectedSlotAt(event.position) >= 0) {
         PlacePiece();
-    } else if (gamePage && gamePage->pieces) {
+    } else {
         gamePage->pieces->CancelDrag();
     }
 }
@@ -107,9 +129,7 @@ void SVG::onPointerClick(platform::PointerEventData& event) {
 }
 
 void SVG::PlacePiece() {
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClick();
-    }
+    withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     SVGElements[_dragItem]->isPlaced = true;
     if (allSlotsFilled()) {
         platform::Log::info("Shape Unlocked");
@@ -160,9 +180,6 @@ void SVG::AnimationEnded() {
     AnimationCompleted();
     if (isSelectable(_dragItem)) {
         SVGElements[_dragItem]->animationEnded = nullptr;
-    }
-    if (gamePage && gamePage->pieces) {
-        gamePage->pieces->AcceptDrag();
     }
     setDragItem(-1);
 }

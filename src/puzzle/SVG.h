@@ -40,6 +40,10 @@ public:
     void SideVoiceEnded();
     // A slot whose piece may be selected: it has an outline element of a basic shape.
     bool isSelectable(int index) const;
+    bool isPlaced(int index) const;
+
+    // How far from a slot a drop or tap still counts for it: a fingertip, whatever the screen.
+    static constexpr float kTouchToleranceMm = 7;
 
     void onPointerClick(platform::PointerEventData& event) override;
     void onDrop(platform::PointerEventData& event) override;
@@ -53,11 +57,14 @@ private:
     void PlacePiece();
     void SideAnimationEnded() { SideAnimated(); }
     void AnimationEnded();
-    // The slot of the selected piece under a screen point, or -1.
+    // The free slot of the selected piece within touch reach of a screen point, or -1.
     int selectedSlotAt(platform::Vec2 screenPoint) const;
+    // kTouchToleranceMm in screen pixels.
+    static float touchTolerance();
     // Slots the board can count: its silhouettes that have an outline element entry.
     int fillCount() const;
     bool allSlotsFilled() const;
 
     int _dragItem = -1;
+    bool gameEnded = false;
 };

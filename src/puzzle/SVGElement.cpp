@@ -56,7 +56,9 @@ void SVGElement::awake() {
     } else {
         line = node().getComponent<MyLineRenderer>();
     }
-    if (!drawing()) {
+    if (const platform::Graphic* graphic = drawing()) {
+        outlineColor = graphic->color;
+    } else {
         Log::error("SVGElement on " + node().name() + " has no " +
                    (isCircle() ? "circle primitive" : "MyLineRenderer") +
                    " to draw its outline with");
@@ -97,6 +99,7 @@ void SVGElement::Selected(bool isSelected) {
 }
 
 void SVGElement::AnimateShape() {
+    paintOutline(outlineColor);
     animate = true;
     deltaSide = 0;
     currentSide = 0;
@@ -114,12 +117,16 @@ void SVGElement::voiceEnded() {
 void SVGElement::AnimationEnded() {
     animate = false;
     animationEnded();
+    paintOutline(isPlaced ? platform::Color::clear() : outlineColor);
+}
+
+void SVGElement::paintOutline(const platform::Color& color) {
     platform::Graphic* graphic = drawing();
     if (!graphic) {
-        Log::warning("SVGElement on " + node().name() + " has no outline to clear");
+        Log::warning("SVGElement on " + node().name() + " has no outline to paint");
         return;
     }
-    graphic->color = platform::Color::clear();
+    graphic->color = color;
     graphic->setVerticesDirty();
 }
 

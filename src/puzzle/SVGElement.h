@@ -52,11 +52,12 @@ public:
     bool canTrace() const;
 
     void Selected(bool isSelected);
-    // Starts tracing at side 0.
+    // Starts tracing at side 0, in the outline's own colour.
     void AnimateShape();
     // Goes on to the next side, or ends the outline after the last one.
     void voiceEnded();
-    // Stops tracing, reports the end and makes the outline fully transparent for good.
+    // Stops tracing and reports the end. A placed piece's outline then disappears, its slot
+    // showing the piece; any other slot gets its resting outline back.
     void AnimationEnded();
 
     bool isTracing() const { return animate; }
@@ -72,6 +73,7 @@ private:
     // The graphic the outline is drawn with, or none.
     platform::Graphic* drawing() const;
     void showDrawnFraction(float fraction);
+    void paintOutline(const platform::Color& color);
 
     MyLineRenderer* line = nullptr;
     platform::CirclePrimitive* circle = nullptr;
@@ -81,4 +83,6 @@ private:
     // The fraction of the outline one side covers, and the seconds it takes.
     float sideLength = 0;
     bool animate = false;
+    // The outline's authored colour: at rest and while tracing.
+    platform::Color outlineColor{0, 0, 0, 0};
 };

@@ -15,6 +15,14 @@ void SVGLink::setOverDragIndex(int value) {
     }
 }
 
+bool SVGLink::canTake(int index) const {
+    return tangram && tangram->isSelectable(index) && !tangram->isPlaced(index);
+}
+
+bool SVGLink::isPlaced(int index) const {
+    return tangram && tangram->isPlaced(index);
+}
+
 void SVGLink::CancelSVGXDrag() {
     if (pieces) {
         pieces->CancelDrag();
@@ -27,15 +35,11 @@ void SVGLink::CancelSVGXClick() {
     }
 }
 
-bool SVGLink::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "CancelSVGXDrag") {
-        CancelSVGXDrag();
-    } else if (operation == "CancelSVGXClick") {
-        CancelSVGXClick();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SVGLink::operations() const {
+    static const auto table =
+        platform::OperationTable::of<SVGLink>({{"CancelSVGXDrag", &SVGLink::CancelSVGXDrag},
+                                               {"CancelSVGXClick", &SVGLink::CancelSVGXClick}});
+    return table;
 }
 
 void SVGLink::remapReferences(const platform::CloneMap& map) {

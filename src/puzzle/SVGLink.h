@@ -16,10 +16,15 @@ public:
     // Selects the piece on the board, and hides the tutorial's hand at the step that asks for it.
     void setOverDragIndex(int value);
 
+    // What the tray may ask of the board: whether piece `index` can be taken (its slot has a
+    // basic shape and is still free), and whether it has been placed.
+    bool canTake(int index) const;
+    bool isPlaced(int index) const;
+
     void CancelSVGXDrag();
     void CancelSVGXClick();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 private:

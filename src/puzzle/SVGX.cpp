@@ -5,20 +5,18 @@
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
-#include "puzzle/SVG.h"
-#include "puzzle/SVGElement.h"
+#include "platform/tween/tween_engine.h"
 #include "puzzle/SVGLink.h"
+#include "puzzle/SoundCues.h"
 
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
 
 int SVGX::pieceAt(Vec2 screenPoint) const {
-    const SVG* board = gamePage ? gamePage->tangram : nullptr;
     for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
         const Node* piece = ObjectRects[i];
-        // A slot without a basic shape cannot be traced or ended: its piece is not taken.
-        if (piece && piece->activeInHierarchy() && board && board->isSelectable(i) &&
+        if (piece && piece->activeInHierarchy() && gamePage && gamePage->canTake(i) &&
             platform::rectangleContainsScreenPoint(*piece, screenPoint)) {
             return i;
         }
@@ -31,7 +29,8 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
     // may already be off a small piece.
     const Vec2 grab = event.pressPosition;
     const int i = pieceAt(grab);
-    if (i < 0 || !parentRect) {
+    // A piece still gliding home is not at its home yet: taking it would lose that place.
+    if (i < 0 || !parentRect || isGliding(*ObjectRects[i])) {
         return;
     }
     gamePage->setOverDragIndex(i);
@@ -68,23 +67,20 @@ void SVGX::onDrag(platform::PointerEventData& event) {
     moveCopyTo(event.position);
 }
 
-bool SVGX::pieceWasPlaced(int index) const {
-    const SVG* board = gamePage ? gamePage->tangram : nullptr;
-    return board && board->isSelectable(index) && board->SVGElements[index]->isPlaced;
-}
-
-void SVGX::onEndDrag(platform::PointerEventData& event) {
-    if (dragObject) {
-        dragObject->setActive(false);
-        platform::destroy(*dragObject);
-        dragObject = nullptr;
+void SVGX::onEndDrag(platform::PointerEventData&) {
+    if (!dragObject) {
+        return; // this drag took no piece: there is nothing to end
     }
-    if (platform::rectangleContainsScreenPoint(node(), event.position)) {
-        CancelDrag();
-    } else if (dragItem >= 0 && !pieceWasPlaced(dragItem)) {
-        // Released over neither the board nor the tray: the piece must not stay hidden.
+    if (gamePage->isPlaced(dragItem)) {
+        // The board took the piece; its selection lives on there until the outline is done.
+        dragItem = -1;
+    } else {
+        // Released over the tray or over nothing, the piece must not stay hidden.
         CancelDrag();
     }
+    dragObject->setActive(false);
+    platform::destroy(*dragObject);
+    dragObject = nullptr;
 }
 
 void SVGX::onPointerClick(platform::PointerEventData& event) {
@@ -93,6 +89,7 @@ void SVGX::onPointerClick(platform::PointerEventData& event) {
         return;
     }
     platform::Log::info("Selected Name " + ObjectRects[i]->name());
+    showHighlight(clickedItem, false);
     clickedItem = i;
     gamePage->setOverDragIndex(i);
     showHighlight(i, true);
@@ -137,10 +134,34 @@ void SVGX::CancelDrag() {
         piece.setParent(*originalParent);
     }
     piece.setSiblingIndex(dragItem);
-    piece.setLocalPosition(originalPosition);
     piece.setActive(true);
+    if (dragObject) {
+        glideHome(piece, dragObject->position());
+    } else {
+        piece.setLocalPosition(originalPosition);
+    }
     dragItem = -1;
     gamePage->setOverDragIndex(-1);
+}
+
+void SVGX::glideHome(Node& piece, Vec3 releasedAt) {
+    withCues([](Sounds& cues) { cues.puzzlePlaySlide(); });
+    piece.setPosition(releasedAt);
+    platform::ValueTweenParams glide;
+    glide.from = piece.localPosition();
+    glide.to = originalPosition;
+    glide.time = kGlideSeconds;
+    glide.easeType = "easeOutQuad";
+    platform::TweenCallbacks callbacks;
+    callbacks.receiver = this;
+    callbacks.onUpdate = [&piece](const platform::TweenValue& at) {
+        piece.setLocalPosition(std::get<Vec3>(at));
+    };
+    platform::TweenEngine::current().valueTween(piece, glide, std::move(callbacks));
+}
+
+bool SVGX::isGliding(const Node& piece) {
+    return platform::TweenEngine::current().count(piece) > 0;
 }
 
 void SVGX::Dropped(bool isCorrect) {
@@ -151,21 +172,14 @@ void SVGX::Dropped(bool isCorrect) {
     }
 }
 
-bool SVGX::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "Dropped" && std::holds_alternative<bool>(arg)) {
-        Dropped(std::get<bool>(arg));
-    } else if (operation == "CancelDrag") {
-        CancelDrag();
-    } else if (operation == "CancelClick") {
-        CancelClick();
-    } else if (operation == "AcceptDrag") {
-        AcceptDrag();
-    } else if (operation == "AcceptClic") {
-        AcceptClic();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SVGX::operations() const {
+    static const auto table =
+        platform::OperationTable::of<SVGX>({{"Dropped", &SVGX::Dropped},
+                                            {"CancelDrag", &SVGX::CancelDrag},
+                                            {"CancelClick", &SVGX::CancelClick},
+                                            {"AcceptDrag", &SVGX::AcceptDrag},
+                                            {"AcceptClic", &SVGX::AcceptClic}});
+    return table;
 }
 
 void SVGX::remapReferences(const platform::CloneMap& map) {

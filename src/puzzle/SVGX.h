@@ -19,6 +19,9 @@ class SVGX : public platform::ComponentOf<SVGX>,
              public platform::EndDragHandler,
              public platform::PointerClickHandler {
 public:
+    // How long a piece that missed takes to glide back to its place in the tray.
+    static constexpr float kGlideSeconds = 0.3f;
+
     SVGLink* gamePage = nullptr;
     platform::Node* parentRect = nullptr;
     std::vector<platform::Node*> ObjectRects;
@@ -39,15 +42,17 @@ public:
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
     void onPointerClick(platform::PointerEventData& event) override;
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 private:
-    // The first shown piece under a screen point whose slot can take a selection, or -1.
+    // The first shown piece under a screen point that the board can take, or -1.
     int pieceAt(platform::Vec2 screenPoint) const;
     void moveCopyTo(platform::Vec2 screenPoint);
-    bool pieceWasPlaced(int index) const;
     void showHighlight(int index, bool shown);
+    // Moves the piece from where it was let go back to `originalPosition`.
+    void glideHome(platform::Node& piece, platform::Vec3 releasedAt);
+    static bool isGliding(const platform::Node& piece);
 
     int dragItem = -1;
     platform::Vec3 originalPosition{0, 0, 0};

@@ -1,7 +1,6 @@
 #include "puzzle/ShapePage.h"
 
 #include "app/tutorial/Tutorial.h"
-#include "audio/cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -17,6 +16,7 @@
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
+#include "puzzle/SoundCues.h"
 
 namespace {
 
@@ -26,9 +26,22 @@ void show(platform::Node* node, bool shown) {
     }
 }
 
+// Every child goes, also one that an earlier set-up in this frame put there: destruction waits
+// for the end of the frame, so "the first child" can be a board that is already on its way out.
+void destroyChildren(platform::Node& container) {
+    for (const auto& child : container.children()) {
+        child->setActive(false);
+        platform::destroy(*child);
+    }
+}
+
 } // namespace
 
 void ShapePage::onEnable() {
+    // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
+    if (Sounds::instance && Sounds::instance->isInvoking("EmitPuzzleWinStopped")) {
+        Sounds::instance->puzzleStop();
+    }
     if (Particles) {
         Particles->node().setActive(false);
         Particles->clear();
@@ -43,11 +56,11 @@ void ShapePage::onDisable() {
 }
 
 void ShapePage::stopNarration() {
-    if (Sounds::instance) {
-        Sounds::instance->shapeStop();
-        Sounds::instance->sideStop();
-        Sounds::instance->figureStop();
-    }
+    withCues([](Sounds& cues) {
+        cues.shapeStop();
+        cues.sideStop();
+        cues.figureStop();
+    });
 }
 
 void ShapePage::clearBoardCallbacks() {
@@ -71,17 +84,17 @@ void ShapePage::SetupShape(int index) {
                                " has no puzzle templates");
         return;
     }
+    if (!Sounds::instance) {
+        platform::Log::error("The puzzle has no sound cues: it plays silently, and a narration "
+                             "stops where it waits for a voice");
+    }
     if (link->tangram) {
         clearBoardCallbacks();
     }
     link->tangram = nullptr;
     link->pieces = nullptr;
-    if (canvas->childCount() > 0) {
-        platform::destroy(canvas->child(0));
-    }
-    if (pieces->childCount() > 0) {
-        platform::destroy(pieces->child(0));
-    }
+    destroyChildren(*canvas);
+    destroyChildren(*pieces);
     SVG* board = platform::instantiate(*figure.svg, *canvas).getComponent<SVG>();
     SVGX* tray = platform::instantiate(*figure.svgx, *pieces).getComponent<SVGX>();
     if (!board || !tray) {
@@ -110,44 +123,28 @@ void ShapePage::PiecePlaced() {
     show(TextContainer, true);
     sides = 0;
     isCircle = false;
-    SVGElement* element = currentElement();
+    const SVGElement* element = currentElement();
     if (!element) {
         return;
     }
     const int type = element->shapeType;
-    switch (element->shapeType) {
-    case SVGElement::TRIANGLE:
-        sides = 3;
-        break;
-    case SVGElement::SQUARE:
-    case SVGElement::RECTANGLE:
-    case SVGElement::DIAMOND:
-        sides = 4;
-        break;
-    case SVGElement::PENTAGON:
-        sides = 5;
-        break;
-    case SVGElement::HEXAGON:
-        sides = 6;
-        break;
-    case SVGElement::CIRCLE:
-        isCircle = true;
-        break;
-    default:
-        break;
-    }
+    isCircle = element->shapeType == SVGElement::CIRCLE;
+    // A circle is traced in one go and not counted.
+    sides = isCircle ? 0 : SVGElement::sidesOf(element->shapeType);
     ShapeTexts->UseIndex(type);
-    Sounds::instance->shapeStopped = [this] { PieceVoiceEnded(); };
-    if (shapeDescrived[type - 1]) {
-        Sounds::instance->shapePlay(type);
-    } else {
-        Sounds::instance->shapeDescriptionPlay(type);
-        shapeDescrived[type - 1] = true;
-    }
+    withCues([&](Sounds& cues) {
+        cues.shapeStopped = [this] { PieceVoiceEnded(); };
+        if (shapeDescrived[type - 1]) {
+            cues.shapePlay(type);
+        } else {
+            cues.shapeDescriptionPlay(type);
+            shapeDescrived[type - 1] = true;
+        }
+    });
 }
 
 void ShapePage::PieceVoiceEnded() {
-    Sounds::instance->shapeStopped = nullptr;
+    withCues([](Sounds& cues) { cues.shapeStopped = nullptr; });
     link->tangram->PieceVoiceEnded();
     if (!isCircle) {
         if (SVGElement* element = currentElement()) {
@@ -163,19 +160,22 @@ void ShapePage::SideAnimationEnded() {
     }
     const int n = static_cast<int>(element->currentSide);
     sides -= 1;
-    if (sides >= 1) {
-        Sounds::instance->sideStopped = [this] { SideVoiceEnded(); };
-        Sounds::instance->numberPlay(n);
-    } else if (isCircle) {
+    if (sides < 1 && isCircle) {
         SideVoiceEnded();
-    } else {
-        Sounds::instance->sideStopped = [this] { SideVoiceEnded(); };
-        Sounds::instance->sidePlay(n);
+        return;
     }
+    withCues([&](Sounds& cues) {
+        cues.sideStopped = [this] { SideVoiceEnded(); };
+        if (sides >= 1) {
+            cues.numberPlay(n);
+        } else {
+            cues.sidePlay(n);
+        }
+    });
 }
 
 void ShapePage::SideVoiceEnded() {
-    Sounds::instance->sideStopped = nullptr;
+    withCues([](Sounds& cues) { cues.sideStopped = nullptr; });
     link->tangram->SideVoiceEnded();
     if (isCircle || link->tangram->dragItem() < 0) {
         return;
@@ -203,8 +203,10 @@ void ShapePage::GameEnded() {
         Particles->node().setActive(true);
         Particles->emit(kCelebrationParticles);
     }
-    Sounds::instance->puzzleStopped = [this] { puzzleStopped(); };
-    Sounds::instance->puzzlePlayWin();
+    withCues([this](Sounds& cues) {
+        cues.puzzleStopped = [this] { puzzleStopped(); };
+        cues.puzzlePlayWin();
+    });
     auto& record = SGamePackageSave::GetInstance();
     if (figure >= 0 && figure < static_cast<int>(record.shapes.size())) {
         record.shapes[figure] = true;
@@ -213,19 +215,19 @@ void ShapePage::GameEnded() {
 }
 
 void ShapePage::puzzleStopped() {
-    Sounds::instance->puzzleStopped = nullptr;
-    Sounds::instance->figurePlay(SPermanetVariables::ShapeIndex);
+    withCues([](Sounds& cues) {
+        cues.puzzleStopped = nullptr;
+        cues.figurePlay(SPermanetVariables::ShapeIndex);
+    });
     if (Tutorial::isAt(4)) {
         Tutorial::instance->NextStep();
     }
 }
 
-bool ShapePage::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "SetupShape" && std::holds_alternative<int>(arg)) {
-        SetupShape(std::get<int>(arg));
-        return true;
-    }
-    return false;
+const platform::OperationTable& ShapePage::operations() const {
+    static const auto table =
+        platform::OperationTable::of<ShapePage>({{"SetupShape", &ShapePage::SetupShape}});
+    return table;
 }
 
 void ShapePage::remapReferences(const platform::CloneMap& map) {

@@ -1,22 +1,31 @@
 #include "scenes/GameScenes.h"
 
 #include "app/Intro.h"
-#include "audio/cues/Sounds.h"
+#include "app/menus/MainMenu.h"
+#include "app/menus/MusicButtons.h"
+#include "app/menus/WebAddresses.h"
+#include "app/navigator/Main.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
 #include "puzzle/ShapePage.h"
-#include "scenes/FigureTemplates.h"
-#include "scenes/PuzzleFlow.h"
+#include "puzzle/FigureTemplates.h"
+#include "scenes/Chrome.h"
+#include "scenes/InterimScreens.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/Popups.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
+#include "scenes/TutorialOverlay.h"
 #include <nlohmann/json.hpp>
 
 namespace game_scenes {
@@ -24,17 +33,43 @@ namespace {
 
 platform::AudioClipRef backgroundMusic() {
     const auto players = platform::Assets::instance().dataAsset("banks/effect_players");
-    if (!players || !players->contains("music") || !(*players)["music"].contains("audio")) {
+    const std::string audio =
+        players && players->is_object() && players->contains("music")
+            ? platform::JsonFields((*players)["music"], "banks/effect_players.json, music")
+                  .text("audio")
+            : std::string();
+    if (audio.empty()) {
         platform::Log::warning("The background music is not authored");
         return nullptr;
     }
-    return platform::Assets::instance().clip((*players)["music"]["audio"].get<std::string>());
+    return platform::Assets::instance().clip(audio);
 }
 
 // Every screen is laid out on the 1280 x 800 reference area, kept whole on any screen; the
 // backgrounds stretch over what is left.
 void fitWholeReferenceArea(platform::Scene& scene) {
     scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
+}
+
+void addPuzzleChrome(ShapePage& page, Main& main) {
+    chrome::backButton(page.node(), main);
+    auto& refresh = page.node().addComponent<MusicButtons>();
+    const auto music = chrome::musicButtons(page.node(), main, refresh, "Refresh");
+    refresh.MusicOnButton = page.MusicOnButton = music.on;
+    refresh.MusicOffButton = page.MusicOffButton = music.off;
+}
+
+// What the pointing hand shows in each step of the walkthrough.
+tutorial_overlay::Spots tutorialSpots(const Main& main) {
+    tutorial_overlay::Spots spots{};
+    spots[1] = main.MainMenu->find("PlayButton");
+    spots[2] = main.ShapeList->find("Card0");
+    spots[4] = main.ShapePage->find("PiecesArea");
+    spots[5] = main.ShapePage->find("BackButton");
+    spots[6] = main.ShapeList->find("BackButton");
+    spots[7] = main.MainMenu->find("WorldButton");
+    spots[9] = main.ShapeWord->find("Trash");
+    return spots;
 }
 
 void buildStartScene(platform::Scene& scene) {
@@ -48,6 +83,16 @@ void buildStartScene(platform::Scene& scene) {
     intro.voices = platform::Assets::instance().load<TrSoundsData>("banks/voices");
 }
 
+std::shared_ptr<const WebAddresses> webAddresses() {
+    auto addresses = platform::Assets::instance().load<WebAddresses>("settings");
+    if (!addresses) {
+        platform::Log::warning("No web addresses are set: the options open no page");
+    }
+    return addresses;
+}
+
+// Every screen and popup under the navigator; the tutorial is drawn over the screens, and the
+// popups over it.
 void buildMainScene(platform::Scene& scene) {
     fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
@@ -56,13 +101,24 @@ void buildMainScene(platform::Scene& scene) {
         platform::Log::error("The shape catalogue is missing: there is nothing to play");
         model = std::make_shared<ShapeModel>();
     }
-    buildSounds(root, model);
+    const GameSounds sounds = buildSounds(root, model);
+    auto& main = root.addComponent<Main>();
+    main.music = backgroundMusic();
+
+    const auto flags = menu_screen::loadFlags();
+    main.MainMenu = &menu_screen::build(root, main, flags).node();
+    main.ShapeList = &interim_screens::buildCollection(root, main, model);
     ShapePage& page = puzzle_screen::build(root, model);
-    auto& flow = root.addComponent<PuzzleFlow>();
-    flow.page = &page;
-    flow.music = backgroundMusic();
-    puzzle_screen::addFigureArrows(page.node(), flow);
-    page.node().setActive(true);
+    addPuzzleChrome(page, main);
+    main.ShapePage = &page.node();
+    main.ShapeWord = &interim_screens::buildWorld(root, main);
+
+    tutorial_overlay::build(root, tutorialSpots(main));
+
+    main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
+    main.Options = &popups::buildOptions(root, main, webAddresses());
+    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 
 } // namespace

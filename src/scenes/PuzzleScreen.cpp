@@ -5,10 +5,8 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
-#include "platform/ui/vector_shape.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/ShapePage.h"
-#include "scenes/PuzzleFlow.h"
 #include "scenes/ScreenParts.h"
 
 #include <string>
@@ -23,8 +21,8 @@ namespace {
 // The board is authored at 1000 x 1000 units and shown 680 canvas units wide.
 constexpr float kBoardScale = 0.68f;
 const Vec2 kBoardCenter{-250, -40};
-const Vec2 kTrayCenter{400, -30};
-const Vec2 kTrayArea{420, 700};
+const Vec2 kTrayCenter{400, -75};
+const Vec2 kTrayArea{420, 610};
 
 TrString& captions(Node& node, platform::Text& label, const std::vector<std::string>& keys) {
     auto& strings = node.addComponent<TrString>();
@@ -99,21 +97,6 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
         &captions(panel, label, {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
     page.Particles = &celebration(root);
     return page;
-}
-
-void addFigureArrows(Node& page, PuzzleFlow& flow) {
-    for (int delta : {-1, 1}) {
-        Node& arrow = screen::area(page, delta < 0 ? "PreviousFigure" : "NextFigure",
-                                   {-250 + delta * 300.0f, -345}, {110, 110});
-        screen::panel(arrow, platform::Color::clear());
-        auto& shape = arrow.addComponent<platform::VectorShape>();
-        shape.outlines = {{{delta * 40.0f, 0}, {-delta * 30.0f, 45}, {-delta * 30.0f, -45}}};
-        shape.setFillColor(screen::rgb(0xff8a65));
-        shape.recompute(true);
-        auto& button = arrow.addComponent<FigureArrow>();
-        button.flow = &flow;
-        button.delta = delta;
-    }
 }
 
 } // namespace puzzle_screen

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class PuzzleFlow;
 class ShapeModel;
 class ShapePage;
 namespace platform {
@@ -18,7 +17,5 @@ namespace puzzle_screen {
 // The tray's size in its own units (it is shown at the board's scale).
 platform::Vec2 traySize();
 ShapePage& build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
-// Arrows beside the narration panel that step through the figures.
-void addFigureArrows(platform::Node& page, PuzzleFlow& flow);
 
 } // namespace puzzle_screen

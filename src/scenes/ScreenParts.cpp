@@ -2,6 +2,9 @@
 
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
+#include "platform/ui/line_primitive.h"
+#include "platform/ui/vector_shape.h"
+#include "widgets/IconButton.h"
 
 namespace screen {
 
@@ -39,6 +42,46 @@ platform::Text& label(Node& node, int fontSize, platform::Color color,
 
 platform::Color rgb(int hex) {
     return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
+}
+
+Node& corner(Node& parent, const std::string& name, platform::Vec2 anchor, platform::Vec2 offset,
+             platform::Vec2 size) {
+    Node& node = parent.createChild(name);
+    node.anchorMin = node.anchorMax = anchor;
+    node.anchoredPosition = offset;
+    node.sizeDelta = size;
+    return node;
+}
+
+platform::VectorShape& picture(Node& parent, const icons::Picture& outlines,
+                               platform::Color color) {
+    Node& node = parent.createChild("Picture");
+    node.anchorMin = node.anchorMax = {0.5f, 0.5f};
+    auto& shape = node.addComponent<platform::VectorShape>();
+    shape.outlines = outlines;
+    shape.setFillColor(color);
+    shape.recompute(true);
+    return shape;
+}
+
+IconButton& iconButton(Node& node, platform::Color color, const icons::Picture& icon) {
+    const platform::Vec2 size = node.sizeDelta;
+    const float radius = std::min(size.x, size.y) * 0.25f;
+    // The hit area is the whole rectangle, drawn clear; the rounded face is drawn over it.
+    panel(node, platform::Color::clear());
+    picture(node, {icons::roundedRect(size, radius)}, color);
+    picture(node, icon, platform::Color::white());
+    Node& border = node.createChild("Border");
+    border.anchorMin = border.anchorMax = {0.5f, 0.5f};
+    auto& line = border.addComponent<platform::LinePrimitive>();
+    line.Points = icons::roundedRect(size + platform::Vec2(8, 8), radius + 4);
+    line.LineLoop = true;
+    line.LineThickness = 8;
+    line.raycastTarget = false;
+    auto& button = node.addComponent<IconButton>();
+    button.BordeLine = &line;
+    button.borderColor = rgb(0xffffff);
+    return button;
 }
 
 } // namespace screen

@@ -2,12 +2,17 @@
 
 #include "platform/core/types.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/event.h"
+#include "scenes/Icons.h"
 
 #include <string>
 
+class IconButton;
 namespace platform {
+class Component;
 class Node;
 class Image;
+class VectorShape;
 } // namespace platform
 
 // Small builders the authored screens are made of. Positions are canvas units from the parent's
@@ -22,5 +27,28 @@ platform::Image& panel(platform::Node& node, platform::Color color);
 platform::Text& label(platform::Node& node, int fontSize, platform::Color color,
                       platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter);
 platform::Color rgb(int hex);
+
+// A node pinned to a corner of its parent (anchor (0, 1) is the top-left), `offset` from it.
+platform::Node& corner(platform::Node& parent, const std::string& name, platform::Vec2 anchor,
+                       platform::Vec2 offset, platform::Vec2 size);
+// A filled picture on a node of its own under `parent`.
+platform::VectorShape& picture(platform::Node& parent, const icons::Picture& outlines,
+                               platform::Color color);
+// Makes `node` a rounded button in `color` with a white icon; its border line shows while it
+// is pressed.
+IconButton& iconButton(platform::Node& node, platform::Color color, const icons::Picture& icon);
+// Adds an authored listener: `event` calls `operation` of `target`.
+template <class... Args>
+void wire(platform::Event<Args...>& event, platform::Component& target, std::string operation,
+          bool forwardArgument = false) {
+    event.addPersistentCall({&target, std::move(operation), {}, forwardArgument});
+}
+
+// Where the screens put their corner buttons.
+constexpr platform::Vec2 kTopLeft{0, 1};
+constexpr platform::Vec2 kTopRight{1, 1};
+// Big enough for a small finger at the reference density.
+constexpr float kCornerButton = 110;
+constexpr float kCornerMargin = 80;
 
 } // namespace screen

@@ -1,11 +1,12 @@
 #include "scenes/SoundsBuilder.h"
 
 #include "audio/UISound.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/UITrSound.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 
@@ -16,26 +17,34 @@ namespace {
 
 using nlohmann::json;
 
-const json& playerEntry(const std::optional<json>& players, const char* name) {
+const std::string kEffectPlayers = "banks/effect_players";
+const std::string kVoicePlayers = "banks/voice_players";
+
+// The record of player `name` in the players file `file`; a player that is not authored has
+// an empty one.
+platform::JsonFields playerEntry(const std::optional<json>& players, const std::string& file,
+                                 const char* name) {
     static const json empty = json::object();
-    if (!players || !players->contains("players") || !(*players)["players"].contains(name)) {
+    const std::string where = file + ".json, player " + name;
+    if (!players || !players->is_object() || !players->contains("players") ||
+        !(*players)["players"].is_object() || !(*players)["players"].contains(name)) {
         platform::Log::warning(std::string("Sound player \"") + name + "\" is not authored");
-        return empty;
+        return platform::JsonFields(empty, where);
     }
-    return (*players)["players"][name];
+    return platform::JsonFields((*players)["players"][name], where);
 }
 
-template <class Player> void applyCommon(Player& player, const json& entry) {
-    player.PlayOnLoop = entry.value("PlayOnLoop", false);
-    player.Volumen = entry.value("Volumen", 1.0f);
+template <class Player> void applyCommon(Player& player, const platform::JsonFields& entry) {
+    player.PlayOnLoop = entry.boolean("PlayOnLoop", false);
+    player.Volumen = entry.number("Volumen", 1.0f);
 }
 
 UISound* effectPlayer(platform::Node& parent, const char* name, const std::optional<json>& players,
                       const std::shared_ptr<SoundsData>& bank) {
     auto& player = parent.createChild(name).addComponent<UISound>();
-    const json& entry = playerEntry(players, name);
+    const platform::JsonFields entry = playerEntry(players, kEffectPlayers, name);
     player.soundData = bank;
-    player.soundIndex = entry.value("soundIndex", std::vector<int>{});
+    player.soundIndex = entry.integers("soundIndex");
     applyCommon(player, entry);
     return &player;
 }
@@ -43,22 +52,21 @@ UISound* effectPlayer(platform::Node& parent, const char* name, const std::optio
 UITrSound* voicePlayer(platform::Node& parent, const char* name, const std::optional<json>& players,
                        const std::shared_ptr<TrSoundsData>& bank) {
     auto& player = parent.createChild(name).addComponent<UITrSound>();
-    const json& entry = playerEntry(players, name);
+    const platform::JsonFields entry = playerEntry(players, kVoicePlayers, name);
     player.soundData = bank;
-    player.soundId = entry.value("soundId", std::vector<std::string>{});
+    player.soundId = entry.texts("soundId");
     applyCommon(player, entry);
     return &player;
 }
 
 } // namespace
 
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
-                                          std::shared_ptr<ShapeModel> model) {
+GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model) {
     auto& assets = platform::Assets::instance();
     auto effects = assets.load<SoundsData>("banks/effects");
     auto voices = assets.load<TrSoundsData>("banks/voices");
-    const auto effectPlayers = assets.dataAsset("banks/effect_players");
-    const auto voicePlayers = assets.dataAsset("banks/voice_players");
+    const auto effectPlayers = assets.dataAsset(kEffectPlayers);
+    const auto voicePlayers = assets.dataAsset(kVoicePlayers);
 
     platform::Node& node = parent.createChild("Sounds");
     // Wired while inactive, so the cues find their players when they come alive.
@@ -72,5 +80,5 @@ std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
     cues.sideFx = voicePlayer(node, "sideFx", voicePlayers, voices);
     cues.figuresFx = voicePlayer(node, "figuresFx", voicePlayers, voices);
     node.setActive(true);
-    return voices;
+    return {cues, voices};
 }

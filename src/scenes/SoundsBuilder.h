@@ -3,12 +3,17 @@
 #include <memory>
 
 class ShapeModel;
+class Sounds;
 struct TrSoundsData;
 namespace platform {
 class Node;
 }
 
+struct GameSounds {
+    Sounds& cues;
+    // The voice bank, whose language start-up and the language popup set.
+    std::shared_ptr<TrSoundsData> voices;
+};
+
 // Builds the node of the game's sound cues with its six players, wired to the baked banks.
-// Returns the voice bank, whose language start-up and the language popup set.
-std::shared_ptr<TrSoundsData> buildSounds(platform::Node& parent,
-                                          std::shared_ptr<ShapeModel> model);
+GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model);

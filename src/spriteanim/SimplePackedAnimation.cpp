@@ -86,8 +86,9 @@ void SimplePackedAnimation::AdvanceAnimation() {
     }
     --loop;
     AnimationLoop.invoke();
-    // A listener may have switched the animation: read the pass count and start again.
-    if (loop == 0) {
+    // A listener may have switched the animation: read the pass count again. A fresh endless
+    // animation also holds 0 there, and it has not run out.
+    if (loop == 0 && index < static_cast<int>(animations.size()) && animations[index].loops > 0) {
         cancelInvoke();
         AnimationEnded.invoke();
     } else {
@@ -95,20 +96,14 @@ void SimplePackedAnimation::AdvanceAnimation() {
     }
 }
 
-bool SimplePackedAnimation::runOperation(std::string_view operation,
-                                         const platform::OperationArgument& arg) {
-    if (operation == "AdvanceAnimation") {
-        AdvanceAnimation();
-    } else if (operation == "Play") {
-        Play();
-    } else if (operation == "anim") {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            anim(*name);
-        }
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& SimplePackedAnimation::operations() const {
+    static const auto table = platform::OperationTable::of<SimplePackedAnimation>(
+        {{"AdvanceAnimation", &SimplePackedAnimation::AdvanceAnimation},
+         {"Play", &SimplePackedAnimation::Play},
+         {"anim", [](SimplePackedAnimation& animation, const std::string& name) {
+              animation.anim(name);
+          }}});
+    return table;
 }
 
 void SimplePackedAnimation::remapReferences(const platform::CloneMap& map) {

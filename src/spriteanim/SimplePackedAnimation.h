@@ -40,7 +40,7 @@ public:
     // while running adds a second advance beside the first.
     void Play();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

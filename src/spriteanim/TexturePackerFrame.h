@@ -11,7 +11,8 @@
 struct FrameData {
     // The sprite this entry describes; "*" serves every sprite without an entry of its own.
     std::string name;
-    // Offset and size of the trimmed picture in source pixels.
+    // Offset and size of the trimmed picture in source pixels, from the source's top-left
+    // corner with y counting upward (see platform::SheetFrame).
     platform::Rect spriteSourceSize;
     // Size of the untrimmed source picture.
     platform::Vec2 sourceSize{0, 0};

@@ -18,16 +18,13 @@ void AudioVolumenTween::apply(const float& volume) {
     }
 }
 
-bool AudioVolumenTween::runOperation(std::string_view operation,
-                                     const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"ReverseTween", [this](const auto& argument) { ReverseTween(flagOf(argument)); }},
-            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-            {"Reset", [this](const auto&) { Reset(); }},
-        });
+const platform::OperationTable& AudioVolumenTween::operations() const {
+    static const auto table = platform::OperationTable::of<AudioVolumenTween>(
+        {{"PlayTween", &AudioVolumenTween::PlayTween},
+         {"ReverseTween", &AudioVolumenTween::ReverseTween},
+         {"ToggleTween", &AudioVolumenTween::ToggleTween},
+         {"Reset", &AudioVolumenTween::Reset}});
+    return table;
 }
 
 void AudioVolumenTween::remapReferences(const platform::CloneMap& map) {

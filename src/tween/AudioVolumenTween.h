@@ -21,7 +21,7 @@ public:
     // Stops the node's tweens, puts the volume back at `From` and disarms both gates.
     void Reset();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

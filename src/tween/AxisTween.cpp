@@ -1,8 +1,9 @@
 #include "tween/AxisTween.h"
 
+#include "platform/scene/node.h"
+
 void AxisTween::update() {
-    if (AutoStart && !AutoLaunched) {
-        AutoLaunched = true;
+    if (gate_.takeAutoStart(AutoStart)) {
         PlayTween();
     }
 }
@@ -38,15 +39,43 @@ void AxisTween::runAxes(const platform::Vec3& from, const platform::Vec3& to) {
     }
 }
 
-bool AxisTween::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                    });
+const platform::OperationTable& AxisTween::operations() const {
+    static const auto table = platform::OperationTable::of<AxisTween>(
+        {{"PlayTween", &AxisTween::PlayTween}, {"ReverseTween", &AxisTween::ReverseTween}});
+    return table;
 }
 
 void AxisTween::remapReferences(const platform::CloneMap& map) {
     remapEvents(map, OnStartXAxis, OnCompletedXAxis, OnStartYAxis, OnCompletedYAxis, OnStartZAxis,
                 OnCompletedZAxis);
+}
+
+void PositionAxisTween::onEnable() {
+    node().setLocalPosition(From);
+    gate_.clear();
+}
+
+void PositionAxisTween::applyAxis(int axis, float value) {
+    platform::Vec3 position = node().localPosition();
+    position[axis] = value;
+    node().setLocalPosition(position);
+}
+
+void RotationAxisTween::onEnable() {
+    node().setLocalEulerAngles(From);
+    gate_.clear();
+}
+
+void RotationAxisTween::applyAxis(int axis, float value) {
+    platform::Vec3 angles = node().localEulerAngles();
+    angles[axis] = value;
+    node().setLocalEulerAngles(angles);
+}
+
+void ScaleAxisTween::start() {
+    node().localScale = From;
+}
+
+void ScaleAxisTween::applyAxis(int axis, float value) {
+    node().localScale[axis] = value;
 }

@@ -40,7 +40,7 @@ public:
     void PlayTween() { runAxes(From, To); }
     void ReverseTween() { runAxes(To, From); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
@@ -53,7 +53,7 @@ protected:
     // Writes one component (0 x, 1 y, 2 z) of the property, keeping the other two.
     virtual void applyAxis(int axis, float value) = 0;
 
-    bool AutoLaunched = false;
+    RunGate gate_;
 
 private:
     struct Axis {
@@ -64,4 +64,34 @@ private:
     };
     Axis axis(int index);
     void runAxes(const platform::Vec3& from, const platform::Vec3& to);
+};
+
+// Moves its node's local position one axis at a time; every enable puts it back at `From` and
+// re-arms the automatic start.
+class PositionAxisTween : public platform::ComponentOf<PositionAxisTween, AxisTween> {
+protected:
+    void onEnable() override;
+    void applyAxis(int axis, float value) override;
+};
+
+// Turns its node one Euler angle (degrees) at a time; the other two angles are read back from
+// the current rotation. Every enable puts it back at `From` and re-arms the automatic start.
+class RotationAxisTween : public platform::ComponentOf<RotationAxisTween, AxisTween> {
+protected:
+    void onEnable() override;
+    void applyAxis(int axis, float value) override;
+};
+
+// Scales its node one axis at a time. It takes `From` once, before its first frame, and its
+// automatic start happens once in its whole life, however often it is hidden and shown.
+class ScaleAxisTween : public platform::ComponentOf<ScaleAxisTween, AxisTween> {
+public:
+    ScaleAxisTween() {
+        From = {1, 1, 1};
+        To = {1, 1, 1};
+    }
+
+protected:
+    void start() override;
+    void applyAxis(int axis, float value) override;
 };

@@ -9,8 +9,6 @@
 #include "platform/tween/tween_engine.h"
 
 #include <functional>
-#include <initializer_list>
-#include <optional>
 #include <string_view>
 
 // The timing and curve of one run, as the components author them.
@@ -100,20 +98,6 @@ protected:
         }
         return found;
     }
-
-    // An operation an authored call can name, run with the call's argument.
-    struct NamedOperation {
-        std::string_view name;
-        std::function<void(const platform::OperationArgument&)> run;
-    };
-    // Runs the operation the call names; false when it names none of these.
-    static bool runNamed(std::string_view operation, const platform::OperationArgument& argument,
-                         std::initializer_list<NamedOperation> operations);
-
-    // The flag argument of an authored call; a call without one means false.
-    static bool flagOf(const platform::OperationArgument& argument);
-    // The number argument of an authored call, whole or not.
-    static std::optional<float> numberOf(const platform::OperationArgument& argument);
 
     template <class... Events>
     static void remapEvents(const platform::CloneMap& map, Events&... events) {

@@ -1,53 +1,22 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/tween/easing.h"
+#include "platform/tween/tween_params.h"
 
-// The curves of the tween components; the numbers are authored in content.
-enum class EaseType {
-    EaseInQuad = 0,
-    EaseOutQuad,
-    EaseInOutQuad,
-    EaseInCubic,
-    EaseOutCubic,
-    EaseInOutCubic,
-    EaseInQuart,
-    EaseOutQuart,
-    EaseInOutQuart,
-    EaseInQuint,
-    EaseOutQuint,
-    EaseInOutQuint,
-    EaseInSine,
-    EaseOutSine,
-    EaseInOutSine,
-    EaseInExpo,
-    EaseOutExpo,
-    EaseInOutExpo,
-    EaseInCirc,
-    EaseOutCirc,
-    EaseInOutCirc,
-    Linear,
-    Spring,
-    EaseInBounce,
-    EaseOutBounce,
-    EaseInOutBounce,
-    EaseInBack,
-    EaseOutBack,
-    EaseInOutBack,
-    EaseInElastic,
-    EaseOutElastic,
-    EaseInOutElastic,
-};
+#include <string_view>
 
-enum class LoopType { None = 0, Loop, PingPong };
+// The curves and loops of the tween components are the engine's own; the numbers are authored in
+// content.
+using EaseType = platform::EaseCurve;
+using LoopType = platform::TweenLoop;
 
 // The keys and names under which the tween components hand their settings to the tween engine.
 class TweenKeys {
 public:
     TweenKeys() = delete;
 
-    static const std::array<std::string, 32> easeTypes;
-    static const std::array<std::string, 3> loopTypes;
+    static constexpr const auto& easeTypes = platform::kEaseCurveNames;
+    static constexpr const auto& loopTypes = platform::kTweenLoopNames;
 
     static constexpr const char* delay = "delay";
     static constexpr const char* time = "time";
@@ -68,6 +37,7 @@ public:
     static constexpr const char* loopType = "looptype";
     static constexpr const char* amount = "amount";
 
-    static const std::string& Ease(EaseType type) { return easeTypes[static_cast<int>(type)]; }
-    static const std::string& Loop(LoopType type) { return loopTypes[static_cast<int>(type)]; }
+    // Only the enumerations' values have a name: any other gives an empty one.
+    static std::string_view Ease(EaseType type) { return platform::easeCurveName(type); }
+    static std::string_view Loop(LoopType type) { return platform::tweenLoopName(type); }
 };

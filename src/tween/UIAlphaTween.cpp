@@ -30,16 +30,14 @@ void UIAlphaTween::apply(const float& alpha) {
     }
 }
 
-bool UIAlphaTween::runOperation(std::string_view operation,
-                                const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                        {"Stop", [this](const auto&) { Stop(); }},
-                        {"SetFrom", [this](const auto&) { SetFrom(); }},
-                        {"SetTo", [this](const auto&) { SetTo(); }},
-                    });
+const platform::OperationTable& UIAlphaTween::operations() const {
+    static const auto table =
+        platform::OperationTable::of<UIAlphaTween>({{"PlayTween", &UIAlphaTween::PlayTween},
+                                                    {"ReverseTween", &UIAlphaTween::ReverseTween},
+                                                    {"Stop", &UIAlphaTween::Stop},
+                                                    {"SetFrom", &UIAlphaTween::SetFrom},
+                                                    {"SetTo", &UIAlphaTween::SetTo}});
+    return table;
 }
 
 void UIAlphaTween::remapReferences(const platform::CloneMap& map) {

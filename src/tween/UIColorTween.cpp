@@ -13,14 +13,12 @@ void UIColorTween::apply(const platform::Color& color) {
     }
 }
 
-bool UIColorTween::runOperation(std::string_view operation,
-                                const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-                    });
+const platform::OperationTable& UIColorTween::operations() const {
+    static const auto table =
+        platform::OperationTable::of<UIColorTween>({{"PlayTween", &UIColorTween::PlayTween},
+                                                    {"ReverseTween", &UIColorTween::ReverseTween},
+                                                    {"ToggleTween", &UIColorTween::ToggleTween}});
+    return table;
 }
 
 void UIColorTween::remapReferences(const platform::CloneMap& map) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tween/StartValueTween.h"
+#include "tween/ValueTween.h"
 
 #include <string>
 

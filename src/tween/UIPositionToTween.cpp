@@ -16,12 +16,8 @@ void UIPositionToTween::SetTo() {
     To = node().anchoredPosition;
 }
 
-bool UIPositionToTween::runOperation(std::string_view operation,
-                                     const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"SetTo", [this](const auto&) { SetTo(); }},
-        });
+const platform::OperationTable& UIPositionToTween::operations() const {
+    static const auto table = platform::OperationTable::of<UIPositionToTween>(
+        {{"PlayTween", &UIPositionToTween::PlayTween}, {"SetTo", &UIPositionToTween::SetTo}});
+    return table;
 }

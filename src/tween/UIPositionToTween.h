@@ -14,7 +14,7 @@ public:
     void PlayTween(bool force) { playForward(force); }
     void SetTo();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 protected:
     // The start is not taken yet, so the node begins at (0, 0).

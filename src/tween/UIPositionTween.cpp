@@ -25,17 +25,14 @@ void UIPositionTween::apply(const platform::Vec2& position) {
     node().anchoredPosition = position;
 }
 
-bool UIPositionTween::runOperation(std::string_view operation,
-                                   const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"ReverseTween", [this](const auto& argument) { ReverseTween(flagOf(argument)); }},
-            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-            {"PlaybackTween", [this](const auto& argument) { PlaybackTween(flagOf(argument)); }},
-            {"Reset", [this](const auto&) { Reset(); }},
-            {"SetFrom", [this](const auto&) { SetFrom(); }},
-            {"SetTo", [this](const auto&) { SetTo(); }},
-        });
+const platform::OperationTable& UIPositionTween::operations() const {
+    static const auto table = platform::OperationTable::of<UIPositionTween>(
+        {{"PlayTween", &UIPositionTween::PlayTween},
+         {"ReverseTween", &UIPositionTween::ReverseTween},
+         {"ToggleTween", &UIPositionTween::ToggleTween},
+         {"PlaybackTween", &UIPositionTween::PlaybackTween},
+         {"Reset", &UIPositionTween::Reset},
+         {"SetFrom", &UIPositionTween::SetFrom},
+         {"SetTo", &UIPositionTween::SetTo}});
+    return table;
 }

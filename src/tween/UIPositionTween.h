@@ -22,7 +22,7 @@ public:
     void SetFrom();
     void SetTo();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
 
 protected:
     void start() override { apply(From); }

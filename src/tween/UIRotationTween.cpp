@@ -19,16 +19,13 @@ void UIRotationTween::apply(const platform::Vec3& degrees) {
     setWorldRotation(node(), platform::quatFromEuler(degrees));
 }
 
-bool UIRotationTween::runOperation(std::string_view operation,
-                                   const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-            {"stop", [this](const auto&) { stop(); }},
-            {"SetFrom", [this](const auto&) { SetFrom(); }},
-            {"SetTo", [this](const auto&) { SetTo(); }},
-        });
+const platform::OperationTable& UIRotationTween::operations() const {
+    static const auto table = platform::OperationTable::of<UIRotationTween>(
+        {{"PlayTween", &UIRotationTween::PlayTween},
+         {"ReverseTween", &UIRotationTween::ReverseTween},
+         {"ToggleTween", &UIRotationTween::ToggleTween},
+         {"stop", &UIRotationTween::stop},
+         {"SetFrom", &UIRotationTween::SetFrom},
+         {"SetTo", &UIRotationTween::SetTo}});
+    return table;
 }

@@ -19,20 +19,17 @@ void UIScaleTween::apply(const platform::Vec3& scale) {
     node().localScale = scale;
 }
 
-bool UIScaleTween::runOperation(std::string_view operation,
-                                const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-            {"ResetPositions", [this](const auto&) { ResetPositions(); }},
-            {"SetAsReversed", [this](const auto&) { SetAsReversed(); }},
-            {"Pause", [this](const auto&) { Pause(); }},
-            {"Resume", [this](const auto&) { Resume(); }},
-            {"Stop", [this](const auto&) { Stop(); }},
-            {"SetFrom", [this](const auto&) { SetFrom(); }},
-            {"SetTo", [this](const auto&) { SetTo(); }},
-        });
+const platform::OperationTable& UIScaleTween::operations() const {
+    static const auto table = platform::OperationTable::of<UIScaleTween>(
+        {{"PlayTween", &UIScaleTween::PlayTween},
+         {"ReverseTween", &UIScaleTween::ReverseTween},
+         {"ToggleTween", &UIScaleTween::ToggleTween},
+         {"ResetPositions", &UIScaleTween::ResetPositions},
+         {"SetAsReversed", &UIScaleTween::SetAsReversed},
+         {"Pause", &UIScaleTween::Pause},
+         {"Resume", &UIScaleTween::Resume},
+         {"Stop", &UIScaleTween::Stop},
+         {"SetFrom", &UIScaleTween::SetFrom},
+         {"SetTo", &UIScaleTween::SetTo}});
+    return table;
 }

@@ -1,8 +1,7 @@
 #include "tween/UIShakeTween.h"
 
 void UIShakeTween::update() {
-    if (AutoStart && !AutoLaunched) {
-        AutoLaunched = true;
+    if (gate_.takeAutoStart(AutoStart)) {
         PlayTween();
     }
 }
@@ -26,12 +25,10 @@ void UIShakeTween::shake(ShakeTrack& track, platform::ShakeKind kind) {
         std::move(callbacks));
 }
 
-bool UIShakeTween::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "PlayTween") {
-        PlayTween();
-        return true;
-    }
-    return false;
+const platform::OperationTable& UIShakeTween::operations() const {
+    static const auto table =
+        platform::OperationTable::of<UIShakeTween>({{"PlayTween", &UIShakeTween::PlayTween}});
+    return table;
 }
 
 void UIShakeTween::remapReferences(const platform::CloneMap& map) {

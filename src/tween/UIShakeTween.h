@@ -29,16 +29,16 @@ public:
     // Starts the shakes of the active tracks beside any still running.
     void PlayTween();
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
-    void onEnable() override { AutoLaunched = false; }
+    void onEnable() override { gate_.clear(); }
     void update() override;
     void onDisable() override { stopNodeTweens(); }
 
 private:
     void shake(ShakeTrack& track, platform::ShakeKind kind);
 
-    bool AutoLaunched = false;
+    RunGate gate_;
 };

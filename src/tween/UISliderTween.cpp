@@ -6,3 +6,9 @@ void UISliderTween::resetDisplay() {
     }
     show(StartValue);
 }
+
+void UISliderToTween::resetDisplay() {
+    if (_slider) {
+        _currentValue = _slider->value();
+    }
+}

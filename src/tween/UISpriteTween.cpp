@@ -39,14 +39,12 @@ void UISpriteTween::show(int position) {
     }
 }
 
-bool UISpriteTween::runOperation(std::string_view operation,
-                                 const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-                    });
+const platform::OperationTable& UISpriteTween::operations() const {
+    static const auto table =
+        platform::OperationTable::of<UISpriteTween>({{"PlayTween", &UISpriteTween::PlayTween},
+                                                     {"ReverseTween", &UISpriteTween::ReverseTween},
+                                                     {"ToggleTween", &UISpriteTween::ToggleTween}});
+    return table;
 }
 
 void UISpriteTween::remapReferences(const platform::CloneMap& map) {

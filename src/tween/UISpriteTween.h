@@ -21,7 +21,7 @@ public:
     void ReverseTween() { playReverse(false); }
     void ToggleTween() { toggle(); }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -37,14 +37,12 @@ void UITransformToObjectTween::apply(const float& factor) {
     setWorldRotation(node(), glm::normalize(glm::lerp(OriginalRotation, Target->rotation(), v)));
 }
 
-bool UITransformToObjectTween::runOperation(std::string_view operation,
-                                            const platform::OperationArgument& arg) {
-    return runNamed(operation, arg,
-                    {
-                        {"PlayTween", [this](const auto&) { PlayTween(); }},
-                        {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-                        {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-                    });
+const platform::OperationTable& UITransformToObjectTween::operations() const {
+    static const auto table = platform::OperationTable::of<UITransformToObjectTween>(
+        {{"PlayTween", &UITransformToObjectTween::PlayTween},
+         {"ReverseTween", &UITransformToObjectTween::ReverseTween},
+         {"ToggleTween", &UITransformToObjectTween::ToggleTween}});
+    return table;
 }
 
 void UITransformToObjectTween::remapReferences(const platform::CloneMap& map) {

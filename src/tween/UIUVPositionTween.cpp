@@ -26,21 +26,18 @@ void UIUVPositionTween::apply(const platform::Vec2& position) {
     }
 }
 
-bool UIUVPositionTween::runOperation(std::string_view operation,
-                                     const platform::OperationArgument& arg) {
-    return runNamed(
-        operation, arg,
-        {
-            {"PlayTween", [this](const auto& argument) { PlayTween(flagOf(argument)); }},
-            {"ReverseTween", [this](const auto&) { ReverseTween(); }},
-            {"ToggleTween", [this](const auto&) { ToggleTween(); }},
-            {"ResetPositions", [this](const auto&) { ResetPositions(); }},
-            {"Pause", [this](const auto&) { Pause(); }},
-            {"Resume", [this](const auto&) { Resume(); }},
-            {"Stop", [this](const auto&) { Stop(); }},
-            {"SetFrom", [this](const auto&) { SetFrom(); }},
-            {"SetTo", [this](const auto&) { SetTo(); }},
-        });
+const platform::OperationTable& UIUVPositionTween::operations() const {
+    static const auto table = platform::OperationTable::of<UIUVPositionTween>(
+        {{"PlayTween", &UIUVPositionTween::PlayTween},
+         {"ReverseTween", &UIUVPositionTween::ReverseTween},
+         {"ToggleTween", &UIUVPositionTween::ToggleTween},
+         {"ResetPositions", &UIUVPositionTween::ResetPositions},
+         {"Pause", &UIUVPositionTween::Pause},
+         {"Resume", &UIUVPositionTween::Resume},
+         {"Stop", &UIUVPositionTween::Stop},
+         {"SetFrom", &UIUVPositionTween::SetFrom},
+         {"SetTo", &UIUVPositionTween::SetTo}});
+    return table;
 }
 
 void UIUVPositionTween::remapReferences(const platform::CloneMap& map) {

@@ -28,16 +28,18 @@ void ValueTween::onRunCompleted() {
     setRunStart(_endValue);
 }
 
-bool ValueTween::runOperation(std::string_view operation, const platform::OperationArgument& arg) {
-    if (operation == "PlayTween") {
-        if (auto end = numberOf(arg)) {
-            PlayTween(*end);
-        }
-        return true;
-    }
-    return false;
+const platform::OperationTable& ValueTween::operations() const {
+    static const auto table =
+        platform::OperationTable::of<ValueTween>({{"PlayTween", &ValueTween::PlayTween}});
+    return table;
 }
 
 void ValueTween::remapReferences(const platform::CloneMap& map) {
     remapEvents(map, OnStart, OnCompleted);
+}
+
+const platform::OperationTable& StartValueTween::operations() const {
+    static const auto table = platform::OperationTable::of<StartValueTween>(
+        ValueTween::operations(), {{"AddPlayTween", &StartValueTween::AddPlayTween}});
+    return table;
 }

@@ -16,7 +16,7 @@ public:
 
     void PlayTween(float endValue);
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:
@@ -41,4 +41,22 @@ private:
 
     bool isPlaying = false;
     float _endValue = 0;
+};
+
+// A value tween whose runs start from an authored value, which each completed run moves to where
+// it ended; a run can also go by an amount from there.
+class StartValueTween : public ValueTween {
+public:
+    float StartValue = 0;
+
+    void AddPlayTween(float ammount) { PlayTween(StartValue + ammount); }
+
+    const platform::OperationTable& operations() const override;
+
+protected:
+    StartValueTween() = default;
+    StartValueTween(const StartValueTween&) = default;
+
+    float runStart() const override { return StartValue; }
+    void setRunStart(float value) override { StartValue = value; }
 };

@@ -25,7 +25,6 @@ void BlinkLumito::show(bool open) {
 
 const platform::OperationTable& BlinkLumito::operations() const {
     static const auto table = platform::OperationTable::of<BlinkLumito>(
-        "BlinkLumito",
         {{"OpenEyes", &BlinkLumito::OpenEyes}, {"CloseEyes", &BlinkLumito::CloseEyes}});
     return table;
 }

@@ -29,11 +29,11 @@ void IconButton::showBorder(bool shown) {
 }
 
 const platform::OperationTable& IconButton::operations() const {
-    static const auto table = platform::OperationTable::of<IconButton>(
-        "IconButton", {{"SetupButton", &IconButton::SetupButton},
-                       {"OnPressed", &IconButton::OnPressed},
-                       {"OnRelease", &IconButton::OnRelease},
-                       {"OnClicked", &IconButton::OnClicked}});
+    static const auto table =
+        platform::OperationTable::of<IconButton>({{"SetupButton", &IconButton::SetupButton},
+                                                  {"OnPressed", &IconButton::OnPressed},
+                                                  {"OnRelease", &IconButton::OnRelease},
+                                                  {"OnClicked", &IconButton::OnClicked}});
     return table;
 }
 

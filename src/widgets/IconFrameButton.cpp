@@ -33,7 +33,7 @@ void IconFrameButton::paint(const platform::Color& frames, const platform::Color
 
 const platform::OperationTable& IconFrameButton::operations() const {
     static const auto table = platform::OperationTable::of<IconFrameButton>(
-        "IconFrameButton", {{"SetSelected", &IconFrameButton::SetSelected}});
+        {{"SetSelected", &IconFrameButton::SetSelected}});
     return table;
 }
 

@@ -40,7 +40,7 @@ void ImageLerp::show() {
 
 const platform::OperationTable& ImageLerp::operations() const {
     static const auto table = platform::OperationTable::of<ImageLerp>(
-        "ImageLerp", {{"Value", [](ImageLerp& lerp, float value) { lerp.Value(value); }}});
+        {{"Value", [](ImageLerp& lerp, float value) { lerp.Value(value); }}});
     return table;
 }
 

@@ -47,7 +47,7 @@ void SliderLerp::update() {
 
 const platform::OperationTable& SliderLerp::operations() const {
     static const auto table = platform::OperationTable::of<SliderLerp>(
-        "SliderLerp", {{"launchAction", &SliderLerp::launchAction}, {"init", &SliderLerp::init}});
+        {{"launchAction", &SliderLerp::launchAction}, {"init", &SliderLerp::init}});
     return table;
 }
 

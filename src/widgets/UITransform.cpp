@@ -80,14 +80,14 @@ void UITransform::Exit() {
 }
 
 const platform::OperationTable& UITransform::operations() const {
-    static const auto table = platform::OperationTable::of<UITransform>(
-        "UITransform", {{"DoPosition", &UITransform::DoPosition},
-                        {"UndoPosition", &UITransform::UndoPosition},
-                        {"DoScale", &UITransform::DoScale},
-                        {"UndoScale", &UITransform::UndoScale},
-                        {"DoRotation", &UITransform::DoRotation},
-                        {"UndoRotation", &UITransform::UndoRotation},
-                        {"Enter", &UITransform::Enter},
-                        {"Exit", &UITransform::Exit}});
+    static const auto table =
+        platform::OperationTable::of<UITransform>({{"DoPosition", &UITransform::DoPosition},
+                                                   {"UndoPosition", &UITransform::UndoPosition},
+                                                   {"DoScale", &UITransform::DoScale},
+                                                   {"UndoScale", &UITransform::UndoScale},
+                                                   {"DoRotation", &UITransform::DoRotation},
+                                                   {"UndoRotation", &UITransform::UndoRotation},
+                                                   {"Enter", &UITransform::Enter},
+                                                   {"Exit", &UITransform::Exit}});
     return table;
 }

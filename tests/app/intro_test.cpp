@@ -4,9 +4,11 @@
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
 #include "localisation/TrSoundsData.h"
+#include "localisation/TrText.h"
 #include "localisation/Translation.h"
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 
@@ -27,8 +29,6 @@ private:
 class IntroTest : public testsupport::EngineTest {
 protected:
     IntroTest() {
-        SGamePackageSave::DestroyInstance();
-        Translation::DestroyInstance();
         voices = std::make_shared<TrSoundsData>();
         engine.scenes().registerScene(10, "Start", [this](platform::Scene& s) {
             s.root().createChild("Intro").addComponent<Intro>().voices = voices;
@@ -36,10 +36,6 @@ protected:
         engine.scenes().registerScene(1, "Main", [this](platform::Scene& s) {
             s.root().createChild("Main").addComponent<FirstSeen>(mainFrame);
         });
-    }
-    ~IntroTest() override {
-        SGamePackageSave::DestroyInstance();
-        Translation::DestroyInstance();
     }
 
     void start(platform::SystemLanguage system, int storedLanguage = 0) {
@@ -66,6 +62,25 @@ TEST_F(IntroTest, FirstRunOnAFrenchDeviceSelectsFrenchAndSilencesTheVoices) {
     EXPECT_EQ(backend.headlessDevice().vSyncCount, 0);
     EXPECT_FALSE(backend.headlessDevice().multiTouch);
     EXPECT_FALSE(platform::files::exists(dataDir() + "/SaveGame.dat")) << "reaches the file later";
+}
+
+TEST_F(IntroTest, TheStartScreensTextsShowTheSavedLanguageFromTheFirstFrame) {
+    platform::Text* title = nullptr;
+    // The title comes before the start-up component, so it is laid out first.
+    engine.scenes().registerScene(11, "Titled", [&](platform::Scene& s) {
+        platform::Node& node = s.root().createChild("Title");
+        title = &node.addComponent<platform::Text>();
+        node.addComponent<TrText>().stringId = "game_title";
+        s.root().createChild("Intro").addComponent<Intro>().voices = voices;
+    });
+    backend.headlessDevice().language = platform::SystemLanguage::English;
+    platform::files::writeAtomic(dataDir() + "/SaveGame.dat",
+                                 platform::base64::encode("{\"langSelected\":1}"));
+    engine.scenes().loadScene(11);
+    frames(1);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), Translation::GetInstance().getString("game_title"));
+    EXPECT_EQ(title->text(), "Pequeñas Formas");
 }
 
 TEST_F(IntroTest, ClosingTheWindowOrLeavingTheAppSavesTheProgress) {

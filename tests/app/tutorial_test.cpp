@@ -2,18 +2,17 @@
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
 #include "platform/core/base64.h"
+#include "platform/core/trace.h"
 #include "platform/files/files.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 class TutorialTest : public testsupport::EngineTest {
 protected:
-    TutorialTest() { SGamePackageSave::DestroyInstance(); }
-    ~TutorialTest() override { SGamePackageSave::DestroyInstance(); }
-
     Tutorial& makeTutorial(int stepCount) {
         platform::Node& node = root().createChild("Tutorial");
         node.setActive(false);
@@ -67,6 +66,25 @@ TEST_F(TutorialTest, FinishedTutorialStaysHiddenOnLaterRuns) {
     EXPECT_FALSE(t.visible);
     EXPECT_TRUE(shownSteps(t).empty());
     EXPECT_FALSE(Tutorial::isAt(0)) << "no screen action can move it";
+}
+
+TEST_F(TutorialTest, NextStepAfterTheCloseNeitherCountsNorSavesAgain) {
+    SGamePackageSave::GetInstance();
+    auto& t = makeTutorial(2);
+    frames(1);
+    std::vector<std::string> trace;
+    platform::Trace::setSink([&](const std::string& line) { trace.push_back(line); });
+    t.NextStep();
+    t.NextStep();
+    ASSERT_FALSE(t.visible);
+    t.NextStep();
+    t.NextStep();
+    platform::Trace::setSink(nullptr);
+    EXPECT_EQ(t.CurrentStep, 2);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.ends_with(" save"); }),
+              1);
+    EXPECT_TRUE(shownSteps(t).empty());
 }
 
 } // namespace

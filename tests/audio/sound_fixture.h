@@ -26,14 +26,6 @@ protected:
     std::string playing(int i) {
         return fx(i).isPlaying() && fx(i).clip ? fx(i).clip->name : std::string("-");
     }
-    // The clips started so far, in order.
-    std::vector<std::string> heard() const {
-        std::vector<std::string> names;
-        for (const auto& s : backend.headlessAudio().started()) {
-            names.push_back(s.clip);
-        }
-        return names;
-    }
 
     std::shared_ptr<SoundsData> bank;
 };

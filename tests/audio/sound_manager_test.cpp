@@ -64,6 +64,31 @@ TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {
     EXPECT_FALSE(manager().musicChannel().isPlaying());
 }
 
+TEST_F(SoundTest, MusicDucksUnderAVoiceAndComesBackAfterIt) {
+    using SoundManager::SSoundManager;
+    manager().setVolumeMusic(0.5f);
+    manager().playMusic(bank->getAudioClip(4), true);
+    manager().playSoundFX(bank->getAudioClip(1), false, 1);
+    frames(5);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.5f) << "an effect leaves the music be";
+
+    manager().playVoice(bank->getAudioClip(0), false, 1);
+    frames(1);
+    const float easing = manager().musicChannel().volume();
+    EXPECT_LT(easing, 0.5f);
+    EXPECT_GT(easing, 0.5f * SSoundManager::kDuckedMusicGain) << "no jump down";
+    seconds(SSoundManager::kDuckSeconds);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.5f * SSoundManager::kDuckedMusicGain);
+    manager().setVolumeMusic(0.8f);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.8f * SSoundManager::kDuckedMusicGain)
+        << "a new music volume stays ducked while the voice goes on";
+
+    seconds(1.0 - SSoundManager::kDuckSeconds); // the voice's clip lasts 1 s
+    EXPECT_LT(manager().musicChannel().volume(), 0.8f) << "it comes back gently";
+    seconds(SSoundManager::kUnduckSeconds + 0.05);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.8f);
+}
+
 TEST_F(SoundTest, ManagerLivesOnOnePersistentNodeWithFourChannels) {
     auto& first = manager();
     EXPECT_EQ(&manager(), &first);

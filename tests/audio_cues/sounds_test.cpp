@@ -1,6 +1,6 @@
 #include "audio/SSoundManager.h"
 #include "audio/UISound.h"
-#include "audio/cues/Sounds.h"
+#include "audio_cues/Sounds.h"
 #include "content/ShapeModel.h"
 #include "localisation/Translation.h"
 #include "localisation/UITrSound.h"
@@ -18,7 +18,6 @@ namespace {
 class SoundsTest : public testsupport::EngineTest {
 protected:
     SoundsTest() {
-        Translation::DestroyInstance();
         auto effects = std::make_shared<SoundsData>();
         for (int i = 0; i < 9; ++i) {
             const std::string name = "fx" + std::to_string(i);
@@ -82,17 +81,8 @@ protected:
         sounds->sideStopped = [this] { sideEnds.push_back(now()); };
         sounds->puzzleStopped = [this] { winEnds.push_back(now()); };
     }
-    ~SoundsTest() override { Translation::DestroyInstance(); }
-
     void select(Translation::Language language) {
         Translation::GetInstance().SetSelectedLanguage(language);
-    }
-    std::vector<std::string> heard() const {
-        std::vector<std::string> names;
-        for (const auto& s : backend.headlessAudio().started()) {
-            names.push_back(s.clip);
-        }
-        return names;
     }
 
     std::shared_ptr<TrSoundsData> voices;

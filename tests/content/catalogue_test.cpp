@@ -1,5 +1,5 @@
 #include "content/ShapeModel.h"
-#include "platform/core/log.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@
 namespace {
 
 TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
-    platform::LogCapture log;
+    testsupport::LogCapture log;
     const auto json = nlohmann::json::parse(R"({"data": [
         {"idx": 7, "name": "figure_cat", "type": 0, "canFly": false, "audio": "figure_cat"},
         "oops",
@@ -23,6 +23,20 @@ TEST(ShapeModel, ReadsRecordsInOrderAndKeepsBadEntriesInTheirPlace) {
     EXPECT_FALSE(model->contains(3));
     EXPECT_FALSE(model->contains(-1));
     EXPECT_EQ(ShapeModel::fromJson(nlohmann::json::parse("{}")), nullptr);
+}
+
+TEST(ShapeModel, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestOfTheRecord) {
+    testsupport::LogCapture log;
+    const auto json = nlohmann::json::parse(
+        R"({"data": [{"name": "figure_cat", "canFly": 0, "size": "big", "audio": null}]})");
+    auto model = ShapeModel::fromJson(json, "catalogue.json");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->data[0].name, "figure_cat");
+    EXPECT_FALSE(model->data[0].canFly);
+    EXPECT_FLOAT_EQ(model->data[0].size, 1);
+    EXPECT_EQ(model->data[0].audio, "");
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                             "catalogue.json, record 0: \"canFly\" is not a boolean"));
 }
 
 TEST(ShapeModel, HoldsAtMostFortyFigures) {

@@ -27,13 +27,8 @@ std::string freshJson() {
 class SaveTest : public testsupport::EngineTest {
 protected:
     SaveTest() {
-        SGamePackageSave::DestroyInstance();
         SSaveLoad::loadFinish = [this] { ++reports; };
         record = &SGamePackageSave::GetInstance();
-    }
-    ~SaveTest() override {
-        SSaveLoad::loadFinish = nullptr;
-        SGamePackageSave::DestroyInstance();
     }
 
     std::string path() const { return dataDir() + "/SaveGame.dat"; }
@@ -121,8 +116,6 @@ TEST_F(SaveTest, DamagedFileKeepsDefaultsIsMovedAsideAndStillReports) {
         {"bad UTF-8", base64::encode("{\"tutorial\":false,\"x\":\"\xc0\xaf\"}")},
         {"bad JSON", base64::encode("{\"tutorial\":false")},
         {"not an object", base64::encode("[false]")},
-        {"wrong type", base64::encode("{\"tutorial\":false,\"langSelected\":\"fr\"}")},
-        {"wrong entry type", base64::encode("{\"tutorial\":false,\"shapes\":[true,1]}")},
     };
     for (const auto& [what, content] : cases) {
         SCOPED_TRACE(what);
@@ -140,6 +133,40 @@ TEST_F(SaveTest, DamagedFileKeepsDefaultsIsMovedAsideAndStillReports) {
         EXPECT_FALSE(files::exists(path()));
         EXPECT_EQ(files::readAll(path() + ".bad"), content) << "nothing is lost";
     }
+}
+
+TEST_F(SaveTest, AKeyOfTheWrongTypeKeepsOnlyItsOwnField) {
+    // Apart from the bad key, each file holds figure 1 done, the tutorial over and French.
+    const std::pair<std::string, std::string> cases[] = {
+        {"shapes", R"({"shapes":[false,1],"tutorial":false,"langSelected":7})"},
+        {"tutorial", R"({"shapes":[false,true],"tutorial":"no","langSelected":7})"},
+        {"langSelected", R"({"shapes":[false,true],"tutorial":false,"langSelected":"fr"})"},
+        {"langSelected", R"({"shapes":[false,true],"tutorial":false,"langSelected":4294967296})"},
+    };
+    for (const auto& [bad, json] : cases) {
+        SCOPED_TRACE(json);
+        SGamePackageSave::DestroyInstance();
+        record = &SGamePackageSave::GetInstance();
+        writeFile(base64::encode(json));
+        log.clear();
+        SSaveLoad::load(false);
+        EXPECT_EQ(record->shapes[1], bad != "shapes");
+        EXPECT_EQ(record->tutorial, bad == "tutorial");
+        EXPECT_EQ(record->langSelected, bad == "langSelected" ? -1 : 7);
+        EXPECT_TRUE(log.contains(LogLevel::Warning,
+                                 "Save file: \"" + bad + "\" has a value of the wrong type"));
+        EXPECT_TRUE(files::exists(path())) << "a readable file stays where it is";
+        EXPECT_FALSE(files::exists(path() + ".bad"));
+    }
+}
+
+TEST_F(SaveTest, ASaveFileEndingInALineBreakKeepsItsProgress) {
+    writeFile(base64::encode("{\"shapes\":[true],\"tutorial\":false,\"langSelected\":3}") + "\n");
+    SSaveLoad::load(false);
+    EXPECT_TRUE(record->shapes[0]);
+    EXPECT_FALSE(record->tutorial);
+    EXPECT_EQ(record->langSelected, 3);
+    EXPECT_FALSE(files::exists(path() + ".bad"));
 }
 
 TEST_F(SaveTest, FailedSaveLeavesThePreviousFileWholeAndLogsAnError) {

@@ -106,4 +106,29 @@ TEST(Executable, OpensARealWindowUnderXvfb) {
     EXPECT_EQ((*tree)[0]["rect"]["width"], 1280.0);
 }
 
+// Full screen on an X server without a window manager: nothing but the game can make its window
+// as big as the screen it lays out for.
+TEST(Executable, FullScreenWindowCoversTheScreenWithoutAWindowManager) {
+    if (GameRun::shell("command -v xvfb-run > /dev/null 2>&1 && command -v xwininfo > /dev/null "
+                       "2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run or xwininfo is not installed (Debian packages xvfb and "
+                        "x11-utils); scripts/install-deps installs them";
+    }
+    GameRun run = GameRun::emptyFolder();
+    const std::string folder = run.folder();
+    GameRun::shell("printf 'wait 20\\n' > " + e2e::shellQuoted(folder + "/script.txt"));
+    // Waits for the window to be mapped, measures it and ends the game.
+    const std::string measure = e2e::shellQuoted(e2e::gameExecutable()) +
+                                " --data-dir data --script script.txt & game=$!; "
+                                "for i in $(seq 100); do "
+                                "xwininfo -name 'Little Shapes' > window.txt 2>/dev/null "
+                                "&& break; sleep 0.1; done; kill $game; wait $game";
+    GameRun::shell("cd " + e2e::shellQuoted(folder) +
+                   " && SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1600x900x24' sh -c " +
+                   e2e::shellQuoted(measure) + " > out.txt 2>&1");
+    const auto window = run.file("window.txt").value_or("");
+    EXPECT_THAT(window, HasSubstr("Width: 1600")) << window << run.file("out.txt").value_or("");
+    EXPECT_THAT(window, HasSubstr("Height: 900"));
+}
+
 } // namespace

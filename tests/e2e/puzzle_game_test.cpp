@@ -28,9 +28,9 @@ std::string captionIn(const nlohmann::json& tree) {
 }
 
 // The first figure of the catalogue, the cat, has five pieces; each goes to the slot of the
-// same number.
+// same number. Its card is the first of the collection.
 std::string buildTheCat(double waitAfterEach) {
-    std::string script = "wait 1\n";
+    std::string script = "wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n";
     for (int i = 0; i < 5; ++i) {
         script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) + "\n";
         script += "wait " + std::to_string(waitAfterEach) + "\n";
@@ -103,8 +103,9 @@ TEST(PuzzleGame, FindsItsAssetsBesideTheExecutableFromAnyFolder) {
     const auto tree = run.json("tree.json");
     ASSERT_TRUE(tree);
     EXPECT_TRUE(std::any_of(tree->begin(), tree->end(), [](const nlohmann::json& node) {
-        return node["path"].get<std::string>().ends_with("Tray/Piece0");
-    })) << "the cat's puzzle is built";
+        return node["path"].get<std::string>().ends_with("MainMenu/Title") &&
+               node.value("text", "") == "Little Shapes";
+    })) << "the menu shows its title from the baked texts";
 }
 
 } // namespace

@@ -32,7 +32,6 @@ protected:
     })";
 
     TranslationTest() { useTable(kTable); }
-    ~TranslationTest() override { Translation::DestroyInstance(); }
 
     // Starts a fresh singleton on the given table text; an empty text means no table at all.
     Translation& useTable(const std::string& json) {

@@ -34,7 +34,8 @@ TEST_F(TranslationTest, LanguageWithoutARecordLooksUpEnglishButKeepsTheSelection
 
 TEST_F(TranslationTest, UnchosenLanguageIsResolvedFromTheSystemOnFirstUse) {
     const std::tuple<SystemLanguage, Translation::Language, const char*> cases[] = {
-        {SystemLanguage::Indonesian, Translation::LNG_HI, "hi"},
+        {SystemLanguage::Hindi, Translation::LNG_HI, "hi"},
+        {SystemLanguage::Indonesian, Translation::LNG_EN, "en"},
         {SystemLanguage::ChineseTraditional, Translation::LNG_EN, "en"},
         {SystemLanguage::Chinese, Translation::LNG_EN, "en"},
         {SystemLanguage::ChineseSimplified, Translation::LNG_CH, "en"},
@@ -52,6 +53,7 @@ TEST_F(TranslationTest, UnchosenLanguageIsResolvedFromTheSystemOnFirstUse) {
         EXPECT_EQ(tr().getSystemLanguage(), code);
     }
     EXPECT_EQ(Translation::languageToString(SystemLanguage::Indonesian), "en");
+    EXPECT_EQ(Translation::languageToString(SystemLanguage::Hindi), "hi");
     EXPECT_EQ(Translation::languageToString(SystemLanguage::Turkish), "tk");
     EXPECT_EQ(Translation::languageToString(SystemLanguage::ChineseSimplified), "zh");
 }
@@ -71,6 +73,8 @@ TEST_F(TranslationTest, ByLanguageLookupDoesNotTouchTheSelection) {
     tr().SetSelectedLanguage(Translation::LNG_ES);
     EXPECT_EQ(tr().getStringByLanguage("gap", SystemLanguage::German), "gap")
         << "an empty row gives the key here";
+    EXPECT_EQ(tr().getStringByLanguage("hello", SystemLanguage::German), "Hello!")
+        << "a row without text falls back to English first";
     EXPECT_EQ(tr().getStringByLanguage("hello", SystemLanguage::English), "Hello!");
     EXPECT_EQ(tr().getStringByLanguage("gap", SystemLanguage::English), "Gap");
     EXPECT_EQ(tr().getStringByLanguage("zzz", SystemLanguage::English), "zzz");

@@ -175,9 +175,21 @@ TEST_F(MyLineRendererTest, ShortSegmentsKeepTheirSquareEnds) {
                           {{{6.5f, 0}, {1.5f, 0}, {1.5f, 10}, {6.5f, 10}}}});
 }
 
-TEST_F(MyLineRendererTest, ClosedOutlineHasNoJoinWhereItsEndsMeet) {
+TEST_F(MyLineRendererTest, ClosedOutlineIsJoinedWhereItsEndsMeetOnceItIsWhole) {
     line.m_points = std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
-    EXPECT_EQ(build().vertices.size(), 4 * 4 + 3 * 4u);
+    EXPECT_EQ(build().vertices.size(), 4 * 4 + 4 * 4u) << "a bevel at all four corners";
+
+    line.LineJoins = MyLineRenderer::JoinType::Miter;
+    const MeshData mitred = build();
+    ASSERT_EQ(mitred.vertices.size(), 16u);
+    // The first segment starts, and the last one ends, on the corner's miter points.
+    EXPECT_EQ(mitred.vertices[0].position, Vec2(-1, -1));
+    EXPECT_EQ(mitred.vertices[1].position, Vec2(1, 1));
+    EXPECT_EQ(mitred.vertices[14].position, Vec2(1, 1));
+    EXPECT_EQ(mitred.vertices[15].position, Vec2(-1, -1));
+
+    line.bezierSegmentsDraw = 0.75f; // while it is traced, its start stays square
+    EXPECT_EQ(build().vertices[0].position, Vec2(0, -1));
 }
 
 TEST_F(MyLineRendererTest, MeshLimitOf64000Vertices) {

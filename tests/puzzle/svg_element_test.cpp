@@ -16,6 +16,8 @@ using platform::Vec2;
 
 namespace {
 
+// The outline's authored colour.
+const Color kOutline{0.1f, 0.2f, 0.3f, 1};
 // A closed outline authored with one segment per side.
 const std::vector<Vec2> kSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
 
@@ -35,8 +37,10 @@ protected:
         node.setActive(false);
         if (withGraphic && type == SVGElement::CIRCLE) {
             circle = &node.addComponent<platform::CirclePrimitive>();
+            circle->color = kOutline;
         } else if (withGraphic) {
             line = &node.addComponent<MyLineRenderer>();
+            line->color = kOutline;
             line->m_points = kSquare;
             line->bezierSegmentsDraw = 0;
         }
@@ -97,6 +101,7 @@ TEST_F(SVGElementTest, ShapeTypesKeepTheirNumbersAndSides) {
 
 TEST_F(SVGElementTest, SquareTracesFourSidesOfAQuarterSecondEach) {
     SVGElement& element = makeElement(SVGElement::SQUARE);
+    element.isPlaced = true;
     continueAfterEachSide(element);
     element.AnimateShape();
     step(40);
@@ -112,7 +117,7 @@ TEST_F(SVGElementTest, SquareTracesFourSidesOfAQuarterSecondEach) {
         EXPECT_EQ(sides[i].drawn, expected[i].drawn);
     }
     EXPECT_EQ(ends, std::vector<int>{28}) << "the last side's continuation ends the outline";
-    EXPECT_EQ(line->color, Color::clear());
+    EXPECT_EQ(line->color, Color::clear()) << "the placed piece's slot shows the piece alone";
     EXPECT_FALSE(element.isTracing());
 }
 
@@ -193,6 +198,7 @@ TEST_F(SVGElementTest, TracingTimesPerShape) {
 
 TEST_F(SVGElementTest, CircleIsTracedInOneSecondWithTheArcGrowing) {
     SVGElement& element = makeElement(SVGElement::CIRCLE);
+    element.isPlaced = true;
     continueAfterEachSide(element);
     element.AnimateShape();
     circle->clearDirty();
@@ -223,27 +229,31 @@ TEST_F(SVGElementTest, SelectionThickensTheOutlineAtItsNextRebuild) {
     EXPECT_EQ(circle->Thickness, SVGElement::kUnselectedThickness);
 }
 
-TEST_F(SVGElementTest, EndedOutlineStaysTransparentWhenTracedAgain) {
-    SVGElement& element = makeElement(SVGElement::TRIANGLE);
-    line->color = {0.1f, 0.2f, 0.3f, 1};
-    element.AnimateShape();
-    step(2);
-    element.AnimationEnded();
-    EXPECT_FALSE(element.isTracing());
-    EXPECT_EQ(line->color, Color::clear());
-    const float drawnAtEnd = line->bezierSegmentsDraw;
-    step(10);
-    EXPECT_EQ(line->bezierSegmentsDraw, drawnAtEnd) << "an ended outline stops growing";
+TEST_F(SVGElementTest, EndingKeepsAnOpenSlotsOutlineAndClearsOnlyAPlacedPiecesOne) {
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "placed" : "open");
+        SVGElement& element = makeElement(SVGElement::TRIANGLE);
+        element.isPlaced = placed;
+        element.AnimateShape();
+        step(2);
+        element.AnimationEnded();
+        EXPECT_FALSE(element.isTracing());
+        EXPECT_EQ(line->color, placed ? Color::clear() : kOutline);
+        const float drawnAtEnd = line->bezierSegmentsDraw;
+        step(10);
+        EXPECT_EQ(line->bezierSegmentsDraw, drawnAtEnd) << "an ended outline stops growing";
 
-    // Tracing it again times and reports the sides as before, invisibly.
-    continueAfterEachSide(element);
-    frame = 0;
-    element.AnimateShape();
-    step(27);
-    ASSERT_EQ(sides.size(), 3u);
-    EXPECT_EQ(sides[2].frame, 27);
-    EXPECT_EQ(ends, std::vector<int>{27});
-    EXPECT_EQ(line->color, Color::clear());
+        // Tracing it again draws in the outline's colour, whatever happened before.
+        continueAfterEachSide(element);
+        sides.clear();
+        ends.clear();
+        frame = 0;
+        element.AnimateShape();
+        EXPECT_EQ(line->color, kOutline);
+        step(27);
+        ASSERT_EQ(sides.size(), 3u);
+        EXPECT_EQ(ends, std::vector<int>{27});
+    }
 }
 
 TEST_F(SVGElementTest, UnknownElementDoesNothingAndCannotBeSelected) {
@@ -276,7 +286,7 @@ TEST_F(SVGElementTest, MissingGraphicIsReportedAndNothingBreaks) {
     EXPECT_EQ(reports, 1) << "the timing still runs";
     element.Selected(true);
     element.AnimationEnded();
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "SVGElement on slot has no outline to clear"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "SVGElement on slot has no outline to paint"));
 
     SVGElement& ring = makeElement(SVGElement::CIRCLE, false);
     EXPECT_FALSE(ring.canTrace());

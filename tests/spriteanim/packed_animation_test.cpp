@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -115,6 +117,22 @@ TEST_F(PackedAnimationTest, SwitchingTakesEffectAtTheNextTickWithTheNewPassCount
 
     player->anim("fly"); // unknown: nothing changes
     EXPECT_EQ(player->anim(), "walk");
+}
+
+TEST_F(PackedAnimationTest, SwitchingFromALoopListenerToAnEndlessAnimationKeepsPlaying) {
+    // The way a figure lands from a single "stop" pass into its endless "walk".
+    player->animations = {{"stop", 0, 1, 1}, {"walk", 6, 7, 0}};
+    player->AnimationLoop.addListener([this] {
+        if (player->anim() == "stop") {
+            player->anim("walk");
+        }
+    });
+    figure.setActive(true);
+    run(25);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "ended"), 0);
+    const auto names = shown();
+    ASSERT_GE(names.size(), 8u) << "the walk goes on";
+    EXPECT_EQ(names[2], "6");
 }
 
 TEST_F(PackedAnimationTest, ShowingAgainRestartsWithTheFullPassCount) {

@@ -1,6 +1,8 @@
 #include "spriteanim/PacketImage.h"
 
+#include "platform/assets/assets.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 
 #include "support/engine_fixture.h"
 
@@ -134,6 +136,25 @@ TEST_F(PacketImageTest, AnimatedValuesPlaceByTheSpriteNotTheOverride) {
     img.overrideSprite = spriteNamed("walk");
     img.didApplyAnimationProperties();
     EXPECT_EQ(img.node().sizeDelta, Vec2(100, 40));
+}
+
+TEST_F(PacketImageTest, TrimmedFrameOfATableLandsWhereItSatInItsSourcePicture) {
+    const std::string previousRoot = Assets::instance().root();
+    Assets::instance().setRoot("tests/spriteanim");
+    auto walk = Assets::instance().load<TexturePackerFrame>("fixtures/walk");
+    Assets::instance().setRoot(previousRoot);
+    ASSERT_TRUE(walk);
+    box.sizeDelta = {64, 64};
+    auto& img = image(walk);
+    img.setSprite(spriteNamed("walk_1"));
+    img.SetPosition(false);
+    // walk_1 sat 12 pixels from the left and 6 from the top of its 64 x 64 source picture.
+    const Rect source = screenRect(box);
+    const Rect frame = screenRect(img.node());
+    const float perSourcePixel = source.width / 64;
+    EXPECT_FLOAT_EQ((frame.x - source.x) / perSourcePixel, 12);
+    EXPECT_FLOAT_EQ((source.max().y - frame.max().y) / perSourcePixel, 6);
+    EXPECT_EQ(frame.size() / perSourcePixel, Vec2(40, 50));
 }
 
 } // namespace

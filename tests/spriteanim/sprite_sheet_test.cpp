@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/sprite_sheet.h"
 #include "spriteanim/TexturePackerFrame.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     }
     ~SpriteSheetTest() override { Assets::instance().setRoot(previousRoot_); }
 
-    LogCapture log;
+    testsupport::LogCapture log;
 
 private:
     std::string previousRoot_;
@@ -38,7 +39,7 @@ TEST_F(SpriteSheetTest, FramesBecomeSpritesInTheTablesOrder) {
     // Table rectangles count y from the top of the texture, sprites from the bottom.
     EXPECT_EQ(sheet->frames[0].sprite->rect, (Rect{64, 78, 40, 50}));
     EXPECT_TRUE(sheet->frames[0].trimmed);
-    EXPECT_EQ(sheet->frames[0].spriteSourceSize, (Rect{12, 6, 40, 50}));
+    EXPECT_EQ(sheet->frames[0].spriteSourceSize, (Rect{12, -6, 40, 50}));
     EXPECT_EQ(sheet->frames[0].sourceSize, Vec2(64, 64));
     // A rotated frame lies turned in the atlas: 20 wide and 30 high there.
     EXPECT_TRUE(sheet->frames[2].rotated);
@@ -71,7 +72,7 @@ TEST_F(SpriteSheetTest, FrameTableAssetKeepsTheSourceRecords) {
     // A data asset is read sorted by name.
     EXPECT_EQ(table->frames[0].name, "walk_0");
     EXPECT_EQ(table->frames[1].name, "walk_1");
-    EXPECT_EQ(table->frames[1].spriteSourceSize, (Rect{12, 6, 40, 50}));
+    EXPECT_EQ(table->frames[1].spriteSourceSize, (Rect{12, -6, 40, 50}));
     EXPECT_EQ(table->frames[1].sourceSize, Vec2(64, 64));
 }
 

@@ -1,6 +1,4 @@
-#include "tween/PositionAxisTween.h"
-#include "tween/RotationAxisTween.h"
-#include "tween/ScaleAxisTween.h"
+#include "tween/AxisTween.h"
 
 #include "tween_fixture.h"
 

@@ -27,3 +27,9 @@ TEST(TweenKeys, EveryNameReachesTheEngineAsTheSameCurveAndLoop) {
         EXPECT_EQ(static_cast<int>(*loop), i);
     }
 }
+
+TEST(TweenKeys, ValuesOutsideTheEnumerationsHaveNoName) {
+    EXPECT_EQ(TweenKeys::Ease(static_cast<EaseType>(32)), "");
+    EXPECT_EQ(TweenKeys::Ease(static_cast<EaseType>(255)), "");
+    EXPECT_EQ(TweenKeys::Loop(static_cast<LoopType>(3)), "");
+}

@@ -1,7 +1,6 @@
 #include "tween/NumberFormat.h"
 #include "tween/UINumberTween.h"
 #include "tween/UIShakeTween.h"
-#include "tween/UISliderToTween.h"
 #include "tween/UISliderTween.h"
 
 #include "platform/graphics/slider.h"

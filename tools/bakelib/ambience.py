@@ -8,11 +8,10 @@ import random
 
 from . import audio
 from .audio import Workspace
-from .instruments import finished, noise, phrase, tone
+from .instruments import noise, phrase, tone
 
 RENDERED = 11.5  # seconds rendered
 CROSSFADE = 1.5  # seconds folded over the start; the loop lasts RENDERED - CROSSFADE
-LEVEL_DB = -9  # ambience sits under the voices and effects
 
 
 def _scattered(work: Workspace, seed: int, make_event, gap_range: tuple):
@@ -29,7 +28,7 @@ def _scattered(work: Workspace, seed: int, make_event, gap_range: tuple):
 
 def _loop(work: Workspace, layers: list):
     bed = audio.mix(work, layers)
-    return finished(work, audio.seamless_loop(work, bed, CROSSFADE), LEVEL_DB)
+    return audio.seamless_loop(work, bed, CROSSFADE)
 
 
 def _steady(work: Workspace, colour: str, filters: list):

@@ -6,6 +6,7 @@ up in a file.
 """
 
 import subprocess
+from array import array
 import zlib
 from pathlib import Path
 
@@ -107,3 +108,45 @@ def encode(source: Path, destination: Path, quality: int) -> None:
     """Ogg Vorbis, mono, 22050 Hz; the file's stem is the clip's name."""
     destination.parent.mkdir(parents=True, exist_ok=True)
     _run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial_of(destination.stem)), "-o", destination, source])
+
+
+def samples(path: Path, effects: list = ()):
+    """The clip's samples as 32-bit floats (mono, SAMPLE_RATE), after optional sox effects."""
+    command = ["sox", "-R", "-D", "-V1", str(path), "-t", "f32", "-r", str(SAMPLE_RATE), "-c", "1", "-", *effects]
+    result = subprocess.run(command, capture_output=True)
+    if result.returncode != 0:
+        raise ContentError(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace').strip()}")
+    values = array("f")
+    values.frombytes(result.stdout)
+    return values
+
+
+def wrapped_loop(work: Workspace, source: Path, loop_length: float) -> Path:
+    """The first `loop_length` seconds, with whatever rings on past them added onto the start.
+
+    Played in a loop, the result is exactly what an endless rendering of the music would be.
+    """
+    head = apply(work, source, ["trim", "0", f"{loop_length:.6f}"])
+    if length(source) <= loop_length:
+        return head
+    tail = apply(work, source, ["trim", f"{loop_length:.6f}"])
+    return mix(work, [(head, 1.0), (tail, 1.0)])
+
+
+def arranged(work: Workspace, events: list) -> Path:
+    """Clips placed at their start times, given as (seconds, clip); clips may overlap.
+
+    Each clip goes on the first track that is silent by its start, so a track is a plain
+    sequence of pauses and clips, and the tracks are summed.
+    """
+    tracks = []  # per track: its parts and the time its last clip ends
+    for start, clip in sorted(events, key=lambda event: event[0]):
+        free = next((track for track in tracks if track["end"] <= start + 1e-9), None)
+        if free is None:
+            free = {"parts": [], "end": 0.0}
+            tracks.append(free)
+        if start > free["end"]:
+            free["parts"].append(silence(work, start - free["end"]))
+        free["parts"].append(clip)
+        free["end"] = start + length(clip)
+    return mix(work, [(concat(work, track["parts"]), 1.0) for track in tracks])

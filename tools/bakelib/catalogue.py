@@ -4,14 +4,17 @@ import itertools
 import re
 from pathlib import Path
 
-from . import geometry, jsonio, paths
+from . import geometry, jsonio, palette, paths
 from .jsonio import ContentError
 
 MAX_FIGURES = 40  # the length of the saved progress array
 FIGURE_TYPES = {0: "ANIMAL", 1: "DECO", 2: "PROTA", 3: "VEHICLE"}
-PIECES_PER_FIGURE = range(3, 9)
+PIECES_PER_FIGURE = range(3, 11)
 BOARD_SIZE = 1000
-MIN_PIECE_SIZE = 40  # board units; smaller pieces are too fiddly for a small finger
+# The board is shown 680 px wide at 1280 x 800, and a finger cannot place a piece thinner than
+# 48 px there (7 mm on a 10-inch tablet): 48 / 0.68 board units.
+MIN_PIECE_WIDTH = 71
+MIN_FIGURES_PER_SHAPE = 5
 MAX_SHARED_FRACTION = 0.12  # of the smaller piece: a piece mostly covered by another cannot be tapped
 COLOR = re.compile(r"#[0-9a-f]{6}")
 RECORD_FIELDS = ("idx", "name", "type", "canFly", "size", "speed", "audio", "sfx", "pieces")
@@ -35,12 +38,15 @@ def _check_piece(where: str, piece: dict) -> None:
         raise ContentError(f"{where}: unknown shape {piece['shape']!r}")
     if not isinstance(piece["color"], str) or not COLOR.fullmatch(piece["color"]):
         raise ContentError(f"{where}: colour {piece['color']!r} is not #rrggbb in lower case")
+    if piece["color"] not in palette.ALLOWED:
+        raise ContentError(f"{where}: colour {piece['color']} is not one of the figure palette's")
     if not all(_is_number(piece[field]) for field in ("x", "y", "w", "h", "rotation")):
         raise ContentError(f"{where}: x, y, w, h and rotation must be numbers")
-    if min(piece["w"], piece["h"]) < MIN_PIECE_SIZE:
-        raise ContentError(f"{where}: smaller than {MIN_PIECE_SIZE} units")
     if piece["shape"] in ("SQUARE", "CIRCLE") and piece["w"] != piece["h"]:
         raise ContentError(f"{where}: a {piece['shape'].lower()} needs w equal to h")
+    width = geometry.min_width(geometry.outline(piece))
+    if width < MIN_PIECE_WIDTH:
+        raise ContentError(f"{where}: only {width:.0f} units across, thinner than {MIN_PIECE_WIDTH}")
     for x, y in geometry.outline(piece):
         if not (0 <= x <= BOARD_SIZE and 0 <= y <= BOARD_SIZE):
             raise ContentError(f"{where}: reaches outside the board at ({x:.0f}, {y:.0f})")
@@ -55,9 +61,21 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
             raise ContentError(
                 f"{where}: pieces {i} and {j} share {100 * shared / smaller:.0f}% of the smaller one"
             )
-    colors = [piece["color"] for piece in pieces]
-    if len(set(colors)) != len(colors):
-        raise ContentError(f"{where}: two pieces have the same colour")
+    for (i, first), (j, second) in itertools.combinations(enumerate(pieces), 2):
+        mirrored = is_mirrored_pair(first, second)
+        if mirrored and first["color"] != second["color"]:
+            raise ContentError(f"{where}: pieces {i} and {j} are a mirrored pair and need one colour")
+        if not mirrored and first["color"] == second["color"]:
+            raise ContentError(f"{where}: pieces {i} and {j} have the same colour but are no mirrored pair")
+
+
+def is_mirrored_pair(first: dict, second: dict) -> bool:
+    """Two ears, two wheels: the same piece reflected across a vertical line."""
+    if first["shape"] != second["shape"] or (first["w"], first["h"]) != (second["w"], second["h"]):
+        return False
+    if abs(first["y"] - second["y"]) > 0.5 or first["x"] == second["x"]:
+        return False
+    return first["shape"] == "CIRCLE" or (first["rotation"] + second["rotation"]) % 360 == 0
 
 
 def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> None:
@@ -97,6 +115,12 @@ def validate(catalogue: dict, text_keys: set, source: Path = paths.FIGURES_FILE)
         keys = [figure[field] for figure in figures]
         if len(set(keys)) != len(keys):
             raise ContentError(f"{source}: two figures share one {field} clip")
+    if not any(figure["canFly"] for figure in figures):
+        raise ContentError(f"{source}: no figure flies")
+    for shape in geometry.SHAPE_TYPES:
+        users = sum(any(piece["shape"] == shape for piece in figure["pieces"]) for figure in figures)
+        if users < MIN_FIGURES_PER_SHAPE:
+            raise ContentError(f"{source}: only {users} figures use a {shape.lower()}, fewer than {MIN_FIGURES_PER_SHAPE}")
 
 
 def bake(out_dir: Path, text_keys: set) -> dict:

@@ -96,3 +96,47 @@ def overlap_area(first: list, second: list) -> float:
             return 0.0
         clipped = _clip(clipped, start, end, inside_sign)
     return area(clipped) if len(clipped) >= 3 else 0.0
+
+
+def min_width(polygon: list) -> float:
+    """The narrowest extent of a convex polygon: how thin it is across its thinnest direction.
+
+    For a convex polygon the narrowest direction is always perpendicular to one of its edges.
+    """
+    narrowest = math.inf
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        if length == 0:
+            continue
+        farthest = max(abs((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0)) / length for x, y in polygon)
+        narrowest = min(narrowest, farthest)
+    return narrowest
+
+
+def _point_to_segment(point, start, end) -> float:
+    (px, py), (ax, ay), (bx, by) = point, start, end
+    dx, dy = bx - ax, by - ay
+    length_sq = dx * dx + dy * dy
+    t = 0.0 if length_sq == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length_sq))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def _bounds(polygon: list) -> tuple:
+    xs = [x for x, _ in polygon]
+    ys = [y for _, y in polygon]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def touch(first: list, second: list, gap: float) -> bool:
+    """True when two convex polygons overlap or come within `gap` of each other."""
+    a, b = _bounds(first), _bounds(second)
+    if a[0] > b[2] + gap or b[0] > a[2] + gap or a[1] > b[3] + gap or b[1] > a[3] + gap:
+        return False
+    if overlap_area(first, second) > 0:
+        return True
+    for points, edges in ((first, second), (second, first)):
+        for point in points:
+            for start, end in zip(edges, edges[1:] + edges[:1]):
+                if _point_to_segment(point, start, end) <= gap:
+                    return True
+    return False

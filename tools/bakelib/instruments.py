@@ -49,8 +49,3 @@ def pluck(work: Workspace, note: str, duration: float) -> Path:
 def chord(work: Workspace, wave: str, notes: list, duration: float, release: float = None) -> Path:
     voices = [tone(work, wave, f"{frequency(n):.3f}", duration, attack=0.01, release=release) for n in notes]
     return audio.mix(work, [(voice, 1.0 / len(voices)) for voice in voices])
-
-
-def finished(work: Workspace, source: Path, level_db: float) -> Path:
-    """Normalises a finished clip to a peak of `level_db` dBFS."""
-    return audio.apply(work, source, ["norm", f"{level_db}"])

@@ -6,7 +6,7 @@ button cues, puzzle cues, weather loops, then the figures' own sounds in catalog
 
 from pathlib import Path
 
-from . import ambience, audio, effects, figure_sounds, jsonio, music
+from . import ambience, audio, effects, figure_sounds, jsonio, loudness, music
 from .jsonio import ContentError
 
 SFX_FOLDER = "audio/sfx"
@@ -21,7 +21,7 @@ BUTTON_CUES = (
     ("button_help", effects.button_help),
 )
 
-# 0-2 slides, 3 click, 4 clack, 5-7 wins, 8 remove.
+# 0-2 slides, 3 click, 4 clack, 5-7 wins, 8 remove, 9 miss (a piece dropped away from its place).
 PUZZLE_CUES = (
     ("puzzle_slide_1", effects.puzzle_slide_1),
     ("puzzle_slide_2", effects.puzzle_slide_2),
@@ -32,6 +32,7 @@ PUZZLE_CUES = (
     ("puzzle_win_2", effects.puzzle_win_2),
     ("puzzle_win_3", effects.puzzle_win_3),
     ("puzzle_remove", effects.puzzle_remove),
+    ("puzzle_miss", effects.puzzle_miss),
 )
 
 MUSIC = ("music_main", music.music_main)
@@ -48,9 +49,9 @@ def _figure_designs(catalogue: dict) -> tuple:
     return tuple(designs)
 
 
-def _render(out_dir: Path, work: audio.Workspace, folder: str, name: str, design) -> dict:
+def _render(out_dir: Path, work: audio.Workspace, folder: str, name: str, design, target: float) -> dict:
     relative = f"{folder}/{name}.ogg"
-    audio.encode(design(work), out_dir / relative, QUALITY)
+    audio.encode(loudness.normalised(work, design(work), target), out_dir / relative, QUALITY)
     return {"name": name, "audio": relative}
 
 
@@ -60,8 +61,12 @@ def _positions(start: int, group: tuple) -> list:
 
 def bake(out_dir: Path, work: audio.Workspace, catalogue: dict) -> None:
     groups = (BUTTON_CUES, PUZZLE_CUES, ambience.WEATHER_LOOPS, _figure_designs(catalogue))
-    sounds = [_render(out_dir, work, SFX_FOLDER, name, design) for group in groups for name, design in group]
-    music_entry = _render(out_dir, work, MUSIC_FOLDER, *MUSIC)
+    sounds = [
+        _render(out_dir, work, SFX_FOLDER, name, design, loudness.EFFECT_LUFS)
+        for group in groups
+        for name, design in group
+    ]
+    music_entry = _render(out_dir, work, MUSIC_FOLDER, *MUSIC, loudness.MUSIC_LUFS)
 
     names = [sound["name"] for sound in sounds] + [music_entry["name"]]
     if len(set(names)) != len(names):

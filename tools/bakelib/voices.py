@@ -8,7 +8,7 @@ voice key from the catalogue (the figure player is filled from the catalogue at 
 import subprocess
 from pathlib import Path
 
-from . import audio, jsonio, paths
+from . import audio, jsonio, loudness, paths
 from .jsonio import ContentError
 
 VOICE_FOLDER = "audio/voices"
@@ -37,7 +37,8 @@ def _speak(work: audio.Workspace, speaker: dict, text: str) -> Path:
         raise ContentError(f"espeak-ng failed on {text!r}: {result.stderr.strip()}")
     # Trim the silence espeak-ng leaves around the words, keeping a short natural edge.
     trim = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse"]
-    return audio.apply(work, raw, [*trim, "pad", "0.03", "0.08", "norm", "-1"])
+    trimmed = audio.apply(work, raw, [*trim, "pad", "0.03", "0.08"])
+    return loudness.normalised(work, trimmed, loudness.VOICE_LUFS)
 
 
 def _clip_name(language: str, key: str) -> str:

@@ -13,12 +13,18 @@ class CatalogueTest(unittest.TestCase):
 
     def test_authored_figure_list_is_valid(self):
         catalogue.validate(self.figures, self.text_keys)
-        self.assertEqual(len(self.figures["data"]), 12)
-        self.assertTrue(any(figure["canFly"] for figure in self.figures["data"]))
+        self.assertEqual(len(self.figures["data"]), catalogue.MAX_FIGURES)
+        kinds = {figure["type"] for figure in self.figures["data"]}
+        self.assertEqual(kinds, set(catalogue.FIGURE_TYPES))
 
-    def test_every_basic_shape_appears_in_some_figure(self):
-        used = {piece["shape"] for figure in self.figures["data"] for piece in figure["pieces"]}
-        self.assertEqual(used, set(catalogue.geometry.SHAPE_TYPES))
+    def test_a_shape_in_fewer_than_five_figures_is_rejected(self):
+        figures = copy.deepcopy(self.figures)
+        for figure in figures["data"]:
+            for piece in figure["pieces"]:
+                if piece["shape"] == "PENTAGON":
+                    piece.update(shape="HEXAGON")
+        with self.assertRaisesRegex(ContentError, "pentagon"):
+            catalogue.validate(figures, self.text_keys)
 
     def broken(self, change):
         figures = copy.deepcopy(self.figures)
@@ -37,8 +43,11 @@ class CatalogueTest(unittest.TestCase):
             ("stretched circle", lambda f: f["pieces"][0].update(w=300), "w equal to h"),
             ("name without text", lambda f: f.update(name="figure_unicorn"), "has no text"),
             ("idx out of place", lambda f: f.update(idx=5), "idx"),
-            ("repeated colour", lambda f: f["pieces"][1].update(color=f["pieces"][0]["color"]), "same colour"),
-            ("colour in capitals", lambda f: f["pieces"][0].update(color="#FB8C00"), "colour"),
+            ("repeated colour", lambda f: f["pieces"][1].update(color=f["pieces"][0]["color"]), "no mirrored pair"),
+            ("mirrored ears apart", lambda f: f["pieces"][3].update(color="#0072b2"), "need one colour"),
+            ("colour in capitals", lambda f: f["pieces"][0].update(color="#E69F00"), "colour"),
+            ("colour off the palette", lambda f: f["pieces"][0].update(color="#fb8c00"), "palette"),
+            ("thin tail", lambda f: f["pieces"][4].update(w=60), "thinner than"),
             ("unknown type", lambda f: f.update(type=4), "type"),
             ("extra field", lambda f: f.update(icon="cat.png"), "unknown fields"),
         ]

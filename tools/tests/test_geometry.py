@@ -69,3 +69,19 @@ class OverlapTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class MinWidthTest(unittest.TestCase):
+    def test_the_narrowest_extent_of_each_shape(self):
+        cases = [
+            ("upright rectangle", {"shape": "RECTANGLE", "w": 80, "h": 200, "rotation": 0}, 80),
+            ("turned rectangle", {"shape": "RECTANGLE", "w": 80, "h": 200, "rotation": 35}, 80),
+            # The lowest altitude of an isosceles triangle is the one onto a slanted side.
+            ("triangle", {"shape": "TRIANGLE", "w": 100, "h": 110, "rotation": 0}, 2 * 5500 / math.hypot(50, 110)),
+            ("diamond", {"shape": "DIAMOND", "w": 100, "h": 120, "rotation": 0}, 100 * 120 / math.hypot(100, 120)),
+            ("circle", {"shape": "CIRCLE", "w": 90, "h": 90, "rotation": 0}, 90),
+        ]
+        for name, piece, expected in cases:
+            with self.subTest(name):
+                polygon = geometry.outline({"x": 500, "y": 500, **piece})
+                self.assertAlmostEqual(geometry.min_width(polygon), expected, delta=0.2)

@@ -42,6 +42,10 @@ void Tutorial::ResetTutorial() {
 }
 
 void Tutorial::NextStep() {
+    // A closed tutorial stays closed: a late call must neither count on nor save again.
+    if (!visible) {
+        return;
+    }
     if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size()) && Steps[CurrentStep]) {
         Steps[CurrentStep]->setActive(false);
     }
@@ -68,19 +72,13 @@ void Tutorial::HideClickedHand() {
     }
 }
 
-bool Tutorial::runOperation(std::string_view operation, const platform::OperationArgument&) {
-    if (operation == "NextStep") {
-        NextStep();
-    } else if (operation == "ResetTutorial") {
-        ResetTutorial();
-    } else if (operation == "CloseTutorial") {
-        CloseTutorial();
-    } else if (operation == "HideClickedHand") {
-        HideClickedHand();
-    } else {
-        return false;
-    }
-    return true;
+const platform::OperationTable& Tutorial::operations() const {
+    static const auto table =
+        platform::OperationTable::of<Tutorial>({{"NextStep", &Tutorial::NextStep},
+                                                {"ResetTutorial", &Tutorial::ResetTutorial},
+                                                {"CloseTutorial", &Tutorial::CloseTutorial},
+                                                {"HideClickedHand", &Tutorial::HideClickedHand}});
+    return table;
 }
 
 void Tutorial::remapReferences(const platform::CloneMap& map) {

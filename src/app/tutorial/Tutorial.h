@@ -29,7 +29,7 @@ public:
         return instance && instance->visible && instance->CurrentStep == step;
     }
 
-    bool runOperation(std::string_view operation, const platform::OperationArgument& arg) override;
+    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/assets/assets.h"
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/files/files.h"
 
 #include <cstdlib>
@@ -13,9 +14,13 @@ Assets& Assets::instance() {
     return assets;
 }
 
-Assets::Assets() {
+Assets::Assets() : root_(defaultRoot()) {
+    registerProcessReset([this] { setRoot(defaultRoot()); });
+}
+
+std::string Assets::defaultRoot() {
     const char* fromEnvironment = std::getenv("LS_ASSETS");
-    root_ = fromEnvironment ? fromEnvironment : "assets";
+    return fromEnvironment ? fromEnvironment : "assets";
 }
 
 void Assets::setRoot(std::string root) {

@@ -26,8 +26,9 @@ public:
     bool hasDataAsset(const std::string& name) const;
     // A sound clip by its path under the root; nothing (logged) when unreadable.
     AudioClipRef clip(const std::string& relativePath);
-    // A typed asset made once from the data asset `name` by `T::fromJson(json)` and shared by
-    // every user; nothing when the file is missing or `fromJson` rejects it.
+    // A typed asset made once from the data asset `name` by `T::fromJson(json, file name)` (or
+    // `T::fromJson(json)`) and shared by every user; nothing when the file is missing or
+    // `fromJson` rejects it.
     template <class T> std::shared_ptr<T> load(const std::string& name);
     void clearCache() {
         clips_.clear();
@@ -36,6 +37,8 @@ public:
 
 private:
     Assets();
+    // The content folder a new process starts with.
+    static std::string defaultRoot();
 
     std::string root_;
     std::map<std::string, AudioClipRef> clips_;
@@ -51,7 +54,13 @@ template <class T> std::shared_ptr<T> Assets::load(const std::string& name) {
     if (!json) {
         return nullptr;
     }
-    std::shared_ptr<T> made = T::fromJson(*json);
+    // A loader that names its file in its warnings is told which file it reads.
+    std::shared_ptr<T> made;
+    if constexpr (requires { T::fromJson(*json, name + ".json"); }) {
+        made = T::fromJson(*json, name + ".json");
+    } else {
+        made = T::fromJson(*json);
+    }
     if (made) {
         typed_[key] = made;
     }

@@ -19,6 +19,7 @@ void InputQueue::beginFrame() {
     }
     backThisFrame_ = backPending_;
     backPending_ = false;
+    backTaken_ = false;
     edits_.swap(incomingEdits_);
     incomingEdits_.clear();
 }

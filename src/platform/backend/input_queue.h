@@ -36,6 +36,14 @@ public:
 
     const std::vector<PointerInput>& pointerEvents() const { return current_; }
     bool backPressed() const { return backThisFrame_; }
+    // The back key went down this frame and no one has answered it yet: the first handler to
+    // ask answers it, so one press never acts twice (a popup closing and the screen behind it
+    // going back too).
+    bool takeBackPress() {
+        const bool pressed = backThisFrame_ && !backTaken_;
+        backTaken_ = backTaken_ || pressed;
+        return pressed;
+    }
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerHeld() const { return pointerHeld_; }
     const std::vector<TextEdit>& textEdits() const { return edits_; }
@@ -47,6 +55,7 @@ private:
     bool pointerHeld_ = false;
     bool backPending_ = false;
     bool backThisFrame_ = false;
+    bool backTaken_ = false;
     std::vector<TextEdit> incomingEdits_;
     std::vector<TextEdit> edits_;
 };

@@ -1,7 +1,10 @@
 #include "platform/core/base64.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <iterator>
 
 namespace platform::base64 {
 namespace {
@@ -50,7 +53,13 @@ std::string encode(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> decode(std::string_view text) {
+std::optional<std::string> decode(std::string_view spaced) {
+    // White space around and inside the text is no part of it, as common decoders have it: a
+    // file that gained a line break at its end still reads.
+    std::string text;
+    text.reserve(spaced.size());
+    std::copy_if(spaced.begin(), spaced.end(), std::back_inserter(text),
+                 [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }

@@ -1,6 +1,5 @@
 #include "platform/core/log.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -61,24 +60,6 @@ void Log::removeSink(int id) {
 
 void Log::setStderrEcho(bool on) {
     state().echo = on;
-}
-
-LogCapture::LogCapture() : sink_(Log::addSink([this](const LogLine& l) { lines_.push_back(l); })) {}
-
-LogCapture::~LogCapture() {
-    Log::removeSink(sink_);
-}
-
-bool LogCapture::contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
-}
-
-int LogCapture::count(std::string_view text) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.text.find(text) != std::string::npos;
-    }));
 }
 
 } // namespace platform

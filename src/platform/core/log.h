@@ -32,22 +32,4 @@ public:
     static void setStderrEcho(bool on);
 };
 
-// Collects every line written while it lives; tests use it to check what was logged.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<LogLine>& lines() const { return lines_; }
-    bool contains(LogLevel level, std::string_view text) const;
-    int count(std::string_view text) const;
-    void clear() { lines_.clear(); }
-
-private:
-    int sink_;
-    std::vector<LogLine> lines_;
-};
-
 } // namespace platform

@@ -18,6 +18,9 @@ public:
     virtual TextureRef mainTexture() const { return nullptr; }
     // Fills the mesh in local space; the default is the node's rectangle in `color`.
     virtual void populateMesh(MeshData& mesh) const;
+    // Shapes, lines and circles are drawn with a soft one-pixel edge; pictures and text keep
+    // their own.
+    virtual bool antiAliased() const { return false; }
 
     // Marks the mesh for rebuilding; the renderer rebuilds before the next draw.
     void setVerticesDirty() { dirty_ = true; }

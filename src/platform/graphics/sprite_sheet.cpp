@@ -62,7 +62,8 @@ std::optional<SheetFrame> frameOf(const std::string& name, const Json& record,
         if (!inSource) {
             return std::nullopt;
         }
-        out.spriteSourceSize = *inSource;
+        // The table counts y down from the top; everything placed from it counts y upward.
+        out.spriteSourceSize = {inSource->x, -inSource->y, inSource->width, inSource->height};
     }
     if (record.contains("sourceSize")) {
         auto source = sizeOf(record["sourceSize"]);

@@ -15,8 +15,9 @@ struct SheetFrame {
     SpriteRef sprite;
     bool rotated = false;
     bool trimmed = false;
-    // Offset and size of the trimmed picture inside the source picture, in source pixels, as
-    // the table gives them (y from the top).
+    // Offset and size of the trimmed picture inside the source picture, in source pixels: its
+    // top-left corner lies (x, y) from the source's top-left corner, y counting upward (so it
+    // is 0 or negative, where the table counts it down from the top).
     Rect spriteSourceSize;
     Vec2 sourceSize{0, 0};
 };

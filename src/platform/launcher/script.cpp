@@ -70,7 +70,7 @@ ScriptTarget target(const std::string& word) {
 
 struct Grammar {
     Kind kind;
-    // Words after the command: t target, s seconds, n frames, f file, k the key name.
+    // Words after the command: t target, s seconds, n frames, f file, k the key name, x text.
     std::string required;
     std::string optional;
 };
@@ -82,7 +82,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"press", {Kind::Press, "t", ""}},     {"move", {Kind::Move, "t", ""}},
         {"release", {Kind::Release, "t", ""}}, {"drag", {Kind::Drag, "tt", "s"}},
         {"key", {Kind::KeyBack, "k", ""}},     {"screenshot", {Kind::Screenshot, "f", ""}},
-        {"dump", {Kind::Dump, "f", ""}},
+        {"dump", {Kind::Dump, "f", ""}},       {"type", {Kind::Type, "x", ""}},
     };
     return table;
 }
@@ -97,8 +97,10 @@ const char* describeWord(char w) {
         return "a number of frames";
     case 'f':
         return "a file name";
+    case 'x':
+        return "a text";
     default:
-        return "the key 'back'";
+        return "the key 'back' or 'enter'";
     }
 }
 
@@ -131,9 +133,14 @@ std::optional<std::string> readWord(char w, const std::string& word, ScriptComma
     case 'f':
         c.file = word;
         return std::nullopt;
+    case 'x':
+        c.text = word;
+        return std::nullopt;
     default:
-        if (word != "back") {
-            return "knows only the key 'back', not '" + word + "'";
+        if (word == "enter") {
+            c.kind = Kind::KeyEnter;
+        } else if (word != "back") {
+            return "knows only the keys 'back' and 'enter', not '" + word + "'";
         }
         return std::nullopt;
     }
@@ -178,7 +185,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_vi
             if (given > g.required.size() + g.optional.size()) {
                 return ScriptError{lineNumber, "'" + name + "' has too many arguments"};
             }
-            ScriptCommand command{g.kind, lineNumber, {}, {}, 0, 0, {}};
+            ScriptCommand command{g.kind, lineNumber, {}, {}, 0, 0, {}, {}};
             if (g.kind == Kind::Drag) {
                 command.seconds = 0.5;
             }

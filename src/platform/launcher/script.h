@@ -29,6 +29,8 @@ struct ScriptCommand {
         Release,
         Drag,
         KeyBack,
+        KeyEnter,
+        Type,
         Screenshot,
         Dump
     };
@@ -40,6 +42,7 @@ struct ScriptCommand {
     double seconds = 0;
     int frames = 0;
     std::string file;
+    std::string text; // what `type` types
 };
 
 struct ScriptError {

@@ -139,6 +139,14 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         engine_.backend().input().pushBack();
         step(1);
         break;
+    case Kind::KeyEnter:
+        engine_.backend().input().pushTextEdit({TextEdit::Kind::Submit, {}});
+        step(1);
+        break;
+    case Kind::Type:
+        engine_.backend().input().pushTextEdit({TextEdit::Kind::Insert, c.text});
+        step(1);
+        break;
     case Kind::Screenshot:
         return screenshot(c);
     case Kind::Dump:

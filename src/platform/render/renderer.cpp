@@ -3,6 +3,7 @@
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
+#include "platform/render/edge_feather.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -12,6 +13,9 @@
 
 namespace platform {
 namespace {
+
+// The width of the soft edge of shapes, lines and circles.
+constexpr float kFringePixels = 1;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -198,7 +202,17 @@ void Renderer::drawItem(const DrawItem& item) {
     if (mesh->indices.empty()) {
         return;
     }
-    toScreen(*mesh, graphic.node().localToWorld(), item.alpha);
+    const glm::mat4 toWorld = graphic.node().localToWorld();
+    if (graphic.antiAliased()) {
+        // One screen pixel, in the graphic's own units.
+        const float pixelsPerUnit =
+            std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
+        if (pixelsPerUnit > 1e-6f) {
+            featherEdges(*mesh, kFringePixels / pixelsPerUnit, feathered_);
+            mesh = &feathered_;
+        }
+    }
+    toScreen(*mesh, toWorld, item.alpha);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
     if (shortcuts_ && isInvisible(screen_)) {
         return;

@@ -65,6 +65,8 @@ private:
     DrawList recorded_;
     DrawList submitted_;
     bool invalidated_ = true;
+    // The mesh being drawn with its soft edge.
+    MeshData feathered_;
     float targetHeight_ = 0;
     bool shortcuts_ = true;
     bool software_ = false;

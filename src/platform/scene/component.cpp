@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include "platform/core/log.h"
+#include "platform/core/type_name.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 
@@ -70,9 +71,8 @@ const OperationTable& Component::operations() const {
 }
 
 bool Component::runOperation(std::string_view operation, const OperationArgument& argument) {
-    const OperationTable& table = operations();
-    const OperationTable::Run* run = table.find(operation);
-    const std::string where = std::string(table.owner()) + " (node \"" + node().name() + "\")";
+    const OperationTable::Run* run = operations().find(operation);
+    const std::string where = typeName(typeid(*this)) + " (node \"" + node().name() + "\")";
     if (!run) {
         Log::warning("Operation \"" + std::string(operation) + "\" does not exist on " + where);
         return false;

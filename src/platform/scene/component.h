@@ -56,7 +56,7 @@ public:
     // Runs a named operation; authored events and scheduled calls reach components this way. An
     // unknown name, or an argument that does not fit, logs a warning naming the component and the
     // operation. Returns whether the operation ran.
-    virtual bool runOperation(std::string_view operation, const OperationArgument& argument);
+    bool runOperation(std::string_view operation, const OperationArgument& argument);
 
     virtual std::unique_ptr<Component> clone() const = 0;
     // Called on the copies after a template copy: references into the copied subtree are moved

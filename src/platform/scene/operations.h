@@ -103,8 +103,7 @@ using ParameterOf = typename std::conditional_t<std::is_member_function_pointer_
 //
 //   const platform::OperationTable& IconButton::operations() const {
 //       static const auto table = platform::OperationTable::of<IconButton>(
-//           "IconButton", {{"OnPressed", &IconButton::OnPressed},
-//                          {"SetIndex", &IconButton::SetIndex}});
+//           {{"OnPressed", &IconButton::OnPressed}, {"SetIndex", &IconButton::SetIndex}});
 //       return table;
 //   }
 class OperationTable {
@@ -142,17 +141,14 @@ public:
 
     OperationTable() = default;
 
-    // `owner` names the component class in warnings.
-    template <class C>
-    static OperationTable of(std::string_view owner, std::initializer_list<Binding<C>> bindings) {
-        return of<C>(owner, OperationTable(), bindings);
+    template <class C> static OperationTable of(std::initializer_list<Binding<C>> bindings) {
+        return of<C>(OperationTable(), bindings);
     }
     // A class that adds to its base's operations; its own entries come first.
     template <class C>
-    static OperationTable of(std::string_view owner, const OperationTable& inherited,
+    static OperationTable of(const OperationTable& inherited,
                              std::initializer_list<Binding<C>> bindings) {
         OperationTable table;
-        table.owner_ = owner;
         for (const Binding<C>& binding : bindings) {
             table.entries_.push_back({binding.name, binding.run});
         }
@@ -161,7 +157,6 @@ public:
         return table;
     }
 
-    std::string_view owner() const { return owner_; }
     // The operation with that name, or nothing.
     const Run* find(std::string_view name) const;
 
@@ -171,7 +166,6 @@ private:
         Run run;
     };
 
-    std::string_view owner_ = "Component";
     std::vector<Entry> entries_;
 };
 

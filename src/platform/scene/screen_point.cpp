@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <limits>
 
 namespace platform {
 
@@ -29,6 +32,17 @@ std::optional<Vec2> screenPointToLocalPoint(const Node& node, Vec2 screenPoint) 
 bool rectangleContainsScreenPoint(const Node& node, Vec2 screenPoint) {
     const auto local = screenPointToLocalPoint(node, screenPoint);
     return local && node.rect().contains(*local);
+}
+
+float screenDistanceToRectangle(const Node& node, Vec2 screenPoint) {
+    const auto local = screenPointToLocalPoint(node, screenPoint);
+    if (!local) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const Rect rect = node.rect();
+    const Vec2 nearest = glm::clamp(*local, rect.min(), rect.max());
+    const Vec2 onScreen{node.localToWorld() * glm::vec4(nearest, 0, 1)};
+    return glm::distance(onScreen, screenPoint);
 }
 
 Rect screenRect(const Node& node) {

@@ -15,6 +15,9 @@ class Node;
 std::optional<Vec2> screenPointToLocalPoint(const Node& node, Vec2 screenPoint);
 // Whether the screen point lies inside the node's rectangle.
 bool rectangleContainsScreenPoint(const Node& node, Vec2 screenPoint);
+// How far the screen point lies from the node's rectangle, in screen pixels: 0 inside it;
+// infinite when the node's plane is seen edge-on.
+float screenDistanceToRectangle(const Node& node, Vec2 screenPoint);
 // The smallest screen-aligned rectangle around the node's four world corners.
 Rect screenRect(const Node& node);
 // The intersection of two rectangles; empty (zero size) when they do not overlap.

@@ -14,6 +14,19 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Headroom in the mixer's sum, undone by the limiter's makeup gain.
+constexpr float kHeadroom = 0.5f;
+constexpr float kCeiling = 0.89f; // -1 dBFS
+constexpr float kReleaseSeconds = 0.25f;
+
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    // Runs on the audio thread: no Mix_ call here, only the samples.
+    constexpr int kChannels = 2;
+    const int frames = bytes / static_cast<int>(sizeof(Sint16) * kChannels);
+    static_cast<MasterLimiter*>(limiter)->process(reinterpret_cast<Sint16*>(stream), frames,
+                                                  kChannels);
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
@@ -28,6 +41,20 @@ SdlAudio::SdlAudio() {
     }
     Mix_AllocateChannels(8);
     opened_ = true;
+    startLimiter();
+}
+
+void SdlAudio::startLimiter() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
+        Log::warning("The sound device has no 16-bit stereo output; the mix is not limited");
+        return;
+    }
+    limiter_.emplace(1.0f / kHeadroom, kCeiling, kReleaseSeconds, rate);
+    Mix_MasterVolume(static_cast<int>(MIX_MAX_VOLUME * kHeadroom));
+    Mix_SetPostMix(limitMix, &*limiter_);
 }
 
 SdlAudio::~SdlAudio() {
@@ -35,6 +62,7 @@ SdlAudio::~SdlAudio() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [path, chunk] : chunks_) {
         Mix_FreeChunk(chunk);
     }

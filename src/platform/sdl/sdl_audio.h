@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/master_limiter.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,10 @@ struct Mix_Chunk;
 namespace platform {
 
 // The sound card through SDL_mixer: a voice is a mixer channel. Clips are decoded once and kept
-// by path. Nothing here runs in SDL_mixer's callbacks: whether a channel still plays is asked
-// each frame (`poll`), and pausing is tracked here, since SDL_mixer counts a paused channel as
-// playing.
+// by path. The channels are summed 6 dB down and the master limiter brings the mix back up, so
+// several loud sounds at once never clip. Nothing here runs in SDL_mixer's callbacks: whether a
+// channel still plays is asked each frame (`poll`), and pausing is tracked here, since SDL_mixer
+// counts a paused channel as playing.
 class SdlAudio : public AudioDevice {
 public:
     // Opens the mixer; `opened` tells whether a sound device was found.
@@ -50,10 +53,12 @@ private:
         std::string path;
     };
 
+    void startLimiter();
     Mix_Chunk* chunkFor(const AudioClip& clip);
     bool valid(int voice) const;
 
     bool opened_ = false;
+    std::optional<MasterLimiter> limiter_;
     std::vector<Voice> voices_;
     std::map<std::string, Mix_Chunk*> chunks_;
 };

@@ -51,6 +51,12 @@ bool SdlBackend::open(const Options& options) {
     Vec2 size = options.size.x > 0 ? options.size : kDefaultWindow;
     if (!options.windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nothing grows the window to the screen, while SDL already
+        // reports the screen's size for it: make it that big from the start.
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            size = {static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
+        }
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
     }

@@ -1,6 +1,5 @@
 #include "platform/tween/easing.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -191,24 +190,20 @@ double evaluate(EaseCurve curve, double t) {
     return t;
 }
 
-constexpr std::array<std::string_view, kEaseCurveCount> kNames = {
-    "easeInQuad",      "easeOutQuad",     "easeInOutQuad", "easeInCubic",    "easeOutCubic",
-    "easeInOutCubic",  "easeInQuart",     "easeOutQuart",  "easeInOutQuart", "easeInQuint",
-    "easeOutQuint",    "easeInOutQuint",  "easeInSine",    "easeOutSine",    "easeInOutSine",
-    "easeInExpo",      "easeOutExpo",     "easeInOutExpo", "easeInCirc",     "easeOutCirc",
-    "easeInOutCirc",   "linear",          "spring",        "easeInBounce",   "easeOutBounce",
-    "easeInOutBounce", "easeInBack",      "easeOutBack",   "easeInOutBack",  "easeInElastic",
-    "easeOutElastic",  "easeInOutElastic"};
-
 } // namespace
 
 float ease(EaseCurve curve, float t) {
     return static_cast<float>(evaluate(curve, t));
 }
 
+std::string_view easeCurveName(EaseCurve curve) {
+    const auto index = static_cast<std::size_t>(curve);
+    return index < kEaseCurveNames.size() ? kEaseCurveNames[index] : std::string_view();
+}
+
 std::optional<EaseCurve> easeCurveNamed(std::string_view name) {
-    for (int i = 0; i < kEaseCurveCount; ++i) {
-        if (kNames[i] == name) {
+    for (std::size_t i = 0; i < kEaseCurveNames.size(); ++i) {
+        if (kEaseCurveNames[i] == name) {
             return static_cast<EaseCurve>(i);
         }
     }

@@ -2,6 +2,9 @@
 
 #include "platform/core/types.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +18,11 @@ class Component;
 // How a value tween repeats: once, from the start again after each run, or back and forth.
 enum class TweenLoop : std::uint8_t { None, Loop, PingPong };
 
+// The name of each loop, in the enumeration's order.
+inline constexpr std::array<std::string_view, 3> kTweenLoopNames = {"none", "loop", "pingPong"};
+
+// The name of a loop; empty for a value outside the enumeration.
+std::string_view tweenLoopName(TweenLoop loop);
 // The loop of a name: "none", "loop" or "pingPong"; nothing for an unknown name.
 std::optional<TweenLoop> tweenLoopNamed(std::string_view name);
 

@@ -25,6 +25,7 @@ public:
 
     // The fill, tinted by the graphic's colour.
     void populateMesh(MeshData& mesh) const override;
+    bool antiAliased() const override { return true; }
 
 protected:
     // A shape shows its authored look from the start.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace platform {
+class Node;
+}
+
+// Shows the music-on button while music is on and the music-off button while it is off.
+void showMusicButtons(platform::Node* musicOn, platform::Node* musicOff);
+
+// The music buttons of a screen that has no component of its own to refresh them: refreshed
+// each time the screen is shown and by `Refresh` after a press has toggled the music.
+class MusicButtons : public platform::ComponentOf<MusicButtons> {
+public:
+    platform::Node* MusicOnButton = nullptr;
+    platform::Node* MusicOffButton = nullptr;
+
+    void Refresh() { showMusicButtons(MusicOnButton, MusicOffButton); }
+
+    const platform::OperationTable& operations() const override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void onEnable() override { Refresh(); }
+};

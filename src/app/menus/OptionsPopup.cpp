@@ -1,0 +1,56 @@
+#include "app/menus/OptionsPopup.h"
+
+#include "app/menus/WebAddresses.h"
+#include "platform/backend/backend.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+
+void OptionsPopup::open(std::string (*page)(const WebAddresses&)) {
+    if (!node().activeInHierarchy()) {
+        platform::Log::warning("A web page was asked for while the options are closed");
+        return;
+    }
+    if (!addresses) {
+        platform::Log::warning("The web addresses are not set: no page opens");
+        return;
+    }
+    platform::Engine::current().backend().device().openURL(page(*addresses));
+}
+
+void OptionsPopup::TermAndConditions() {
+    open([](const WebAddresses& a) { return a.termsOfUse(); });
+}
+
+void OptionsPopup::PrivacyPolicy() {
+    open([](const WebAddresses& a) { return a.privacyPolicy(); });
+}
+
+void OptionsPopup::MoreApps() {
+    open([](const WebAddresses& a) { return a.moreApps(); });
+}
+
+void OptionsPopup::Facebook() {
+    open([](const WebAddresses& a) { return a.facebook; });
+}
+
+void OptionsPopup::Twitter() {
+    open([](const WebAddresses& a) { return a.twitter; });
+}
+
+void OptionsPopup::Web() {
+    open([](const WebAddresses& a) { return a.apps(); });
+}
+
+const platform::OperationTable& OptionsPopup::operations() const {
+    static const auto table = platform::OperationTable::of<OptionsPopup>(
+        {{"TermAndConditions", &OptionsPopup::TermAndConditions},
+         {"PrivacyPolicy", &OptionsPopup::PrivacyPolicy},
+         {"MoreApps", &OptionsPopup::MoreApps},
+         {"Facebook", &OptionsPopup::Facebook},
+         {"Twitter", &OptionsPopup::Twitter},
+         {"Web", &OptionsPopup::Web},
+         {"Tutorial", &OptionsPopup::Tutorial}});
+    return table;
+}

@@ -1,0 +1,211 @@
+#include "app/navigator/Main.h"
+
+#include "app/tutorial/Tutorial.h"
+#include "audio/SSoundManager.h"
+#include "audio_cues/Sounds.h"
+#include "content/SPermanetVariables.h"
+#include "content/SSaveLoad.h"
+#include "platform/audio/audio_source.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/input_queue.h"
+#include "platform/core/log.h"
+#include "platform/core/trace.h"
+#include "platform/device/device.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+
+namespace {
+
+void setShown(platform::Node* node, bool shown) {
+    if (node) {
+        node->setActive(shown);
+    }
+}
+
+void traceShown(const platform::Node* node) {
+    if (node) {
+        platform::Trace::write("screen " + node->name());
+    }
+}
+
+// The world page's unlock lives in the world's own component; the navigator reaches it by its
+// operation's name, as content wiring does.
+void unlockElementOn(platform::Node* world) {
+    if (!world) {
+        return;
+    }
+    for (const auto& component : world->components()) {
+        if (const auto* unlock = component->operations().find("UnlockElement")) {
+            (*unlock)(*component, {});
+            return;
+        }
+    }
+    platform::Log::info("The world screen has no figure to unlock");
+}
+
+} // namespace
+
+void Main::showScreen(Screen screen) {
+    CurrentScreen = screen;
+    const auto all = screens();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        setShown(all[i], static_cast<std::size_t>(screen) == i);
+    }
+    traceShown(all[static_cast<std::size_t>(screen)]);
+}
+
+void Main::hidePopups() {
+    for (platform::Node* popup : popups()) {
+        setShown(popup, false);
+    }
+}
+
+void Main::showPopup(platform::Node* popup) {
+    for (platform::Node* each : popups()) {
+        setShown(each, each == popup);
+    }
+    traceShown(popup);
+}
+
+platform::Node* Main::shownPopup() const {
+    for (platform::Node* popup : popups()) {
+        if (popup && popup->activeSelf()) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+void Main::moveTutorialOnAt(std::initializer_list<int> steps) {
+    for (int step : steps) {
+        if (Tutorial::isAt(step)) {
+            Tutorial::instance->NextStep();
+            return;
+        }
+    }
+}
+
+void Main::GotoMainMenu() {
+    showScreen(SCREEN_MAIN_MENU);
+    hidePopups();
+    moveTutorialOnAt({6});
+    EnableMusic();
+}
+
+void Main::GotoShapeList() {
+    showScreen(SCREEN_LIST);
+    hidePopups();
+    moveTutorialOnAt({1, 5});
+    EnableMusic();
+}
+
+void Main::GotoShapePageFromList() {
+    returnToWorldOnCompleted = false;
+    showScreen(SCREEN_PAGE);
+    hidePopups();
+    moveTutorialOnAt({2});
+    EnableMusic();
+}
+
+void Main::GotoShapePageFromWord() {
+    returnToWorldOnCompleted = true;
+    showScreen(SCREEN_PAGE);
+    hidePopups();
+    EnableMusic();
+}
+
+void Main::GotoShapeWord() {
+    showScreen(SCREEN_WORD);
+    if (returnToWorldOnCompleted) {
+        unlockElementOn(ShapeWord);
+    }
+    hidePopups();
+    moveTutorialOnAt({7});
+    DisableMusic();
+}
+
+void Main::playMusic() {
+    SoundManager::SSoundManager::GetInstance().playMusic(music, true);
+}
+
+void Main::EnableMusic() {
+    if (SPermanetVariables::musicOn &&
+        !SoundManager::SSoundManager::GetInstance().musicChannel().isPlaying()) {
+        playMusic();
+    }
+}
+
+void Main::DisableMusic() {
+    SoundManager::SSoundManager::GetInstance().stopMusic();
+}
+
+void Main::ToggleMusic() {
+    SPermanetVariables::musicOn = !SPermanetVariables::musicOn;
+    if (SPermanetVariables::musicOn) {
+        playMusic();
+    } else {
+        DisableMusic();
+    }
+}
+
+void Main::update() {
+    if (platform::Engine::current().backend().input().takeBackPress()) {
+        GoBack();
+    }
+}
+
+void Main::GoBack() {
+    if (Sounds::instance) {
+        Sounds::instance->buttonPlayBack();
+    }
+    if (shownPopup()) {
+        hidePopups();
+        return;
+    }
+    switch (CurrentScreen) {
+    case SCREEN_MAIN_MENU:
+        SSaveLoad::save();
+        platform::Engine::current().backend().device().quit();
+        break;
+    case SCREEN_LIST:
+    case SCREEN_WORD:
+        GotoMainMenu();
+        break;
+    case SCREEN_PAGE:
+        if (returnToWorldOnCompleted) {
+            GotoShapeWord();
+        } else {
+            GotoShapeList();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+const platform::OperationTable& Main::operations() const {
+    static const auto table = platform::OperationTable::of<Main>(
+        {{"GotoMainMenu", &Main::GotoMainMenu},
+         {"GotoShapeList", &Main::GotoShapeList},
+         {"GotoShapePageFromList", &Main::GotoShapePageFromList},
+         {"GotoShapePageFromWord", &Main::GotoShapePageFromWord},
+         {"GotoShapeWord", &Main::GotoShapeWord},
+         {"ShowParentalForOptions", &Main::ShowParentalForOptions},
+         {"ShowOptions", &Main::ShowOptions},
+         {"ShowLanguage", &Main::ShowLanguage},
+         {"ShowYesNoPopup", &Main::ShowYesNoPopup},
+         {"ParentalAnswerCorrect", &Main::ParentalAnswerCorrect},
+         {"EnableMusic", &Main::EnableMusic},
+         {"DisableMusic", &Main::DisableMusic},
+         {"ToggleMusic", &Main::ToggleMusic},
+         {"GoBack", &Main::GoBack}});
+    return table;
+}
+
+void Main::remapReferences(const platform::CloneMap& map) {
+    for (platform::Node** node : {&MainMenu, &ShapeList, &ShapePage, &ShapeWord, &ParentalControl,
+                                  &Options, &Languages, &YesNoPopup}) {
+        map.remap(*node);
+    }
+}

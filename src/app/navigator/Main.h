@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/component.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class Node;
+}
+
+// The main scene's navigator: shows one of the four screens and at most one popup over it,
+// answers the back key, plays the background music on every screen but the world, and moves
+// the tutorial on when the child reaches the screen a step asks for.
+class Main : public platform::ComponentOf<Main> {
+public:
+    platform::Node* MainMenu = nullptr;
+    platform::Node* ShapeList = nullptr;
+    platform::Node* ShapePage = nullptr;
+    platform::Node* ShapeWord = nullptr;
+    platform::Node* ParentalControl = nullptr;
+    platform::Node* Options = nullptr;
+    platform::Node* Languages = nullptr;
+    platform::Node* YesNoPopup = nullptr;
+    // Played looping on the sound manager's music channel.
+    platform::AudioClipRef music;
+
+    enum Screen : std::int32_t { SCREEN_MAIN_MENU, SCREEN_LIST, SCREEN_PAGE, SCREEN_WORD };
+
+    void GotoMainMenu();
+    void GotoShapeList();
+    void GotoShapePageFromList();
+    void GotoShapePageFromWord();
+    void GotoShapeWord();
+
+    void ShowParentalForOptions() { showPopup(ParentalControl); }
+    void ShowOptions() { showPopup(Options); }
+    void ShowLanguage() { showPopup(Languages); }
+    void ShowYesNoPopup() { showPopup(YesNoPopup); }
+    void ParentalAnswerCorrect() { ShowOptions(); }
+
+    void EnableMusic();
+    void DisableMusic();
+    void ToggleMusic();
+
+    void GoBack();
+
+    std::int32_t currentScreen() const { return CurrentScreen; }
+    bool returnsToWorld() const { return returnToWorldOnCompleted; }
+    // The popup shown, or none.
+    platform::Node* shownPopup() const;
+
+    const platform::OperationTable& operations() const override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void start() override { GotoMainMenu(); }
+    void update() override;
+
+private:
+    std::array<platform::Node*, 4> screens() const {
+        return {MainMenu, ShapeList, ShapePage, ShapeWord};
+    }
+    std::array<platform::Node*, 4> popups() const {
+        return {ParentalControl, Options, Languages, YesNoPopup};
+    }
+    void showScreen(Screen screen);
+    void showPopup(platform::Node* popup);
+    void hidePopups();
+    static void moveTutorialOnAt(std::initializer_list<int> steps);
+    void playMusic();
+
+    std::int32_t CurrentScreen = SCREEN_MAIN_MENU;
+    bool returnToWorldOnCompleted = false;
+};

@@ -1,0 +1,159 @@
+#include "audio_cues/Sounds.h"
+
+#include "audio/UISound.h"
+#include "content/ShapeModel.h"
+#include "localisation/Translation.h"
+#include "localisation/UITrSound.h"
+#include "platform/core/random.h"
+#include "platform/scene/clone_map.h"
+
+void Sounds::awake() {
+    instance = this;
+    if (model && figuresFx) {
+        for (const auto& figure : model->data) {
+            figuresFx->soundId.push_back(figure.audio);
+        }
+    }
+}
+
+void Sounds::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void Sounds::remapReferences(const platform::CloneMap& map) {
+    map.remap(buttonsFx);
+    map.remap(interfaceFx);
+    map.remap(puzzleFx);
+    map.remap(shapeFx);
+    map.remap(sideFx);
+    map.remap(figuresFx);
+}
+
+bool Sounds::isVoicedLanguage() {
+    const auto language = Translation::GetInstance().SelectedLanguage;
+    return language == Translation::LNG_ES || language == Translation::LNG_EN;
+}
+
+void Sounds::buttonPlayGo() {
+    buttonsFx->Play(0);
+}
+
+void Sounds::buttonPlayBack() {
+    buttonsFx->Play(1);
+}
+
+void Sounds::buttonPlayHelp() {
+    buttonsFx->Play(3);
+}
+
+void Sounds::interfaceSelectLang() {
+    if (isVoicedLanguage()) {
+        interfaceFx->Play(0);
+    }
+}
+
+void Sounds::puzzlePlaySlide() {
+    puzzleFx->Play(platform::Random::instance().range(0, 3));
+}
+
+void Sounds::puzzlePlayClick() {
+    puzzleFx->Play(3);
+}
+
+void Sounds::puzzlePlayClack() {
+    puzzleFx->Play(4);
+}
+
+void Sounds::puzzlePlayRemove() {
+    puzzleFx->Play(8);
+}
+
+void Sounds::puzzlePlayWin() {
+    puzzleFx->Play(platform::Random::instance().range(5, 8));
+    invoke("EmitPuzzleWinStopped", kWinDuration);
+}
+
+void Sounds::puzzleStop() {
+    puzzleFx->StopAll();
+    cancelInvoke("EmitPuzzleWinStopped");
+}
+
+void Sounds::playShapeVoice(int shapeType, int entry) {
+    if (shapeType < 1) {
+        return;
+    }
+    if (!isVoicedLanguage()) {
+        invoke("EmitShapeStopped", kSilentVoicePause);
+        return;
+    }
+    shapeFx->Play(entry);
+    invoke("EmitShapeStopped", shapeFx->AudioClipLength);
+}
+
+void Sounds::shapePlay(int shapeType) {
+    playShapeVoice(shapeType, shapeType - 1);
+}
+
+void Sounds::shapeDescriptionPlay(int shapeType) {
+    playShapeVoice(shapeType, shapeType + 6);
+}
+
+void Sounds::shapeStop() {
+    shapeStopped = nullptr;
+    cancelInvoke("EmitShapeStopped");
+    shapeFx->Stop();
+}
+
+void Sounds::playSideVoice(int entry) {
+    if (!isVoicedLanguage()) {
+        invoke("EmitSideStopped", kSilentVoicePause);
+        return;
+    }
+    sideFx->Play(entry);
+    invoke("EmitSideStopped", sideFx->AudioClipLength);
+}
+
+void Sounds::sidePlay(int sideNumber) {
+    playSideVoice(sideNumber);
+}
+
+void Sounds::numberPlay(int sideNumber) {
+    playSideVoice(sideNumber + 6);
+}
+
+void Sounds::sideStop() {
+    sideStopped = nullptr;
+    cancelInvoke("EmitSideStopped");
+    sideFx->Stop();
+}
+
+void Sounds::figurePlay(int figureId) {
+    if (isVoicedLanguage()) {
+        figuresFx->Play(figureId);
+    }
+}
+
+void Sounds::figureStop() {
+    figuresFx->Stop();
+}
+
+const platform::OperationTable& Sounds::operations() const {
+    static const auto table = platform::OperationTable::of<Sounds>(
+        {{"EmitShapeStopped", &Sounds::EmitShapeStopped},
+         {"EmitSideStopped", &Sounds::EmitSideStopped},
+         {"EmitPuzzleWinStopped", &Sounds::EmitPuzzleWinStopped},
+         {"buttonPlayGo", &Sounds::buttonPlayGo},
+         {"buttonPlayBack", &Sounds::buttonPlayBack},
+         {"buttonPlayHelp", &Sounds::buttonPlayHelp},
+         {"interfaceSelectLang", &Sounds::interfaceSelectLang},
+         {"puzzlePlaySlide", &Sounds::puzzlePlaySlide},
+         {"puzzlePlayClick", &Sounds::puzzlePlayClick},
+         {"puzzlePlayClack", &Sounds::puzzlePlayClack},
+         {"puzzlePlayRemove", &Sounds::puzzlePlayRemove},
+         {"puzzlePlayWin", &Sounds::puzzlePlayWin},
+         {"puzzleStop", &Sounds::puzzleStop},
+         {"figurePlay", &Sounds::figurePlay}});
+    return table;
+}

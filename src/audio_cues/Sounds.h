@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/core/callback.h"
+#include "platform/scene/component.h"
+
+#include <memory>
+
+class ShapeModel;
+class UISound;
+class UITrSound;
+
+// The game's sounds by meaning. Voice cues speak only in Spanish and English; in the other
+// languages they stay silent but still report their end after a fixed pause, so the puzzle's
+// narration keeps its rhythm.
+class Sounds : public platform::ComponentOf<Sounds> {
+public:
+    static constexpr float kSilentVoicePause = 1.5f;
+    static constexpr float kWinDuration = 2.5f;
+
+    static inline Sounds* instance = nullptr;
+
+    std::shared_ptr<ShapeModel> model;
+    UISound* buttonsFx = nullptr;
+    UITrSound* interfaceFx = nullptr;
+    UISound* puzzleFx = nullptr;
+    UITrSound* shapeFx = nullptr;
+    UITrSound* sideFx = nullptr;
+    UITrSound* figuresFx = nullptr;
+
+    platform::Callback puzzleStopped;
+    platform::Callback shapeStopped;
+    platform::Callback sideStopped;
+
+    void buttonPlayGo();
+    void buttonPlayBack();
+    void buttonPlayHelp();
+    void interfaceSelectLang();
+    void puzzlePlaySlide();
+    void puzzlePlayClick();
+    void puzzlePlayClack();
+    void puzzlePlayRemove();
+    void puzzlePlayWin();
+    void puzzleStop();
+    void shapePlay(int shapeType);
+    void shapeDescriptionPlay(int shapeType);
+    void shapeStop();
+    void sidePlay(int sideNumber);
+    void numberPlay(int sideNumber);
+    void sideStop();
+    void figurePlay(int figureId);
+    void figureStop();
+
+    // Spanish or English is selected.
+    static bool isVoicedLanguage();
+
+    const platform::OperationTable& operations() const override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void playShapeVoice(int shapeType, int entry);
+    void playSideVoice(int entry);
+    void EmitShapeStopped() { shapeStopped(); }
+    void EmitSideStopped() { sideStopped(); }
+    void EmitPuzzleWinStopped() { puzzleStopped(); }
+};

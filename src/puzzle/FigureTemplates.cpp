@@ -1,0 +1,276 @@
+#include "puzzle/FigureTemplates.h"
+
+#include "content/ShapeModel.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
+#include "platform/core/log.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/node.h"
+#include "platform/ui/circle_primitive.h"
+#include "platform/ui/vector_shape.h"
+#include "puzzle/MyLineRenderer.h"
+#include "puzzle/SVG.h"
+#include "puzzle/SVGX.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+namespace figures {
+namespace {
+
+constexpr int kCircleSteps = 64;
+// Sub-segments per side, so a traced side grows smoothly rather than appearing at once.
+constexpr int kStepsPerSide = 12;
+// The outline lives in a node scaled by this, so the selection thicknesses (1 and 3) read as
+// lines a child can see.
+constexpr float kOutlineScale = 4;
+const Color kOutlineColor{0.25f, 0.25f, 0.3f, 1};
+const Color kEmptySlotColor{0.86f, 0.87f, 0.9f, 1};
+const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
+
+std::optional<Color> parseColor(const std::string& hex) {
+    if (hex.size() != 7 || hex[0] != '#') {
+        return std::nullopt;
+    }
+    float channels[3];
+    for (int k = 0; k < 3; ++k) {
+        const char* first = hex.data() + 1 + 2 * k;
+        unsigned value = 0;
+        // Both digits must be hexadecimal, with no sign and no partial read.
+        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+        if (error != std::errc() || end != first + 2) {
+            return std::nullopt;
+        }
+        channels[k] = static_cast<float>(value) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], 1};
+}
+
+SVGElement::ShapeType parseShape(const std::string& name) {
+    static const std::map<std::string, SVGElement::ShapeType> kNames = {
+        {"TRIANGLE", SVGElement::TRIANGLE},   {"SQUARE", SVGElement::SQUARE},
+        {"RECTANGLE", SVGElement::RECTANGLE}, {"DIAMOND", SVGElement::DIAMOND},
+        {"PENTAGON", SVGElement::PENTAGON},   {"HEXAGON", SVGElement::HEXAGON},
+        {"CIRCLE", SVGElement::CIRCLE}};
+    auto it = kNames.find(name);
+    return it == kNames.end() ? SVGElement::UNKNOW : it->second;
+}
+
+std::vector<Vec2> unitOutline(SVGElement::ShapeType shape) {
+    switch (shape) {
+    case SVGElement::TRIANGLE:
+        return {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    case SVGElement::SQUARE:
+    case SVGElement::RECTANGLE:
+        return {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    case SVGElement::DIAMOND:
+        return {{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}};
+    case SVGElement::PENTAGON: {
+        std::vector<Vec2> raw;
+        for (int k = 0; k < 5; ++k) {
+            const float a = glm::radians(90.0f - 72.0f * k);
+            raw.push_back({std::cos(a), std::sin(a)});
+        }
+        Vec2 lo = raw[0], hi = raw[0];
+        for (const Vec2& p : raw) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        for (Vec2& p : raw) {
+            p = (p - (lo + hi) * 0.5f) / (hi - lo);
+        }
+        return raw;
+    }
+    case SVGElement::HEXAGON:
+        return {{-0.25f, 0.5f}, {0.25f, 0.5f},   {0.5f, 0},
+                {0.25f, -0.5f}, {-0.25f, -0.5f}, {-0.5f, 0}};
+    case SVGElement::CIRCLE: {
+        std::vector<Vec2> ring;
+        for (int k = 0; k < kCircleSteps; ++k) {
+            const float a = glm::two_pi<float>() * k / kCircleSteps;
+            ring.push_back({0.5f * std::sin(a), 0.5f * std::cos(a)});
+        }
+        return ring;
+    }
+    default:
+        return {};
+    }
+}
+
+// The closed outline, each side cut into equal steps, scaled into the outline node's space.
+std::vector<Vec2> tracedPoints(const std::vector<Vec2>& corners) {
+    std::vector<Vec2> points;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Vec2 from = corners[k];
+        const Vec2 to = corners[(k + 1) % corners.size()];
+        for (int s = 0; s < kStepsPerSide; ++s) {
+            points.push_back((from + (to - from) * (static_cast<float>(s) / kStepsPerSide)) /
+                             kOutlineScale);
+        }
+    }
+    points.push_back(corners.front() / kOutlineScale);
+    return points;
+}
+
+void place(Node& node, Vec2 center, Vec2 size, float rotation) {
+    node.anchorMin = node.anchorMax = {0.5f, 0.5f};
+    node.anchoredPosition = center;
+    node.sizeDelta = size;
+    node.setLocalEulerAngles({0, 0, rotation});
+}
+
+// A transparent image that takes the pointer over a whole area.
+void makePointerTarget(Node& node) {
+    auto& image = node.addComponent<platform::Image>();
+    image.color = Color::clear();
+}
+
+Node& addOutline(Node& parent, const PieceDefinition& piece, Color color, float thickness) {
+    Node& outline = parent.createChild("Outline");
+    outline.stretchToParent();
+    outline.localScale = {kOutlineScale, kOutlineScale, 1};
+    if (piece.shape == SVGElement::CIRCLE) {
+        outline.sizeDelta = {0, 0};
+        outline.anchorMin = outline.anchorMax = {0.5f, 0.5f};
+        outline.sizeDelta = piece.size / kOutlineScale;
+        auto& ring = outline.addComponent<platform::CirclePrimitive>();
+        ring.color = color;
+        ring.Thickness = thickness;
+        ring.Arc = 1;
+        ring.raycastTarget = false;
+    } else {
+        auto& line = outline.addComponent<MyLineRenderer>();
+        line.color = color;
+        line.lineThickness = thickness;
+        line.LineJoins = MyLineRenderer::JoinType::Miter;
+        line.raycastTarget = false;
+        line.setPoints(tracedPoints(outlineOf(piece.shape, piece.size)));
+    }
+    return outline;
+}
+
+void addFill(Node& node, const PieceDefinition& piece, Color color) {
+    auto& fill = node.addComponent<platform::VectorShape>();
+    fill.outlines = {outlineOf(piece.shape, piece.size)};
+    fill.setFillColor(color);
+    fill.recompute(true);
+}
+
+} // namespace
+
+std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
+    std::vector<Vec2> points = unitOutline(shape);
+    for (Vec2& p : points) {
+        p *= size;
+    }
+    return points;
+}
+
+std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
+                                                        const std::string& where) {
+    auto list = record.is_object() ? record.find("pieces") : record.end();
+    if (!record.is_object() || list == record.end() || !list->is_array() || list->empty()) {
+        return std::nullopt;
+    }
+    std::vector<PieceDefinition> pieces;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) {
+            return std::nullopt;
+        }
+        const platform::JsonFields fields(entry,
+                                          where + ", piece " + std::to_string(pieces.size()));
+        PieceDefinition piece;
+        piece.shape = parseShape(fields.text("shape"));
+        const auto color = parseColor(fields.text("color"));
+        piece.center = {fields.number("x", 0), fields.number("y", 0)};
+        piece.size = {fields.number("w", 0), fields.number("h", 0)};
+        piece.rotation = fields.number("rotation", 0);
+        if (piece.shape == SVGElement::UNKNOW || !color || piece.size.x <= 0 || piece.size.y <= 0) {
+            return std::nullopt;
+        }
+        piece.color = *color;
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
+    auto board = std::make_shared<Node>("Board");
+    board->sizeDelta = {kBoardSize, kBoardSize};
+    makePointerTarget(*board);
+    auto& svg = board->addComponent<SVG>();
+    svg.fillColor = kEmptySlotColor;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PieceDefinition& piece = pieces[i];
+        Node& slot = board->createChild("Slot" + std::to_string(i));
+        place(slot, piece.center - Vec2(kBoardSize * 0.5f), piece.size, piece.rotation);
+        addFill(slot, piece, kEmptySlotColor);
+        Node& outline = addOutline(slot, piece, kOutlineColor, SVGElement::kUnselectedThickness);
+        auto& element = outline.addComponent<SVGElement>();
+        element.shapeType = piece.shape;
+        element.fillColor = piece.color;
+        svg.ObjectRects.push_back(&slot);
+        svg.FillShapes.push_back(slot.getComponent<platform::VectorShape>());
+        svg.SVGElements.push_back(&element);
+    }
+    return board;
+}
+
+std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2 traySize) {
+    auto tray = std::make_shared<Node>("Tray");
+    tray->sizeDelta = traySize;
+    makePointerTarget(*tray);
+    auto& svgx = tray->addComponent<SVGX>();
+    // A grid of two columns; every piece keeps its board size and turn, so it matches its slot.
+    const int columns = 2;
+    const int rows = (static_cast<int>(pieces.size()) + columns - 1) / columns;
+    const Vec2 cell{traySize.x / columns, traySize.y / std::max(rows, 1)};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PieceDefinition& piece = pieces[i];
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const Vec2 center{(column + 0.5f) * cell.x - traySize.x * 0.5f,
+                          traySize.y * 0.5f - (row + 0.5f) * cell.y};
+        Node& node = tray->createChild("Piece" + std::to_string(i));
+        place(node, center, piece.size, piece.rotation);
+        const float fit = 0.9f * std::min(cell.x / piece.size.x, cell.y / piece.size.y);
+        node.localScale = {std::min(1.0f, fit), std::min(1.0f, fit), 1};
+        makePointerTarget(node);
+        addFill(node, piece, piece.color);
+        Node& highlight = addOutline(node, piece, kHighlightColor, 3);
+        highlight.setName("Highlight");
+        highlight.setActive(false);
+        svgx.ObjectRects.push_back(&node);
+        svgx.LineShapes.push_back(&highlight);
+    }
+    return tray;
+}
+
+std::shared_ptr<ShapeModel> loadCatalogue(Vec2 traySize) {
+    auto json = platform::Assets::instance().dataAsset("catalogue");
+    auto model = json ? ShapeModel::fromJson(*json, "catalogue.json") : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    const auto& records = (*json)["data"];
+    for (int i = 0; i < model->count(); ++i) {
+        const auto pieces = parsePieces(records[i], "catalogue.json, record " + std::to_string(i));
+        if (!pieces) {
+            platform::Log::error("Figure " + std::to_string(i) +
+                                 " has no valid pieces; its puzzle is left out");
+            continue;
+        }
+        model->data[i].svg = buildBoard(*pieces);
+        model->data[i].svgx = buildTray(*pieces, traySize);
+    }
+    return model;
+}
+
+} // namespace figures

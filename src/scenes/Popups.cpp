@@ -1,0 +1,181 @@
+#include "scenes/Popups.h"
+
+#include "app/gates/AskGrownUp.h"
+#include "app/gates/ParentalCtrl.h"
+#include "app/menus/LanguagePopup.h"
+#include "app/menus/OptionsPopup.h"
+#include "app/navigator/Main.h"
+#include "audio_cues/Sounds.h"
+#include "localisation/TrSoundsData.h"
+#include "localisation/TrText.h"
+#include "localisation/UITrSound.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/node.h"
+#include "platform/ui/input_field.h"
+#include "scenes/Chrome.h"
+#include "scenes/ScreenParts.h"
+#include "widgets/IconButton.h"
+#include "widgets/IconFrameButton.h"
+
+namespace popups {
+
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+const platform::Color kInk = screen::rgb(0x37474f);
+
+// A hidden popup root that dims the screen and swallows touches, with a rounded panel.
+Node& popupPanel(Node& parent, const std::string& name, Vec2 size) {
+    Node& root = screen::fill(parent, name);
+    root.setActive(false);
+    screen::panel(root, platform::Color{0, 0, 0, 0.45f});
+    Node& panel = screen::area(root, "Panel", {0, 0}, size);
+    screen::picture(panel, {icons::roundedRect(size, 40)}, screen::rgb(0xfffaf0));
+    return panel;
+}
+
+void caption(Node& parent, const std::string& name, Vec2 at, Vec2 size, int fontSize,
+             const std::string& key) {
+    Node& node = screen::area(parent, name, at, size);
+    screen::label(node, fontSize, kInk);
+    node.addComponent<TrText>().stringId = key;
+}
+
+platform::InputField& answerField(Node& panel) {
+    Node& node = screen::area(panel, "AnswerInput", {320, -20}, {220, 140});
+    screen::panel(node, screen::rgb(0xffffff));
+    Node& typed = screen::fill(node, "Text");
+    auto& text = screen::label(typed, 90, kInk);
+    Node& hint = screen::fill(node, "Placeholder");
+    screen::label(hint, 90, screen::rgb(0xb0bec5)).setText("?");
+    auto& field = node.addComponent<platform::InputField>();
+    field.textComponent = &text;
+    field.placeholder = &hint;
+    field.characterLimit = 12;
+    return field;
+}
+
+} // namespace
+
+Node& buildGate(Node& parent, Main& main, Sounds& cues, std::shared_ptr<TrSoundsData> voices) {
+    Node& panel = popupPanel(parent, "ParentalControl", {900, 520});
+    Node& root = *panel.parent();
+
+    Node& picture = screen::area(panel, "GrownUp", {-340, -20}, {180, 180});
+    screen::picture(picture, icons::grownUpAndChild(180), screen::rgb(0xcc79a7));
+    auto& voice = picture.addComponent<UITrSound>();
+    voice.soundData = std::move(voices);
+    voice.soundId = {AskGrownUp::kVoiceKey};
+    picture.addComponent<AskGrownUp>().voice = &voice;
+
+    caption(panel, "Title", {60, 180}, {620, 80}, 48, "parental_title");
+    caption(panel, "Question", {60, 115}, {620, 60}, 34, "parental_question");
+    Node& problem = screen::area(panel, "ProblemText", {-20, -20}, {420, 140});
+    auto& problemText = screen::label(problem, 84, kInk);
+    problemText.bold = true;
+    caption(panel, "Hint", {0, -190}, {800, 60}, 34, "parental_type");
+
+    auto& gate = root.addComponent<ParentalCtrl>();
+    gate.Popup = &panel;
+    gate.ProblemText = &problemText;
+    gate.answerInput = &answerField(panel);
+    screen::wire(gate.answerInput->onSubmit, gate, "CheckAnswer", true);
+    screen::wire(gate.Success, main, "ParentalAnswerCorrect");
+    screen::wire(gate.Fail, cues, "buttonPlayBack");
+    chrome::closeButton(panel, main);
+    return root;
+}
+
+Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses> addresses) {
+    Node& panel = popupPanel(parent, "Options", {900, 640});
+    Node& root = *panel.parent();
+    auto& options = root.addComponent<OptionsPopup>();
+    options.addresses = std::move(addresses);
+    caption(panel, "Title", {0, 250}, {600, 80}, 52, "options_title");
+
+    struct Entry {
+        const char* operation;
+        const char* text;
+    };
+    constexpr Entry kEntries[] = {
+        {"TermAndConditions", "options_terms"}, {"PrivacyPolicy", "options_privacy"},
+        {"MoreApps", "options_more_apps"},      {"Web", "options_web"},
+        {"Facebook", "options_facebook"},       {"Twitter", "options_twitter"},
+        {"Tutorial", "options_tutorial"},
+    };
+    constexpr int kColumns = 2;
+    for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {
+        const Vec2 at{(i % kColumns) * 420.0f - 210, 130.0f - (i / kColumns) * 120.0f};
+        Node& node = screen::area(panel, kEntries[i].operation, at, {390, 100});
+        screen::wire(screen::iconButton(node, screen::rgb(0x56b4e9), {}).Clicked, options,
+                     kEntries[i].operation);
+        caption(node, "Label", {0, 0}, {370, 90}, 36, kEntries[i].text);
+    }
+    chrome::closeButton(panel, main);
+    return root;
+}
+
+Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
+                     const std::vector<platform::SpriteRef>& flags,
+                     std::shared_ptr<TrSoundsData> voices) {
+    Node& panel = popupPanel(parent, "Languages", {1000, 640});
+    Node& root = *panel.parent();
+    auto& popup = root.addComponent<LanguagePopup>();
+    popup.TranslationRoot = &translationRoot;
+    popup.voices = std::move(voices);
+
+    constexpr int kColumns = 4;
+    for (int i = 0; i < LanguagePopup::kButtonCount; ++i) {
+        const auto& entry = LanguagePopup::buttonLanguages()[static_cast<std::size_t>(i)];
+        const Vec2 at{(i % kColumns) * 220.0f - 330, 170.0f - (i / kColumns) * 170.0f};
+        Node& node = screen::area(panel, std::string(entry.name), at, {190, 140});
+        auto& outer = screen::panel(node, screen::rgb(0x0072b2));
+        Node& inner = screen::area(node, "InerBorder", {0, 0}, {176, 126});
+        auto& innerImage = screen::panel(inner, screen::rgb(0x0072b2));
+        innerImage.raycastTarget = false;
+        Node& filler = screen::area(node, "Filler", {0, 0}, {164, 114});
+        auto& fillerImage = screen::panel(filler, platform::Color::white());
+        fillerImage.raycastTarget = false;
+        Node& flag = screen::area(node, "Flag", {0, 0}, {144, 94});
+        auto& flagImage = flag.addComponent<platform::Image>();
+        flagImage.raycastTarget = false;
+        const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
+        flagImage.sprite = flagIndex < flags.size() ? flags[flagIndex] : nullptr;
+
+        auto& button = node.addComponent<IconFrameButton>();
+        button.index = i;
+        button.OuterBorder = &outer;
+        button.InerBorder = &innerImage;
+        button.Filler = &fillerImage;
+        button.NormalColor = screen::rgb(0xb0bec5);
+        button.PressColor = screen::rgb(0xe69f00);
+        button.SelectedColor = screen::rgb(0xf0e442);
+        screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
+        popup.LanguageButtons[static_cast<std::size_t>(i)] = &button;
+    }
+    chrome::closeButton(panel, main);
+    return root;
+}
+
+Node& buildYesNo(Node& parent, Main& main) {
+    Node& panel = popupPanel(parent, "YesNoPopup", {700, 420});
+    Node& root = *panel.parent();
+    const struct {
+        const char* name;
+        float x;
+        int color;
+        icons::Picture icon;
+    } kButtons[] = {{"Yes", -150, 0x009e73, icons::check(160)},
+                    {"No", 150, 0xd55e00, icons::cross(160)}};
+    for (const auto& entry : kButtons) {
+        Node& node = screen::area(panel, entry.name, {entry.x, 0}, {200, 200});
+        // Neither answer has anything to confirm yet: both close the popup.
+        screen::wire(screen::iconButton(node, screen::rgb(entry.color), entry.icon).Clicked, main,
+                     "GoBack");
+    }
+    return root;
+}
+
+} // namespace popups

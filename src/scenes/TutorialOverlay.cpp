@@ -1,0 +1,79 @@
+#include "scenes/TutorialOverlay.h"
+
+#include "app/tutorial/HandSpots.h"
+#include "app/tutorial/Tutorial.h"
+#include "localisation/TrText.h"
+#include "platform/scene/node.h"
+#include "scenes/ScreenParts.h"
+#include "widgets/IconButton.h"
+
+namespace tutorial_overlay {
+
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+constexpr int kStepsWithNext[] = {0, 3, 8};
+constexpr float kHandSize = 150;
+
+bool movedOnByNext(int step) {
+    for (int s : kStepsWithNext) {
+        if (s == step) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Node& step(Node& parent, int k, Tutorial& tutorial) {
+    // Overlays take no touches of their own: the screen beneath stays playable.
+    Node& node = screen::fill(parent, "Step" + std::to_string(k));
+    Node& band = screen::corner(node, "Hint", {0.5f, 0}, {0, 70}, {980, 100});
+    screen::picture(band, {icons::roundedRect({980, 100}, 30)}, platform::Color{1, 1, 1, 0.9f});
+    Node& text = screen::fill(band, "Text");
+    screen::label(text, 44, screen::rgb(0x37474f));
+    text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
+    if (movedOnByNext(k)) {
+        Node& next = screen::corner(node, "Next", {0.5f, 0}, {560, 70}, {120, 120});
+        screen::wire(screen::iconButton(next, screen::rgb(0xe69f00), icons::next(120)).Clicked,
+                     tutorial, "NextStep");
+    }
+    return node;
+}
+
+Node& hand(Node& parent, const std::vector<Node*>& spots, Tutorial& tutorial) {
+    Node& node = screen::area(parent, "ClickedHand", {0, 0}, {0, 0});
+    Node& picture = screen::area(node, "Hand", {0, 0}, {kHandSize, kHandSize});
+    // The fingertip sits on the spot; the hand hangs below it.
+    Node& shape =
+        screen::area(picture, "Shape", {0.2f * kHandSize / 2, -0.85f * kHandSize / 2}, {0, 0});
+    screen::picture(shape, icons::pointingHand(kHandSize), screen::rgb(0xf0c8a0));
+    auto& spotsOfSteps = node.addComponent<HandSpots>();
+    spotsOfSteps.tutorial = &tutorial;
+    spotsOfSteps.hand = &picture;
+    spotsOfSteps.spots = spots;
+    return node;
+}
+
+} // namespace
+
+Tutorial& build(Node& parent, const Spots& spots) {
+    Node& root = screen::fill(parent, "Tutorial");
+    // Wired while inactive, so the tutorial finds its steps when it comes alive.
+    root.setActive(false);
+    auto& tutorial = root.addComponent<Tutorial>();
+    std::vector<Node*> handSpots(spots.begin(), spots.end());
+    for (int k = 0; k < kStepCount; ++k) {
+        Node& overlay = step(root, k, tutorial);
+        tutorial.Steps.push_back(&overlay);
+        if (movedOnByNext(k)) {
+            handSpots[static_cast<std::size_t>(k)] = overlay.find("Next");
+        }
+    }
+    tutorial.ClickedHand = &hand(root, handSpots, tutorial);
+    root.setActive(true);
+    return tutorial;
+}
+
+} // namespace tutorial_overlay

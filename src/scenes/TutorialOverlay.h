@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+class Tutorial;
+namespace platform {
+class Node;
+}
+
+// The first-run walkthrough over every screen: ten hint overlays, each a short line of text (and
+// a Next button for the steps nothing else moves on), and the pointing hand.
+namespace tutorial_overlay {
+
+constexpr int kStepCount = 10;
+
+// What the hand points at in each step; none where a step points at nothing.
+using Spots = std::array<platform::Node*, kStepCount>;
+
+// Steps 0, 3 and 8 point at their own Next button whatever `spots` says for them.
+Tutorial& build(platform::Node& parent, const Spots& spots);
+
+} // namespace tutorial_overlay

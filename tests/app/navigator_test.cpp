@@ -1,0 +1,249 @@
+#include "app/gates/ParentalCtrl.h"
+#include "app/navigator/Main.h"
+#include "app/tutorial/Tutorial.h"
+#include "audio/SSoundManager.h"
+#include "content/SGamePackageSave.h"
+#include "content/SPermanetVariables.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/trace.h"
+#include "platform/files/files.h"
+#include "platform/scene/node.h"
+#include "support/clips.h"
+#include "support/engine_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Node;
+
+// Stands in for the world page: counts the unlock the navigator asks for.
+class WorldStandIn : public platform::ComponentOf<WorldStandIn> {
+public:
+    int unlocks = 0;
+    void UnlockElement() { ++unlocks; }
+    const platform::OperationTable& operations() const override {
+        static const auto table = platform::OperationTable::of<WorldStandIn>(
+            {{"UnlockElement", &WorldStandIn::UnlockElement}});
+        return table;
+    }
+};
+
+class NavigatorTest : public testsupport::EngineTest {
+protected:
+    NavigatorTest() {
+        SGamePackageSave::DestroyInstance();
+        SGamePackageSave::GetInstance();
+        SPermanetVariables::Reset();
+        platform::Trace::setSink([this](const std::string& line) { trace.push_back(line); });
+    }
+    ~NavigatorTest() override {
+        platform::Trace::setSink(nullptr);
+        SGamePackageSave::DestroyInstance();
+        SPermanetVariables::Reset();
+    }
+
+    // The navigator and its eight nodes; `mainFirst` puts the navigator before the popups in
+    // the tree, so its frame hook runs before theirs.
+    void build(bool mainFirst = true) {
+        Node* mainNode = mainFirst ? &root().createChild("Navigator") : nullptr;
+        for (const char* name : {"MainMenu", "ShapeList", "ShapePage", "ShapeWord",
+                                 "ParentalControl", "Options", "Languages", "YesNoPopup"}) {
+            nodes.push_back(&root().createChild(name));
+        }
+        if (!mainFirst) {
+            mainNode = &root().createChild("Navigator");
+        }
+        world = &nodes[3]->addComponent<WorldStandIn>();
+        main = &mainNode->addComponent<Main>();
+        main->MainMenu = nodes[0];
+        main->ShapeList = nodes[1];
+        main->ShapePage = nodes[2];
+        main->ShapeWord = nodes[3];
+        main->ParentalControl = nodes[4];
+        main->Options = nodes[5];
+        main->Languages = nodes[6];
+        main->YesNoPopup = nodes[7];
+        main->music = testsupport::makeClip(dataDir(), "music_main", 30);
+        frames(1);
+        trace.clear();
+    }
+    Tutorial& tutorialAt(int step) {
+        Node& node = root().createChild("Tutorial");
+        auto& tutorial = node.addComponent<Tutorial>();
+        for (int i = 0; i < 10; ++i) {
+            tutorial.Steps.push_back(&node.createChild("Step" + std::to_string(i)));
+        }
+        frames(1);
+        tutorial.CurrentStep = step;
+        return tutorial;
+    }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> names;
+        for (const Node* node : nodes) {
+            if (node->activeSelf()) {
+                names.push_back(node->name());
+            }
+        }
+        return names;
+    }
+    void run(const std::string& operation) { main->runOperation(operation, {}); }
+    void backKey() {
+        backend.input().pushBack();
+        frames(1);
+    }
+    const platform::AudioSource& music() const {
+        return SoundManager::SSoundManager::GetInstance().musicChannel();
+    }
+    bool traced(const std::string& effect) const {
+        return std::any_of(trace.begin(), trace.end(),
+                           [&](const std::string& l) { return l.ends_with(" " + effect); });
+    }
+
+    std::vector<Node*> nodes;
+    Main* main = nullptr;
+    WorldStandIn* world = nullptr;
+    std::vector<std::string> trace;
+};
+
+TEST_F(NavigatorTest, EachScreenOperationShowsOneScreenAndNoPopupAndTracesIt) {
+    build();
+    EXPECT_EQ(shown(), std::vector<std::string>{"MainMenu"}) << "the first screen";
+    struct Case {
+        const char* operation;
+        int screen;
+        const char* shown;
+        bool returnsToWorld;
+    };
+    for (const Case c : {Case{"GotoShapePageFromWord", 2, "ShapePage", true},
+                         Case{"GotoShapeList", 1, "ShapeList", true},
+                         Case{"GotoShapePageFromList", 2, "ShapePage", false},
+                         Case{"GotoShapeWord", 3, "ShapeWord", false},
+                         Case{"GotoMainMenu", 0, "MainMenu", false}}) {
+        run("ShowOptions");
+        trace.clear();
+        run(c.operation);
+        EXPECT_EQ(main->currentScreen(), c.screen) << c.operation;
+        EXPECT_EQ(shown(), std::vector<std::string>{c.shown}) << c.operation;
+        EXPECT_EQ(main->returnsToWorld(), c.returnsToWorld) << c.operation;
+        EXPECT_TRUE(traced(std::string("screen ") + c.shown)) << c.operation;
+    }
+}
+
+TEST_F(NavigatorTest, PopupsShowOneAtATimeOverTheScreen) {
+    build();
+    run("GotoShapeList");
+    run("ShowParentalForOptions");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ShapeList", "ParentalControl"}));
+    run("ShowLanguage");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ShapeList", "Languages"}));
+    EXPECT_TRUE(traced("screen Languages"));
+    run("ShowParentalForOptions");
+    run("ParentalAnswerCorrect");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ShapeList", "Options"}));
+    run("ShowYesNoPopup");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ShapeList", "YesNoPopup"}));
+    EXPECT_EQ(main->currentScreen(), Main::SCREEN_LIST);
+}
+
+TEST_F(NavigatorTest, TheTutorialMovesOnOnlyAtTheStepsItsScreensAskFor) {
+    struct Case {
+        int step;
+        const char* operation;
+        int after;
+    };
+    build();
+    for (const Case c :
+         {Case{1, "GotoShapeList", 2}, Case{5, "GotoShapeList", 6}, Case{3, "GotoShapeList", 3},
+          Case{2, "GotoShapePageFromList", 3}, Case{2, "GotoShapePageFromWord", 2},
+          Case{6, "GotoMainMenu", 7}, Case{7, "GotoShapeWord", 8}, Case{7, "GotoMainMenu", 7}}) {
+        Tutorial& tutorial = tutorialAt(c.step);
+        run(c.operation);
+        EXPECT_EQ(tutorial.CurrentStep, c.after) << c.operation << " at step " << c.step;
+        platform::destroy(tutorial.node());
+        frames(1);
+    }
+}
+
+TEST_F(NavigatorTest, BackClosesAPopupFirstThenSavesAndQuitsOnTheMenu) {
+    build();
+    run("ShowOptions");
+    backKey();
+    EXPECT_EQ(shown(), std::vector<std::string>{"MainMenu"});
+    EXPECT_FALSE(backend.headlessDevice().quitCalled);
+    backKey();
+    EXPECT_TRUE(backend.headlessDevice().quitCalled);
+    EXPECT_TRUE(traced("save"));
+    EXPECT_TRUE(platform::files::exists(dataDir() + "/SaveGame.dat"));
+}
+
+TEST_F(NavigatorTest, BackFromEachScreenGoesWhereTheChildCameFrom) {
+    build();
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    for (const Case c :
+         {Case{"GotoShapeList", "MainMenu"}, Case{"GotoShapeWord", "MainMenu"},
+          Case{"GotoShapePageFromList", "ShapeList"}, Case{"GotoShapePageFromWord", "ShapeWord"}}) {
+        run(c.from);
+        backKey();
+        EXPECT_EQ(shown(), std::vector<std::string>{c.to}) << "back after " << c.from;
+    }
+    EXPECT_EQ(world->unlocks, 1) << "only the puzzle opened from the world shows its unlock";
+    EXPECT_FALSE(backend.headlessDevice().quitCalled);
+}
+
+TEST_F(NavigatorTest, MusicPlaysOnEveryScreenButTheWorldAndFollowsTheToggle) {
+    build();
+    EXPECT_TRUE(music().isPlaying());
+    frames(10);
+    trace.clear();
+    run("EnableMusic");
+    run("GotoShapeList");
+    EXPECT_FALSE(traced("music play music_main")) << "a playing tune is not restarted";
+    run("GotoShapeWord");
+    EXPECT_FALSE(music().isPlaying());
+    run("GotoMainMenu");
+    EXPECT_TRUE(traced("music play music_main"));
+
+    trace.clear();
+    run("ToggleMusic");
+    EXPECT_FALSE(SPermanetVariables::musicOn);
+    EXPECT_FALSE(music().isPlaying());
+    run("GotoShapeList");
+    EXPECT_FALSE(music().isPlaying()) << "music stays off while it is switched off";
+    run("ToggleMusic");
+    EXPECT_TRUE(SPermanetVariables::musicOn);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_TRUE(traced("music play music_main")) << "from its beginning";
+}
+
+// Whichever of the two sees the key first, one press closes the gate and does nothing else.
+class GateBackTest : public NavigatorTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GateBackTest, OneBackPressWithTheTypedGateShownOnlyClosesTheGate) {
+    build(GetParam());
+    Node& gateNode = *nodes[4];
+    auto& gate = gateNode.addComponent<ParentalCtrl>();
+    int events = 0;
+    gate.Success.addListener([&] { ++events; });
+    gate.Fail.addListener([&] { ++events; });
+    for (const char* screen : {"GotoShapeList", "GotoMainMenu"}) {
+        run(screen);
+        run("ShowParentalForOptions");
+        frames(1);
+        const int before = main->currentScreen();
+        backKey();
+        EXPECT_FALSE(gateNode.activeSelf()) << screen;
+        EXPECT_EQ(main->currentScreen(), before) << screen;
+        EXPECT_EQ(shown().size(), 1u) << screen;
+    }
+    EXPECT_FALSE(backend.headlessDevice().quitCalled);
+    EXPECT_EQ(events, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NavigatorBeforeOrAfterTheGate, GateBackTest, ::testing::Bool());
+
+} // namespace

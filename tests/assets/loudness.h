@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+namespace loudness {
+
+// Integrated loudness after ITU-R BS.1770 of a mono clip, in LUFS (-inf for silence): K-weighted,
+// 400 ms blocks overlapping by 75 %, gated at -70 LUFS and 10 LU under the ungated mean. A clip
+// shorter than one block counts as one block.
+double integrated(const std::vector<float>& samples, int rate);
+
+// Mean-square level in dBFS of samples [from, to).
+double level(const std::vector<float>& samples, std::size_t from, std::size_t to);
+
+} // namespace loudness

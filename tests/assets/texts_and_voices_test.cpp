@@ -1,0 +1,66 @@
+#include "baked_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+TEST(BakedTexts, EveryKeyHasANonEmptyTextInAllTwelveLanguages) {
+    const json table = baked::json("languages.json");
+    const json& original = table["OriginalText"];
+    EXPECT_EQ(original.value("languageId", ""), "en");
+    std::vector<std::string> keys;
+    for (const auto& row : original["translations"]) {
+        keys.push_back(row.value("stringId", ""));
+    }
+    ASSERT_FALSE(keys.empty());
+
+    // In the order of the language numbers 1 to 12; Turkish goes by "tk".
+    const std::vector<std::string> codes = {"es", "en", "pt", "zh", "ja", "ko",
+                                            "fr", "it", "de", "ru", "tk", "hi"};
+    ASSERT_EQ(table["Languages"].size(), codes.size());
+    for (std::size_t l = 0; l < codes.size(); ++l) {
+        const json& language = table["Languages"][l];
+        ASSERT_EQ(language.value("languageId", ""), codes[l]);
+        const json& rows = language["translations"];
+        ASSERT_EQ(rows.size(), keys.size()) << codes[l];
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            EXPECT_EQ(rows[k].value("stringId", ""), keys[k]) << codes[l];
+            EXPECT_FALSE(rows[k].value("translation", "").empty()) << codes[l] << " " << keys[k];
+        }
+    }
+}
+
+TEST(BakedVoices, EveryVoicedKeyIsSpokenInSpanishAndEnglish) {
+    const json bank = baked::json("banks/voices.json");
+    const json players = baked::json("banks/voice_players.json")["players"];
+    const json catalogue = baked::json("catalogue.json");
+    std::vector<std::string> keys;
+    for (const auto& [player, entry] : players.items()) {
+        for (const auto& key : entry["soundId"]) {
+            keys.push_back(key.get<std::string>());
+        }
+    }
+    for (const auto& figure : catalogue["data"]) {
+        keys.push_back(figure.value("audio", ""));
+    }
+    ASSERT_EQ(bank["voicesCollection"].size(), 2u);
+    for (const auto& language : bank["voicesCollection"]) {
+        const std::string code = language.value("languageId", "");
+        EXPECT_TRUE(code == "es" || code == "en") << code;
+        for (const auto& key : keys) {
+            const auto& narrations = language["narrations"];
+            const auto entry =
+                std::find_if(narrations.begin(), narrations.end(),
+                             [&](const json& n) { return n.value("stringId", "") == key; });
+            ASSERT_NE(entry, narrations.end()) << code << " has no voice for " << key;
+            EXPECT_TRUE(baked::exists(entry->value("voice", ""))) << entry->value("voice", "");
+        }
+    }
+}
+
+} // namespace

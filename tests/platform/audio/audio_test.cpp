@@ -1,0 +1,166 @@
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/master_limiter.h"
+#include "platform/files/files.h"
+#include "support/clips.h"
+#include "support/engine_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class AudioTest : public testsupport::EngineTest {
+protected:
+    AudioClipRef makeClip(const std::string& name, float seconds) {
+        return testsupport::makeClip(dataDir(), name, seconds);
+    }
+};
+
+TEST_F(AudioTest, ClipKnowsNameAndLengthFromItsFile) {
+    auto clip = makeClip("beep", 0.5f);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "beep");
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+    EXPECT_EQ(Assets::instance().clip("beep.wav"), clip) << "loaded once, shared";
+    EXPECT_EQ(Assets::instance().clip("missing.ogg"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "missing.ogg"));
+}
+
+TEST_F(AudioTest, OneShotChannelIsBusyForExactlyItsClipLength) {
+    auto& source = root().createChild("fx").addComponent<AudioSource>();
+    source.clip = makeClip("half", 0.2f);
+    frames(1);
+    source.play();
+    frames(4);
+    EXPECT_TRUE(source.isPlaying()) << "0.16 s in";
+    frames(1);
+    EXPECT_FALSE(source.isPlaying()) << "0.2 s in: over";
+}
+
+TEST_F(AudioTest, LoopingPlaysOnUntilStoppedAndPauseHoldsThePosition) {
+    auto& source = root().createChild("music").addComponent<AudioSource>();
+    source.clip = makeClip("tune", 0.2f);
+    source.loop = true;
+    source.play();
+    frames(20);
+    EXPECT_TRUE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.loop = false;
+    source.play();
+    frames(2);
+    source.pause();
+    frames(20);
+    EXPECT_TRUE(source.isPaused());
+    source.unPause();
+    EXPECT_TRUE(source.isPlaying());
+    frames(2);
+    EXPECT_TRUE(source.isPlaying()) << "0.16 s played in all";
+    frames(1);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
+    // Lengths as soxi reports them for two baked clips.
+    const char* assets = std::getenv("LS_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const auto click = readAudioLength(std::string(assets) + "/audio/sfx/puzzle_click.ogg");
+    const auto music = readAudioLength(std::string(assets) + "/audio/music/music_main.ogg");
+    ASSERT_TRUE(click && music);
+    EXPECT_NEAR(*click, 0.050023, 1e-5);
+    EXPECT_NEAR(*music, 35.555556, 1e-5);
+}
+
+// One Ogg page of a single packet laced into 255-byte segments.
+std::string oggPage(std::uint64_t granule, const std::string& body) {
+    std::string page = std::string("OggS") + '\0' + '\0';
+    for (int i = 0; i < 8; ++i) {
+        page += static_cast<char>((granule >> (8 * i)) & 0xff);
+    }
+    page += std::string(12, '\0'); // serial number, page number, checksum
+    const std::size_t segments = body.size() / 255 + 1;
+    page += static_cast<char>(segments);
+    page += std::string(segments - 1, '\xff');
+    page += static_cast<char>(body.size() % 255);
+    return page + body;
+}
+
+std::string vorbisStream(const std::vector<std::string>& tailPages) {
+    const std::string rate8000 = std::string("\x40\x1f\0\0", 4);
+    std::string stream = oggPage(0, "\x01vorbis" + std::string(4, '\0') + "\x01" + rate8000);
+    // Long pages of audio whose bytes happen to spell page headers.
+    std::string audio;
+    while (audio.size() < 60000) {
+        audio += oggPage(999999, "OggS in the data");
+    }
+    for (int i = 0; i < 4; ++i) {
+        stream += oggPage(4000 * (i + 1), audio.substr(0, 60000));
+    }
+    for (const auto& page : tailPages) {
+        stream += page;
+    }
+    return stream;
+}
+
+TEST_F(AudioTest, OggLengthIsTheLastPageChainedBackFromTheEnd) {
+    const std::string ends = oggPage(16000, "last");
+    const struct {
+        const char* what;
+        std::vector<std::string> tail;
+        float seconds;
+    } cases[] = {
+        {"ends in a short page", {ends}, 2.0f},
+        {"ends in a long page", {oggPage(16000, std::string(65000, 'a'))}, 2.0f},
+        {"last page finishes no packet", {ends, oggPage(~0ull, "tail")}, 2.0f},
+        {"cut short in the last page", {ends, oggPage(24000, "lost").substr(0, 20)}, 2.0f},
+        {"no last page at all", {}, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dataDir() + "/clip.ogg";
+        ASSERT_TRUE(files::writeAtomic(path, vorbisStream(c.tail)));
+        const auto length = readAudioLength(path);
+        ASSERT_TRUE(length.has_value());
+        EXPECT_FLOAT_EQ(*length, c.seconds);
+    }
+}
+
+TEST(AudioLength, MalformedFilesGiveNothing) {
+    const std::string path = "/tmp/little-shapes-bad-audio.ogg";
+    files::writeAtomic(path, "OggS but nothing else of a real file");
+    EXPECT_FALSE(readAudioLength(path).has_value());
+    EXPECT_FALSE(readAudioLength("/nonexistent/file.wav").has_value());
+    files::remove(path);
+}
+
+} // namespace
+
+TEST(MasterLimiter, BringsTheHeadroomBackAndNeverLetsAPeakPassTheCeiling) {
+    constexpr float kCeiling = 0.89f;
+    platform::MasterLimiter limiter(2.0f, kCeiling, 0.01f, 44100);
+    // A quiet passage, a sum that would pass full scale twice over after the makeup, then quiet.
+    std::vector<std::int16_t> mix;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const std::int16_t sample = frame >= 1000 && frame < 1200 ? 32000 : 4000;
+        mix.insert(mix.end(), {sample, static_cast<std::int16_t>(-sample)});
+    }
+    limiter.process(mix.data(), 3000, 2);
+
+    EXPECT_EQ(mix[0], 8000) << "the quiet start comes back up by the makeup";
+    const auto loudest = std::max_element(mix.begin(), mix.end(),
+                                          [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+    EXPECT_LE(std::abs(*loudest), static_cast<int>(kCeiling * 32767) + 1);
+    EXPECT_EQ(mix[2 * 1000], static_cast<std::int16_t>(std::lround(kCeiling * 32767)))
+        << "the peak's first frame is already held down";
+    EXPECT_LT(mix[2 * 1300], 8000) << "the gain recovers gradually after the peak";
+    EXPECT_GT(mix[2 * 1300], 4000);
+    EXPECT_NEAR(mix[2 * 2999], 8000, 100) << "and is back a few release times later";
+}

@@ -1,0 +1,85 @@
+#include "audio/SoundsData.h"
+#include "audio/UISound.h"
+#include "audio_cues/Sounds.h"
+#include "localisation/TrSoundsData.h"
+#include "localisation/Translation.h"
+#include "localisation/UITrSound.h"
+#include "platform/assets/assets.h"
+#include "platform/files/files.h"
+#include "scenes/SoundsBuilder.h"
+#include "support/engine_fixture.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+using platform::LogLevel;
+
+// Content files with a field of the wrong type: each loader keeps that field's default, names
+// the file and the field in one warning, and reads the rest.
+class ContentLoadingTest : public testsupport::EngineTest {
+protected:
+    ContentLoadingTest() { Translation::DestroyInstance(); }
+    ~ContentLoadingTest() override {
+        platform::Assets::instance().setRoot(previousRoot);
+        platform::Assets::instance().clearCache();
+        Translation::DestroyInstance();
+    }
+
+    void writeAsset(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(
+            std::filesystem::path(dataDir() + "/" + name).parent_path());
+        platform::files::writeAtomic(dataDir() + "/" + name, text);
+    }
+
+    const std::string previousRoot = platform::Assets::instance().root();
+};
+
+TEST_F(ContentLoadingTest, EffectAndVoiceBanksKeepGoingPastAFieldOfTheWrongType) {
+    const auto effects = SoundsData::fromJson(
+        json::parse(R"({"sounds": [{"name": 3}, {"name": "clack"}]})"), "banks/effects.json");
+    ASSERT_TRUE(effects);
+    ASSERT_EQ(effects->sounds.size(), 2u);
+    EXPECT_EQ(effects->sounds[0].name, "");
+    EXPECT_EQ(effects->sounds[1].name, "clack");
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "banks/effects.json, sound 0: \"name\" is not a text"));
+
+    const auto voices =
+        TrSoundsData::fromJson(json::parse(R"({"useLanguage": null, "voicesCollection": [
+            {"languageId": "es", "narrations": [{"stringId": 4}, {"stringId": "one"}]}]})"),
+                               "banks/voices.json");
+    ASSERT_TRUE(voices);
+    EXPECT_EQ(voices->useLanguage, "") << "the voices follow the selected language";
+    ASSERT_EQ(voices->voicesCollection.size(), 1u);
+    ASSERT_EQ(voices->voicesCollection[0].narrations.size(), 2u);
+    EXPECT_EQ(voices->voicesCollection[0].narrations[1].stringId, "one");
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "banks/voices.json: \"useLanguage\" is not a text"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "banks/voices.json, language 0, narration 0"));
+}
+
+TEST_F(ContentLoadingTest, PlayerRecordsKeepGoingPastAFieldOfTheWrongType) {
+    writeAsset("banks/effect_players.json", R"({"players": {
+        "puzzleFx": {"soundIndex": [4, "5"], "PlayOnLoop": "yes", "Volumen": 0.5}}})");
+    writeAsset("banks/voice_players.json",
+               R"({"players": {"shapeFx": {"soundId": ["triangle", 2], "Volumen": null}}})");
+    platform::Assets::instance().setRoot(dataDir());
+    buildSounds(root(), nullptr);
+    ASSERT_TRUE(Sounds::instance);
+    const UISound& puzzle = *Sounds::instance->puzzleFx;
+    EXPECT_TRUE(puzzle.soundIndex.empty());
+    EXPECT_FALSE(puzzle.PlayOnLoop);
+    EXPECT_FLOAT_EQ(puzzle.Volumen, 0.5f);
+    const UITrSound& shapes = *Sounds::instance->shapeFx;
+    EXPECT_TRUE(shapes.soundId.empty());
+    EXPECT_FLOAT_EQ(shapes.Volumen, 1);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "banks/effect_players.json, player puzzleFx: "
+                                                "\"PlayOnLoop\" is not a boolean"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "banks/voice_players.json, player shapeFx: \"soundId\""));
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "platform/core/base64.h"
+#include "platform/files/files.h"
+#include "platform/scene/screen_point.h"
+#include "platform/ui/vector_shape.h"
+#include "puzzle/MyLineRenderer.h"
+#include "puzzle_fixture.h"
+
+namespace {
+
+using platform::LogLevel;
+using platform::Vec2;
+
+class BoardTest : public PuzzleTest {
+protected:
+    // Two slots side by side, a square and a triangle, and a slot overlapping the square.
+    void openTwo(Translation::Language language = Translation::LNG_FR) {
+        open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+               piece(SVGElement::TRIANGLE, {700, 500}, {200, 200})}},
+             0, language);
+    }
+    bool pieceShown(int i) { return trayPiece(i).activeSelf(); }
+    bool placed(int i) { return board().SVGElements.at(i)->isPlaced; }
+    platform::Color slotFill(int i) { return board().FillShapes.at(i)->fillColor(); }
+    platform::Color outline(int i) {
+        return board().SVGElements.at(i)->node().getComponent<MyLineRenderer>()->color;
+    }
+    // A point of the tray that no piece covers.
+    Vec2 emptyTrayPoint() { return platform::screenRect(tray().node()).min() + Vec2(15, 15); }
+    int slidesHeard() const {
+        int n = 0;
+        for (const auto& clip : heard()) {
+            n += clip.starts_with("puzzle_slide") ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(BoardTest, DragOntoItsOwnSlotPlacesThePieceAndNamesItsShape) {
+    openTwo(Translation::LNG_ES);
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_TRUE(board().SVGElements[1]->isPlaced);
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(caption(), Translation::GetInstance().getString("triangle"));
+    EXPECT_FALSE(pieceShown(1)) << "the piece is on the board now";
+    EXPECT_EQ(tray().dragCopy(), nullptr) << "the dragged copy is gone";
+}
+
+TEST_F(BoardTest, CopyOfTheGrabbedPieceFollowsTheFinger) {
+    openTwo();
+    const Vec2 from = at(trayPiece(0));
+    const Vec2 to = at(slot(1)) + Vec2(0, 150);
+    press(from);
+    for (int step = 1; step <= 5; ++step) {
+        backend.input().push({platform::PointerAction::Move, from + (to - from) * (step / 5.0f)});
+        frames(1);
+    }
+    ASSERT_NE(tray().dragCopy(), nullptr) << "a quick first step still takes the pressed piece";
+    EXPECT_FALSE(pieceShown(0));
+    EXPECT_NEAR(at(*tray().dragCopy()).x, to.x, 0.5);
+    EXPECT_NEAR(at(*tray().dragCopy()).y, to.y, 0.5);
+    EXPECT_EQ(board().dragItem(), 0) << "its slot is selected while it is carried";
+    release(to);
+}
+
+TEST_F(BoardTest, DropOnAnotherPiecesSlotSendsThePieceBack) {
+    openTwo();
+    drag(at(trayPiece(1)), at(slot(0)));
+    EXPECT_FALSE(board().SVGElements[1]->isPlaced);
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+    EXPECT_TRUE(pieceShown(1));
+    EXPECT_EQ(trayPiece(1).siblingIndex(), 1) << "back in its place among its siblings";
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_EQ(countHeard("puzzle_click"), 0);
+}
+
+TEST_F(BoardTest, ReleaseOverTheTrayOrOverNothingReturnsThePiece) {
+    openTwo();
+    const Vec2 home = Vec2(trayPiece(0).localPosition());
+    drag(at(trayPiece(0)), at(trayPiece(0)) + Vec2(0, 60));
+    EXPECT_TRUE(pieceShown(0));
+    EXPECT_EQ(board().dragItem(), -1);
+    seconds(SVGX::kGlideSeconds);
+
+    // Between board and tray there is only the page's background.
+    const Vec2 between{(at(slot(1)).x + at(trayPiece(0)).x) * 0.5f, 780};
+    drag(at(trayPiece(0)), between);
+    EXPECT_TRUE(pieceShown(0)) << "the piece must not stay hidden";
+    seconds(SVGX::kGlideSeconds);
+    EXPECT_EQ(Vec2(trayPiece(0).localPosition()), home);
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_EQ(tray().draggedItem(), -1);
+}
+
+TEST_F(BoardTest, TapPieceThenItsSlotPlacesItAndATapElsewhereOnlyDropsTheHighlight) {
+    openTwo();
+    tap(at(trayPiece(0)));
+    EXPECT_TRUE(tray().LineShapes[0]->activeSelf());
+    EXPECT_EQ(board().dragItem(), 0);
+    EXPECT_FLOAT_EQ(slotFill(0).a, 0.5f) << "the slot previews its piece, half transparent";
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Selected Name Piece0"));
+
+    tap(at(slot(1)));
+    EXPECT_FALSE(tray().LineShapes[0]->activeSelf());
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+    EXPECT_TRUE(pieceShown(0));
+
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    EXPECT_TRUE(board().SVGElements[0]->isPlaced);
+    EXPECT_FALSE(tray().LineShapes[0]->activeSelf());
+    EXPECT_FALSE(pieceShown(0));
+}
+
+TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutline) {
+    open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+           piece(SVGElement::CIRCLE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_FR);
+    board().SVGElements[0]->isPlaced = true;
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Shape Unlocked"));
+    EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
+    const auto saved = platform::files::readAll(dataDir() + "/SaveGame.dat");
+    ASSERT_TRUE(saved) << "saved at the placement itself";
+    EXPECT_NE(platform::base64::decode(*saved)->find("\"shapes\":[true,"), std::string::npos);
+    EXPECT_EQ(log.count("Game Ended"), 0);
+    const double took = until([&] { return log.count("Game Ended") > 0; });
+    EXPECT_NEAR(took, 1.5 + 1.0 + 0.04, 0.09) << "name pause, then a circle traced in one second";
+    frames(5);
+    EXPECT_EQ(log.count("Game Ended"), 1) << "a dragged last piece ends the game once too";
+}
+
+TEST_F(BoardTest, TappedLastPieceEndsTheGameOnce) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {200, 200})}}, 0, Translation::LNG_FR);
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    frames(5);
+    EXPECT_EQ(log.count("Game Ended"), 1);
+}
+
+TEST_F(BoardTest, ChangingTheSelectionMidNarrationEndsItAndKeepsTheFilledSlot) {
+    openTwo(Translation::LNG_FR);
+    drag(at(trayPiece(0)), at(slot(0)));
+    seconds(2); // the name's pause is over, side 0 is traced and being counted
+    ASSERT_TRUE(panelShown());
+    tap(at(trayPiece(1)));
+    EXPECT_FALSE(panelShown()) << "the page stopped the narration";
+    EXPECT_EQ(slotFill(0), board().SVGElements[0]->fillColor) << "slot 0 shows its piece";
+    EXPECT_FLOAT_EQ(slotFill(1).a, 0.5f) << "slot 1 is previewed";
+    seconds(10);
+    EXPECT_FALSE(panelShown()) << "nothing of the old narration runs on";
+}
+
+TEST_F(BoardTest, RebuildingTwiceInOneFrameLeavesOnePuzzle) {
+    openTwo();
+    page->SetupShape(0);
+    page->SetupShape(0);
+    frames(1);
+    ASSERT_EQ(page->canvas->childCount(), 1);
+    ASSERT_EQ(page->pieces->childCount(), 1);
+    EXPECT_EQ(&page->canvas->child(0), &board().node());
+    EXPECT_EQ(&page->pieces->child(0), &tray().node());
+}
+
+TEST_F(BoardTest, ADragThatTakesNoPieceChangesNothing) {
+    openTwo();
+    drag(at(trayPiece(0)), at(slot(0)));
+    ASSERT_TRUE(placed(0));
+    tap(at(trayPiece(1))); // cuts piece 0's narration before its outline is over
+    for (const Vec2 end : {emptyTrayPoint() + Vec2(40, 0), at(slot(0)), at(slot(1))}) {
+        SCOPED_TRACE(testing::Message() << end.x << "," << end.y);
+        drag(emptyTrayPoint(), end);
+        EXPECT_FALSE(pieceShown(0)) << "the placed piece stays on the board";
+        EXPECT_EQ(board().dragItem(), 1) << "the tapped piece stays selected";
+    }
+    EXPECT_EQ(slidesHeard(), 0);
+}
+
+TEST_F(BoardTest, APlacedSlotIgnoresFurtherTaps) {
+    open({{piece(SVGElement::RECTANGLE, {500, 500}, {300, 150})}}, 0, Translation::LNG_FR);
+    tap(at(trayPiece(0)));
+    for (int taps = 0; taps < 3; ++taps) {
+        tap(at(slot(0)));
+    }
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    EXPECT_EQ(log.count("Shape Unlocked"), 1);
+    until([&] { return log.count("Game Ended") > 0; });
+    frames(5);
+    EXPECT_EQ(log.count("Game Ended"), 1);
+}
+
+TEST_F(BoardTest, ASlotThatLosesItsSelectionKeepsItsOutline) {
+    openTwo();
+    const platform::Color resting = outline(0);
+    ASSERT_GT(resting.a, 0);
+    tap(at(trayPiece(0)));
+    tap(at(trayPiece(1))); // another piece tapped
+    EXPECT_EQ(outline(0), resting);
+    drag(at(trayPiece(0)), at(slot(1))); // a rejected drop
+    EXPECT_EQ(outline(0), resting);
+    seconds(SVGX::kGlideSeconds);
+    drag(at(trayPiece(0)), at(trayPiece(0)) + Vec2(0, 60)); // a cancelled drag
+    EXPECT_EQ(outline(0), resting);
+
+    seconds(SVGX::kGlideSeconds);
+    drag(at(trayPiece(0)), at(slot(0)));
+    seconds(1.6); // the name's pause is over: side 0 is being traced
+    EXPECT_EQ(outline(0), resting) << "the tracing is visible";
+    until([&] { return !panelShown(); });
+    EXPECT_EQ(outline(0).a, 0) << "the finished piece shows without its outline";
+}
+
+TEST_F(BoardTest, OnlyTheLastTappedPieceIsHighlighted) {
+    openTwo();
+    tap(at(trayPiece(0)));
+    tap(at(trayPiece(1)));
+    EXPECT_FALSE(tray().LineShapes[0]->activeSelf());
+    EXPECT_TRUE(tray().LineShapes[1]->activeSelf());
+    EXPECT_EQ(board().dragItem(), 1);
+}
+
+TEST_F(BoardTest, ADropWithinAFingertipOfItsSlotCountsAndAMissGlidesBack) {
+    struct Case {
+        float dpi;
+        float pastEdge; // screen pixels left of the slot
+        bool places;
+    };
+    // 7 mm is 44 pixels at 160 dpi and 88 at 320.
+    const std::vector<Case> cases{
+        {160, 30, true}, {160, 60, false}, {320, 80, true}, {320, 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.pastEdge << " px");
+        backend.headlessDevice().density = c.dpi;
+        openTwo();
+        const platform::Rect rect = platform::screenRect(slot(0));
+        const Vec2 home = Vec2(trayPiece(0).localPosition());
+        const int slides = slidesHeard();
+        drag(at(trayPiece(0)), {rect.x - c.pastEdge, rect.center().y});
+        EXPECT_EQ(placed(0), c.places);
+        if (!c.places) {
+            EXPECT_TRUE(pieceShown(0));
+            EXPECT_EQ(slidesHeard(), slides + 1) << "a soft sound answers the miss";
+            EXPECT_GT(glm::distance(Vec2(trayPiece(0).localPosition()), home), 1)
+                << "the piece starts where it was let go";
+            seconds(SVGX::kGlideSeconds + 0.05);
+            EXPECT_EQ(Vec2(trayPiece(0).localPosition()), home);
+        }
+        page->node().setActive(false);
+    }
+}
+
+TEST_F(BoardTest, EmptyBoardEndsTheGameOnItsFirstFrame) {
+    auto emptyBoard = figures::buildBoard({});
+    platform::Node& copy = platform::instantiate(*emptyBoard, root());
+    int ends = 0;
+    copy.getComponent<SVG>()->GameEnded = [&] { ++ends; };
+    frames(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Game Ended"));
+}
+
+TEST_F(BoardTest, BoardWithShortListsLogsAndDoesNotCrash) {
+    auto template_ = figures::buildBoard({piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+                                          piece(SVGElement::SQUARE, {700, 500}, {200, 200})});
+    SVG& svg = *template_->getComponent<SVG>();
+    svg.SVGElements.pop_back();
+    svg.ObjectRects.pop_back();
+    SVG& copy = *platform::instantiate(*template_, root()).getComponent<SVG>();
+    int ends = 0;
+    copy.GameEnded = [&] { ++ends; };
+    frames(1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "has 2 silhouettes but 1 outlines and 1 slots"));
+    copy.setDragItem(1);
+    copy.SVGElements[0]->isPlaced = true;
+    copy.setDragItem(-1);
+    EXPECT_EQ(ends, 1) << "the slot it can count is filled";
+}
+
+TEST_F(BoardTest, APieceWithoutABasicShapeCannotBeSelected) {
+    openTwo();
+    board().SVGElements[0]->shapeType = SVGElement::UNKNOW;
+    tap(at(trayPiece(0)));
+    drag(at(trayPiece(0)), at(slot(0)));
+    EXPECT_EQ(board().dragItem(), -1);
+    EXPECT_TRUE(pieceShown(0));
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+}
+
+} // namespace

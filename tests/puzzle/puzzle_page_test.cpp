@@ -1,0 +1,193 @@
+#include "app/tutorial/Tutorial.h"
+#include "content/SSaveLoad.h"
+#include "platform/core/trace.h"
+#include "platform/ui/particle_emitter.h"
+#include "platform/ui/vector_shape.h"
+#include "puzzle_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PageTest : public PuzzleTest {
+protected:
+    // The voices heard, without the effects.
+    Strings voicesHeard() const {
+        Strings out;
+        for (const auto& clip : heard()) {
+            if (clip.starts_with("es_") || clip.starts_with("en_")) {
+                out.push_back(clip);
+            }
+        }
+        return out;
+    }
+    // Captions in the order they were shown, without repeats.
+    Strings watchCaptions(double seconds) {
+        Strings seen;
+        const double end = now() + seconds;
+        while (now() < end) {
+            frames(1);
+            if (panelShown() && (seen.empty() || seen.back() != caption())) {
+                seen.push_back(caption());
+            }
+        }
+        return seen;
+    }
+    std::string tr(const char* key) { return Translation::GetInstance().getString(key); }
+};
+
+TEST_F(PageTest, SquareInAnUnvoicedLanguageTakesEightAndAHalfSecondsPlusFrameRounding) {
+    open({{piece(SVGElement::SQUARE, {500, 500}, {300, 300}),
+           piece(SVGElement::CIRCLE, {200, 200}, {100, 100})}},
+         0, Translation::LNG_FR);
+    drag(at(trayPiece(0)), at(slot(0)));
+    const double took = until([&] { return !panelShown(); });
+    // 1.5 s name pause, four sides of 0.25 s and four count pauses of 1.5 s; each wait ends on
+    // the first frame past its time.
+    EXPECT_GE(took, 8.5);
+    EXPECT_LE(took, 8.5 + 9 * 0.04 + 1e-6);
+    EXPECT_TRUE(voicesHeard().empty());
+    EXPECT_EQ(board().FillShapes[0]->fillColor(), board().SVGElements[0]->fillColor);
+}
+
+TEST_F(PageTest, TriangleIsNamedThenCountedOneTwoThreeSides) {
+    open({{piece(SVGElement::TRIANGLE, {500, 500}, {300, 300}),
+           piece(SVGElement::HEXAGON, {200, 200}, {150, 150})}},
+         0, Translation::LNG_ES);
+    drag(at(trayPiece(0)), at(slot(0)));
+    const Strings captions = watchCaptions(20);
+    EXPECT_EQ(voicesHeard(),
+              (Strings{"es_triangle_description", "es_count_1", "es_count_2", "es_sides_3"}))
+        << "sideFx entries 6, 7 and then 2";
+    EXPECT_EQ(captions, (Strings{tr("triangle"), tr("side_1"), tr("side_2"), tr("side_3")}));
+
+    backend.headlessAudio().clearHistory();
+    drag(at(trayPiece(1)), at(slot(1)));
+    watchCaptions(20);
+    EXPECT_EQ(voicesHeard(),
+              (Strings{"es_hexagon_description", "es_count_1", "es_count_2", "es_count_3",
+                       "es_count_4", "es_count_5", "es_sides_6", "es_figure_cat"}))
+        << "sideFx entries 6 to 10 and then 5; the finished figure is named after its win";
+}
+
+TEST_F(PageTest, ShapeDescriptionIsSpokenOnceARunAlsoAcrossPuzzles) {
+    const std::vector<Piece> twoSquares = {piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+                                           piece(SVGElement::SQUARE, {700, 500}, {200, 200})};
+    open({twoSquares, twoSquares}, 0, Translation::LNG_EN);
+    drag(at(trayPiece(0)), at(slot(0)));
+    until([&] { return !panelShown(); });
+    page->node().setActive(false);
+    SPermanetVariables::ShapeIndex = 1;
+    page->node().setActive(true);
+    frames(1);
+    drag(at(trayPiece(1)), at(slot(1)));
+    until([&] { return !panelShown(); });
+    const Strings voices = voicesHeard();
+    ASSERT_EQ(voices.size(), 10u) << "a name and four counts, twice";
+    EXPECT_EQ((Strings{voices[0], voices[5]}), (Strings{"en_square_description", "en_square"}));
+}
+
+TEST_F(PageTest, CircleIsNeitherCaptionedBySidesNorCounted) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300}),
+           piece(SVGElement::SQUARE, {150, 150}, {100, 100})}},
+         0, Translation::LNG_ES);
+    drag(at(trayPiece(0)), at(slot(0)));
+    const Strings captions = watchCaptions(15);
+    EXPECT_EQ(captions, Strings{tr("circle")});
+    EXPECT_EQ(voicesHeard(), Strings{"es_circle_description"});
+}
+
+TEST_F(PageTest, DraggedLastPieceCelebratesOnce) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, Translation::LNG_ES);
+    std::vector<std::string> trace;
+    platform::Trace::setSink([&](const std::string& line) { trace.push_back(line); });
+    drag(at(trayPiece(0)), at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    EXPECT_EQ(caption(), tr("figure_cat"));
+    EXPECT_TRUE(page->Particles->node().activeSelf());
+    EXPECT_EQ(page->Particles->particleCount(), 500) << "one burst";
+    page->link->setOverDragIndex(-1); // as an authored event may: the board recolours again
+    seconds(3);
+    platform::Trace::setSink(nullptr);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.ends_with(" save"); }),
+              2)
+        << "once at the placement, once at the end";
+    int wins = 0;
+    for (const auto& clip : heard()) {
+        wins += clip.starts_with("puzzle_win") ? 1 : 0;
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(log.count("Game Ended"), 1);
+    EXPECT_EQ(countHeard("es_figure_cat"), 1);
+    EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
+}
+
+TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
+          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
+         0, Translation::LNG_ES);
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    page->node().setActive(false);
+    SPermanetVariables::ShapeIndex = 1;
+    page->node().setActive(true);
+    seconds(4);
+    EXPECT_EQ(countHeard("es_figure_cat"), 0);
+    EXPECT_EQ(SPermanetVariables::ShapeIndex, 1);
+    EXPECT_EQ(board().SVGElements[0]->shapeType, SVGElement::SQUARE) << "the next puzzle is up";
+}
+
+TEST_F(PageTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {
+    platform::Node& node = root().createChild("Tutorial");
+    auto& tutorial = node.addComponent<Tutorial>();
+    for (int i = 0; i < 10; ++i) {
+        tutorial.Steps.push_back(&node.createChild("Step" + std::to_string(i)));
+    }
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, Translation::LNG_FR);
+    tutorial.CurrentStep = 4;
+    drag(at(trayPiece(0)), at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    EXPECT_EQ(tutorial.CurrentStep, 4);
+    seconds(2.6);
+    EXPECT_EQ(tutorial.CurrentStep, 5);
+}
+
+TEST_F(PageTest, LeavingThePageCutsTheNarration) {
+    open({{piece(SVGElement::SQUARE, {500, 500}, {300, 300}),
+           piece(SVGElement::CIRCLE, {200, 200}, {100, 100})}},
+         0, Translation::LNG_ES);
+    drag(at(trayPiece(0)), at(slot(0)));
+    frames(3);
+    page->node().setActive(false);
+    const auto heardBefore = voicesHeard().size();
+    seconds(10);
+    EXPECT_EQ(voicesHeard().size(), heardBefore);
+    EXPECT_FALSE(SoundManager::SSoundManager::GetInstance().effectChannel(0).isPlaying());
+}
+
+TEST_F(PageTest, ShowingThePageAgainStartsThePuzzleAfresh) {
+    open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_FR);
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    page->node().setActive(false);
+    page->node().setActive(true);
+    frames(1);
+    EXPECT_FALSE(board().SVGElements[0]->isPlaced);
+    EXPECT_TRUE(trayPiece(0).activeSelf());
+    EXPECT_EQ(page->canvas->childCount(), 1) << "the old board is gone";
+}
+
+TEST_F(PageTest, SetupOutsideTheCatalogueKeepsTheCurrentPuzzle) {
+    open({{piece(SVGElement::SQUARE, {500, 500}, {200, 200})}}, 0, Translation::LNG_FR);
+    SVG* before = &board();
+    page->SetupShape(1);
+    page->SetupShape(-1);
+    frames(1);
+    EXPECT_EQ(&board(), before);
+}
+
+} // namespace

@@ -31,9 +31,11 @@ void DrawList::clear() {
     indices_.clear();
 }
 
-void DrawList::beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+void DrawList::beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
+                              bool blend) {
     Command run;
     run.texture = texture;
+    run.blend = blend;
     run.clip = clip;
     run.firstVertex = static_cast<int>(vertices_.size());
     run.firstIndex = static_cast<int>(indices_.size());
@@ -45,9 +47,10 @@ int DrawList::runVertexCount() const {
                              : static_cast<int>(vertices_.size()) - commands_.back().firstVertex;
 }
 
-bool DrawList::continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) const {
+bool DrawList::continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
+                            bool blend) const {
     return !commands_.empty() && !commands_.back().fill && commands_.back().texture == texture &&
-           sameClip(commands_.back().clip, clip);
+           commands_.back().blend == blend && sameClip(commands_.back().clip, clip);
 }
 
 void DrawList::addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip) {
@@ -75,7 +78,12 @@ void DrawList::submit(SDL_Renderer* renderer) const {
                                                        : static_cast<int>(vertices_.size());
         const int indexEnd = i + 1 < commands_.size() ? commands_[i + 1].firstIndex
                                                       : static_cast<int>(indices_.size());
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (c.texture) {
+            SDL_SetTextureBlendMode(c.texture, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        }
         SDL_RenderGeometry(renderer, c.texture, &vertices_[static_cast<std::size_t>(c.firstVertex)],
                            vertexEnd - c.firstVertex,
                            &indices_[static_cast<std::size_t>(c.firstIndex)],
@@ -92,8 +100,9 @@ bool DrawList::operator==(const DrawList& other) const {
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& a = commands_[i];
         const Command& b = other.commands_[i];
-        const bool same = a.texture == b.texture && a.fill == b.fill && sameClip(a.clip, b.clip) &&
-                          a.firstVertex == b.firstVertex && a.firstIndex == b.firstIndex &&
+        const bool same = a.texture == b.texture && a.fill == b.fill && a.blend == b.blend &&
+                          sameClip(a.clip, b.clip) && a.firstVertex == b.firstVertex &&
+                          a.firstIndex == b.firstIndex &&
                           (!a.fill || (sameRect(a.rect, b.rect) &&
                                        std::memcmp(&a.color, &b.color, sizeof a.color) == 0));
         if (!same) {

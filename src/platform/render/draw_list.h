@@ -12,17 +12,18 @@ namespace platform {
 class DrawList {
 public:
     void clear();
-    // Starts a run of triangles; vertices and indices appended next belong to it.
-    void beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+    // Starts a run of triangles, blended over what is there or not; vertices and indices
+    // appended next belong to it.
+    void beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend);
     void addVertex(const SDL_Vertex& vertex) { vertices_.push_back(vertex); }
     // An index counted from the first vertex of the current run.
     void addIndex(int index) { indices_.push_back(index); }
     int runVertexCount() const;
-    // True when the last command is a run of triangles with this texture and clip.
-    bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) const;
+    // True when the last command is a run of triangles with this texture, clip and blending.
+    bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend) const;
     void addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
 
-    // Issues the list to the renderer, with blending for the triangles and none for the fills.
+    // Issues the list to the renderer; fills are never blended.
     void submit(SDL_Renderer* renderer) const;
 
     bool operator==(const DrawList& other) const;
@@ -35,6 +36,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::optional<SDL_Rect> clip;
         bool fill = false;
+        bool blend = true;
         SDL_Rect rect{};
         SDL_Color color{};
         int firstVertex = 0;

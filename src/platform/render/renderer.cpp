@@ -77,6 +77,84 @@ std::pair<int, int> coveredPixels(float from, float to) {
     return {static_cast<int>(from), static_cast<int>(to)};
 }
 
+// Cuts a quad (bottom-left, top-left, top-right, bottom-right) whose picture runs along its
+// sides down to the part of the picture inside [u0, u1] x [v0, v1]; a quad with nothing left
+// shrinks to a point.
+void trimQuad(SDL_Vertex* q, float u0, float u1, float v0, float v1) {
+    const float left = q[1].tex_coord.x;
+    const float right = q[2].tex_coord.x;
+    const float top = q[1].tex_coord.y;
+    const float bottom = q[0].tex_coord.y;
+    const bool alongSides = q[0].tex_coord.x == left && q[3].tex_coord.x == right &&
+                            q[2].tex_coord.y == top && q[3].tex_coord.y == bottom && left < right &&
+                            top < bottom;
+    const bool oneColour =
+        std::all_of(q, q + 4, [&](const SDL_Vertex& v) { return sameColor(v.color, q[0].color); });
+    if (!alongSides || !oneColour) {
+        return;
+    }
+    const float nl = std::max(left, u0);
+    const float nr = std::min(right, u1);
+    const float nt = std::max(top, v0);
+    const float nb = std::min(bottom, v1);
+    if (nl >= nr || nt >= nb) {
+        for (int k = 1; k < 4; ++k) {
+            q[k].position = q[0].position;
+        }
+        return;
+    }
+    const float s0 = (nl - left) / (right - left);
+    const float s1 = (nr - left) / (right - left);
+    const float t0 = (nt - top) / (bottom - top);
+    const float t1 = (nb - top) / (bottom - top);
+    // Images are parallelograms: a point is the top-left corner plus shares of two sides.
+    const SDL_FPoint tl = q[1].position;
+    const SDL_FPoint across{q[2].position.x - tl.x, q[2].position.y - tl.y};
+    const SDL_FPoint down{q[0].position.x - tl.x, q[0].position.y - tl.y};
+    auto at = [&](float s, float t) {
+        return SDL_FPoint{tl.x + across.x * s + down.x * t, tl.y + across.y * s + down.y * t};
+    };
+    q[0].position = at(s0, t1);
+    q[1].position = at(s0, t0);
+    q[2].position = at(s1, t0);
+    q[3].position = at(s1, t1);
+    q[0].tex_coord = {nl, nb};
+    q[1].tex_coord = {nl, nt};
+    q[2].tex_coord = {nr, nt};
+    q[3].tex_coord = {nr, nb};
+}
+
+// The screen rectangle of a mesh that is one upright quad (sides along the axes, the picture
+// along its sides); none for anything else.
+std::optional<SDL_FRect> uprightQuad(const MeshData& mesh, const std::vector<SDL_Vertex>& q) {
+    if (q.size() != 4 || mesh.indices.size() != 6 || !isQuad(mesh.indices.data()) ||
+        mesh.indices[0] != 0) {
+        return std::nullopt;
+    }
+    const bool upright = q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
+                         q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y &&
+                         q[1].position.x < q[2].position.x && q[1].position.y < q[0].position.y &&
+                         q[0].tex_coord.y > q[1].tex_coord.y;
+    if (!upright) {
+        return std::nullopt;
+    }
+    return SDL_FRect{q[1].position.x, q[1].position.y, q[2].position.x - q[1].position.x,
+                     q[0].position.y - q[1].position.y};
+}
+
+bool contains(const SDL_FRect& outer, const SDL_FRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+SDL_FRect intersection(const SDL_FRect& a, const SDL_Rect& b) {
+    const float x0 = std::max(a.x, static_cast<float>(b.x));
+    const float y0 = std::max(a.y, static_cast<float>(b.y));
+    const float x1 = std::min(a.x + a.w, static_cast<float>(b.x + b.w));
+    const float y1 = std::min(a.y + a.h, static_cast<float>(b.y + b.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The pixels of a single opaque, single-coloured, axis-aligned quad; none for anything else.
 std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
                                         const std::vector<SDL_Vertex>& screen) {
@@ -132,8 +210,10 @@ void Renderer::record(const std::vector<Node*>& roots) {
     targetHeight_ = static_cast<float>(h);
     stats_ = {};
     recorded_.clear();
-    for (const DrawItem& item : collectDrawItems(roots)) {
-        drawItem(item);
+    const std::vector<DrawItem> items = collectDrawItems(roots);
+    findOccluders(items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        drawItem(items[i], i);
     }
     stats_.drawCalls = recorded_.commandCount();
     stats_.vertices = recorded_.vertexCount();
@@ -186,12 +266,9 @@ const MeshData& Renderer::textMesh(Text& text, SDL_Texture*& texture) {
     return textScratch_;
 }
 
-void Renderer::drawItem(const DrawItem& item) {
+const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
     Graphic& graphic = *item.graphic;
-    if (item.alpha <= 0) {
-        return;
-    }
-    SDL_Texture* texture = nullptr;
+    texture = nullptr;
     const MeshData* mesh = nullptr;
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
         mesh = &textMesh(*text, texture);
@@ -199,7 +276,102 @@ void Renderer::drawItem(const DrawItem& item) {
         texture = textureOf(graphic);
         mesh = &meshes_.meshOf(graphic);
     }
-    if (mesh->indices.empty()) {
+    return mesh->indices.empty() ? nullptr : mesh;
+}
+
+void Renderer::findOccluders(const std::vector<DrawItem>& items) {
+    occluders_.clear();
+    if (!shortcuts_) {
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        SDL_Texture* texture = nullptr;
+        const TextureRef picture = item.graphic->mainTexture();
+        const auto* coverage = picture ? textures_.coverageOf(textures_.get(*picture)) : nullptr;
+        if (item.alpha < 1 || !coverage || coverage->opaqueRow1 <= coverage->opaqueRow0) {
+            continue;
+        }
+        const MeshData* mesh = meshOf(item, texture);
+        if (!mesh || item.graphic->antiAliased()) {
+            continue;
+        }
+        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha);
+        const auto rect = uprightQuad(*mesh, screen_);
+        if (!rect || !isOpaque(screen_)) {
+            continue;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        // The opaque rows on the screen, a pixel in from their edges inside the picture, where a
+        // sample may fall on the rows beside them.
+        const float top = screen_[1].tex_coord.y;
+        const float bottom = screen_[0].tex_coord.y;
+        const float v0 = std::max(top, static_cast<float>(coverage->opaqueRow0) / h);
+        const float v1 = std::min(bottom, static_cast<float>(coverage->opaqueRow1) / h);
+        const float y0 = rect->y + (v0 - top) / (bottom - top) * rect->h + (v0 > top ? 1 : 0);
+        const float y1 = rect->y + (v1 - top) / (bottom - top) * rect->h - (v1 < bottom ? 1 : 0);
+        SDL_FRect band{rect->x, y0, rect->w, y1 - y0};
+        if (const auto clip = toSdlClip(item.clip, targetHeight_)) {
+            band = intersection(band, *clip);
+        }
+        if (band.w > 0 && band.h > 0) {
+            occluders_.push_back({i, band});
+        }
+    }
+}
+
+bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
+    auto rect = uprightQuad(mesh, screen_);
+    if (!rect) {
+        return true;
+    }
+    for (const Occluder& o : occluders_) {
+        if (o.item <= index) {
+            continue;
+        }
+        if (contains(o.rect, *rect)) {
+            return false;
+        }
+        const bool spansWidth = o.rect.x <= rect->x && o.rect.x + o.rect.w >= rect->x + rect->w;
+        if (software_ || !spansWidth) {
+            continue;
+        }
+        const float top = rect->y;
+        const float bottom = rect->y + rect->h;
+        float keepTop = top;
+        float keepBottom = bottom;
+        if (o.rect.y <= top && o.rect.y + o.rect.h > top) {
+            keepTop = o.rect.y + o.rect.h;
+        }
+        if (o.rect.y < bottom && o.rect.y + o.rect.h >= bottom) {
+            keepBottom = o.rect.y;
+        }
+        if (keepTop == top && keepBottom == bottom) {
+            continue;
+        }
+        const float vTop = screen_[1].tex_coord.y;
+        const float vBottom = screen_[0].tex_coord.y;
+        auto vAt = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
+        trimQuad(screen_.data(), screen_[1].tex_coord.x, screen_[2].tex_coord.x, vAt(keepTop),
+                 vAt(keepBottom));
+        rect = uprightQuad(mesh, screen_);
+        if (!rect || rect->h <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::drawItem(const DrawItem& item, std::size_t index) {
+    Graphic& graphic = *item.graphic;
+    if (item.alpha <= 0) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    const MeshData* mesh = meshOf(item, texture);
+    if (!mesh) {
         return;
     }
     const glm::mat4 toWorld = graphic.node().localToWorld();
@@ -214,7 +386,7 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     toScreen(*mesh, toWorld, item.alpha);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
-    if (shortcuts_ && isInvisible(screen_)) {
+    if (shortcuts_ && (isInvisible(screen_) || !trimOccluded(*mesh, index))) {
         return;
     }
     ++stats_.graphics;
@@ -229,12 +401,41 @@ void Renderer::drawItem(const DrawItem& item) {
             return;
         }
     }
-    if (!recorded_.continuesRun(texture, clip)) {
-        recorded_.beginTriangles(texture, clip);
+    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
+    const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
+    if (shortcuts_ && !software_ && coverage && !coverage->opaque) {
+        trimToCoverage(*mesh, *coverage, texture);
+    }
+    // An opaque picture drawn opaque hides what is under it whether blended or not.
+    const bool blend = !(shortcuts_ && opaque);
+    if (!recorded_.continuesRun(texture, clip, blend)) {
+        recorded_.beginTriangles(texture, clip, blend);
     }
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
-    append(*mesh, softwareShortcuts && texture && textures_.isOpaque(texture) && isOpaque(screen_));
+    append(*mesh, softwareShortcuts && opaque);
+}
+
+void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
+                              SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    // One pixel of margin: filtered samples next to the kept part still see the transparent
+    // pixels they saw before.
+    const float u0 = static_cast<float>(coverage.x0 - 1) / static_cast<float>(w);
+    const float u1 = static_cast<float>(coverage.x1 + 1) / static_cast<float>(w);
+    const float v0 = static_cast<float>(coverage.y0 - 1) / static_cast<float>(h);
+    const float v1 = static_cast<float>(coverage.y1 + 1) / static_cast<float>(h);
+    const auto& indices = mesh.indices;
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+        if (isQuad(&indices[i])) {
+            trimQuad(&screen_[indices[i]], u0, u1, v0, v1);
+        }
+    }
 }
 
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {

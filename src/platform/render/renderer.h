@@ -35,10 +35,13 @@ public:
     void invalidate() { invalidated_ = true; }
     // Lets go of every cached picture, text and mesh (low memory).
     void releaseCaches();
-    // Shortcuts that draw the same pixels for less: nothing for graphics that are wholly
-    // transparent and, on SDL's software renderer, opaque untextured rectangles as fills without
-    // blending and opaque quads split along the diagonal that it turns into a plain copy. On
-    // unless turned off to check them against plain geometry.
+    // Shortcuts that draw the same picture for less: nothing for graphics that are wholly
+    // transparent or hidden under later opaque ones, opaque pictures without blending; on SDL's
+    // software renderer, where each is checked to be pixel-identical, opaque untextured
+    // rectangles as fills and opaque quads split along the diagonal that it turns into a plain
+    // copy; on the window's renderer, pictures cut to their visible part and to the rows that
+    // later opaque pictures leave uncovered. On unless turned off to check them against plain
+    // geometry.
     void setShortcuts(bool on) { shortcuts_ = on; }
 
     struct FrameStats {
@@ -49,12 +52,26 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
 
 private:
-    void drawItem(const DrawItem& item);
+    // A screen rectangle that a later graphic covers with opaque pixels.
+    struct Occluder {
+        std::size_t item;
+        SDL_FRect rect;
+    };
+
+    void drawItem(const DrawItem& item, std::size_t index);
+    const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture);
+    void findOccluders(const std::vector<DrawItem>& items);
+    // False when later opaque graphics hide the whole of screen_; cuts away the rows they hide
+    // at its top and bottom otherwise (on the window's renderer).
+    bool trimOccluded(const MeshData& mesh, std::size_t index);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
     // The mesh's vertices on the target, into screen_.
     void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
     void append(const MeshData& mesh, bool resplitQuads);
+    // Leaves out of screen_'s quads the parts of the picture that are wholly transparent.
+    void trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
+                        SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -62,6 +79,7 @@ private:
     MeshCache meshes_;
     MeshData textScratch_;
     std::vector<SDL_Vertex> screen_;
+    std::vector<Occluder> occluders_;
     DrawList recorded_;
     DrawList submitted_;
     bool invalidated_ = true;

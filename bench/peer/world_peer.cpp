@@ -7,6 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
 #include "world_motion.h"

@@ -3,6 +3,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/render/software_canvas.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 #include "puzzle/MyLineRenderer.h"
 

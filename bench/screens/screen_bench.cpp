@@ -11,6 +11,8 @@
 #include "platform/launcher/script_runner.h"
 #include "platform/render/software_canvas.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/GameScenes.h"

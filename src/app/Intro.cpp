@@ -6,15 +6,15 @@
 #include "content/SSaveLoad.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/Translation.h"
-#include "platform/backend/backend.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/services.h"
 
 void Intro::start() {
-    auto& device = platform::Engine::current().backend().device();
+    auto& device = platform::services::device();
     device.setVSyncCount(0);
     device.setTargetFrameRate(25);
     device.setMultiTouchEnabled(false);

@@ -1,8 +1,7 @@
 #include "app/TamberUtils.h"
 
-#include "platform/backend/backend.h"
 #include "platform/device/device.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/services.h"
 
 namespace Tamber {
 
@@ -22,7 +21,7 @@ Utils::TypeDevice Utils::typeOfScreen(float widthPixels, float heightPixels, flo
 }
 
 Utils::TypeDevice Utils::getTypeDevice() {
-    const auto& device = platform::Engine::current().backend().device();
+    const auto& device = platform::services::device();
     const auto screen = device.screenSize();
     return typeOfScreen(screen.x, screen.y, device.dpi());
 }

@@ -1,14 +1,13 @@
 #include "content/SSaveLoad.h"
 
 #include "content/SGamePackageSave.h"
-#include "platform/backend/backend.h"
 #include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/core/utf8.h"
 #include "platform/device/device.h"
 #include "platform/files/files.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/services.h"
 
 #include <algorithm>
 #include <limits>
@@ -78,7 +77,7 @@ std::optional<std::string> decodeFile(const std::string& content, std::string& w
 } // namespace
 
 std::string SSaveLoad::filePath() {
-    return platform::Engine::current().backend().device().persistentDataPath() + m_FileName;
+    return platform::services::device().persistentDataPath() + m_FileName;
 }
 
 std::string SSaveLoad::toJson(const SGamePackageSave& record) {

@@ -4,7 +4,6 @@
 #include "localisation/TrString.h"
 #include "localisation/TrText.h"
 #include "platform/assets/assets.h"
-#include "platform/backend/backend.h"
 #include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/core/random.h"
@@ -12,12 +11,11 @@
 #include "platform/graphics/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 #include "platform/text/text_language.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 using platform::SystemLanguage;
 
@@ -27,25 +25,12 @@ constexpr std::array<const char*, Translation::LNG_SIZE> kCodes = {
     "none", "es", "en", "pt", "zh", "ja", "ko", "fr", "it", "de", "ru", "tk", "hi"};
 
 SystemLanguage deviceLanguage() {
-    return platform::Engine::exists()
-               ? platform::Engine::current().backend().device().systemLanguage()
-               : SystemLanguage::Unknown;
+    return platform::Engine::exists() ? platform::services::device().systemLanguage()
+                                      : SystemLanguage::Unknown;
 }
 
 bool isChosen(std::int32_t language) {
     return language > Translation::LNG_NULL && language < Translation::LNG_SIZE;
-}
-
-// Local date and time in 100-nanosecond ticks since 0001-01-01 00:00.
-std::int64_t localTicks() {
-    using namespace std::chrono;
-    constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000LL;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
-    return kTicksAtUnixEpoch + sinceEpoch + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000LL;
 }
 
 } // namespace
@@ -202,7 +187,7 @@ std::string Translation::NextStringId() {
     for (const std::uint8_t b : platform::Random::instance().guid()) {
         product *= static_cast<std::uint64_t>(b) + 1;
     }
-    product -= static_cast<std::uint64_t>(localTicks());
+    product -= static_cast<std::uint64_t>(platform::services::localClock().localTicks());
     char text[17];
     std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(product));
     return text;

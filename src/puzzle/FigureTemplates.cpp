@@ -25,7 +25,6 @@ using platform::Vec2;
 namespace figures {
 namespace {
 
-constexpr int kCircleSteps = 64;
 // Sub-segments per side, so a traced side grows smoothly rather than appearing at once.
 constexpr int kStepsPerSide = 12;
 // The outline lives in a node scaled by this, so the selection thicknesses (1 and 3) read as
@@ -63,45 +62,56 @@ SVGElement::ShapeType parseShape(const std::string& name) {
     return it == kNames.end() ? SVGElement::UNKNOW : it->second;
 }
 
+// The outline of every basic shape in the unit box, as the baker draws and checks its figures
+// ("outlines.json"): one source for the art, the content checks and the boards.
+struct UnitOutlines {
+    std::map<SVGElement::ShapeType, std::vector<Vec2>> byShape;
+
+    // Nothing (logged) unless every entry names a basic shape and lists at least three [x, y]
+    // points.
+    static std::shared_ptr<UnitOutlines> fromJson(const nlohmann::json& table,
+                                                  const std::string& file) {
+        if (!table.is_object()) {
+            platform::Log::error(file + ": not an object of outlines");
+            return nullptr;
+        }
+        auto outlines = std::make_shared<UnitOutlines>();
+        for (const auto& [name, points] : table.items()) {
+            const SVGElement::ShapeType shape = parseShape(name);
+            std::optional<std::vector<Vec2>> parsed = parsePoints(points);
+            if (shape == SVGElement::UNKNOW || !parsed) {
+                platform::Log::error(file + ": the outline \"" + name + "\" is malformed");
+                return nullptr;
+            }
+            outlines->byShape[shape] = std::move(*parsed);
+        }
+        return outlines;
+    }
+
+private:
+    static std::optional<std::vector<Vec2>> parsePoints(const nlohmann::json& list) {
+        if (!list.is_array() || list.size() < 3) {
+            return std::nullopt;
+        }
+        std::vector<Vec2> points;
+        for (const auto& point : list) {
+            if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+                !point[1].is_number()) {
+                return std::nullopt;
+            }
+            points.push_back({point[0].get<float>(), point[1].get<float>()});
+        }
+        return points;
+    }
+};
+
 std::vector<Vec2> unitOutline(SVGElement::ShapeType shape) {
-    switch (shape) {
-    case SVGElement::TRIANGLE:
-        return {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    case SVGElement::SQUARE:
-    case SVGElement::RECTANGLE:
-        return {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    case SVGElement::DIAMOND:
-        return {{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}};
-    case SVGElement::PENTAGON: {
-        std::vector<Vec2> raw;
-        for (int k = 0; k < 5; ++k) {
-            const float a = glm::radians(90.0f - 72.0f * k);
-            raw.push_back({std::cos(a), std::sin(a)});
-        }
-        Vec2 lo = raw[0], hi = raw[0];
-        for (const Vec2& p : raw) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        for (Vec2& p : raw) {
-            p = (p - (lo + hi) * 0.5f) / (hi - lo);
-        }
-        return raw;
-    }
-    case SVGElement::HEXAGON:
-        return {{-0.25f, 0.5f}, {0.25f, 0.5f},   {0.5f, 0},
-                {0.25f, -0.5f}, {-0.25f, -0.5f}, {-0.5f, 0}};
-    case SVGElement::CIRCLE: {
-        std::vector<Vec2> ring;
-        for (int k = 0; k < kCircleSteps; ++k) {
-            const float a = glm::two_pi<float>() * k / kCircleSteps;
-            ring.push_back({0.5f * std::sin(a), 0.5f * std::cos(a)});
-        }
-        return ring;
-    }
-    default:
+    const auto outlines = platform::Assets::instance().load<UnitOutlines>("outlines");
+    if (!outlines) {
         return {};
     }
+    const auto found = outlines->byShape.find(shape);
+    return found == outlines->byShape.end() ? std::vector<Vec2>() : found->second;
 }
 
 // The closed outline, each side cut into equal steps, scaled into the outline node's space.

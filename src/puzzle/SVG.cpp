@@ -3,13 +3,12 @@
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
-#include "platform/backend/backend.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
+#include "platform/scene/services.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
@@ -100,7 +99,7 @@ int SVG::selectedSlotAt(platform::Vec2 screenPoint) const {
 float SVG::touchTolerance() {
     constexpr float kMmPerInch = 25.4f;
     constexpr float kFallbackDpi = 160;
-    const float dpi = platform::Engine::current().backend().device().dpi();
+    const float dpi = platform::services::device().dpi();
     return kTouchToleranceMm * (dpi > 0 ? dpi : kFallbackDpi) / kMmPerInch;
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/navigator/Main.h"
 #include "platform/scene/node.h"
+#include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
 namespace chrome {
@@ -12,7 +14,13 @@ using platform::Vec2;
 
 namespace {
 
-const platform::Color kChromeColor = screen::rgb(0x0072b2);
+constexpr const char* kUi = "sprites/ui";
+
+void wireMusicButton(IconButton& button, Main& main, platform::Component& refresh,
+                     const std::string& operation) {
+    screen::wire(button.Clicked, main, "ToggleMusic");
+    screen::wire(button.Clicked, refresh, operation);
+}
 
 } // namespace
 
@@ -20,25 +28,23 @@ Node& backButton(Node& screenRoot, Main& main) {
     Node& node = screen::corner(screenRoot, "BackButton", screen::kTopLeft,
                                 {screen::kCornerMargin, -screen::kCornerMargin},
                                 {screen::kCornerButton, screen::kCornerButton});
-    screen::wire(screen::iconButton(node, kChromeColor, icons::back(screen::kCornerButton)).Clicked,
-                 main, "GoBack");
+    auto& button =
+        screen::iconButton(node, screen::rgb(0x0072b2), icons::back(screen::kCornerButton));
+    screen::wire(button.Clicked, main, "GoBack");
     return node;
 }
 
 MusicButtonPair musicButtons(Node& screenRoot, Main& main, platform::Component& refresh,
                              const std::string& operation) {
+    SpriteLibrary sprites;
     MusicButtonPair pair{nullptr, nullptr};
     for (bool on : {true, false}) {
-        Node& node =
-            screen::corner(screenRoot, on ? "MusicOnButton" : "MusicOffButton", screen::kTopRight,
-                           {-screen::kCornerMargin, -screen::kCornerMargin},
-                           {screen::kCornerButton, screen::kCornerButton});
-        const auto icon = on ? icons::musicNote(screen::kCornerButton)
-                             : icons::musicNoteCrossed(screen::kCornerButton);
-        auto& button = screen::iconButton(node, on ? kChromeColor : screen::rgb(0x7a8a99), icon);
-        screen::wire(button.Clicked, main, "ToggleMusic");
-        screen::wire(button.Clicked, refresh, operation);
-        (on ? pair.on : pair.off) = &node;
+        auto& button = screen::pictureButton(
+            screenRoot, on ? "MusicOnButton" : "MusicOffButton", screen::kTopRight,
+            {-screen::kCornerMargin, -screen::kCornerMargin}, screen::kCornerButton,
+            sprites.sprite(kUi, on ? "sound_on" : "sound_off"));
+        wireMusicButton(button, main, refresh, operation);
+        (on ? pair.on : pair.off) = &button.node();
     }
     return pair;
 }

@@ -6,6 +6,7 @@
 #include "app/menus/WebAddresses.h"
 #include "app/navigator/Main.h"
 #include "audio_cues/Sounds.h"
+#include "collection/ShapeCollection.h"
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
@@ -16,16 +17,19 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 
-#include "puzzle/ShapePage.h"
 #include "puzzle/FigureTemplates.h"
+#include "puzzle/ShapePage.h"
 #include "scenes/Chrome.h"
-#include "scenes/InterimScreens.h"
+#include "scenes/CollectionScreen.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SoundsBuilder.h"
 #include "scenes/TutorialOverlay.h"
+#include "scenes/WorldScreen.h"
+#include "scenes/WorldTemplates.h"
+#include "world/ShapeWord.h"
 #include <nlohmann/json.hpp>
 
 namespace game_scenes {
@@ -51,19 +55,52 @@ void fitWholeReferenceArea(platform::Scene& scene) {
     scene.screenMatchMode = platform::Scene::ScreenMatchMode::Expand;
 }
 
-void addPuzzleChrome(ShapePage& page, Main& main) {
-    chrome::backButton(page.node(), main);
-    auto& refresh = page.node().addComponent<MusicButtons>();
-    const auto music = chrome::musicButtons(page.node(), main, refresh, "Refresh");
-    refresh.MusicOnButton = page.MusicOnButton = music.on;
-    refresh.MusicOffButton = page.MusicOffButton = music.off;
+// The back button and the music buttons of a screen, answered by the navigator.
+chrome::MusicButtonPair addChrome(platform::Node& screenRoot, Main& main) {
+    chrome::backButton(screenRoot, main);
+    auto& refresh = screenRoot.addComponent<MusicButtons>();
+    const auto music = chrome::musicButtons(screenRoot, main, refresh, "Refresh");
+    refresh.MusicOnButton = music.on;
+    refresh.MusicOffButton = music.off;
+    return music;
+}
+
+platform::Node& buildCollection(platform::Node& root, Main& main,
+                                std::shared_ptr<ShapeModel> model) {
+    ShapeCollection& collection = collection_screen::build(root, std::move(model));
+    const auto music = addChrome(collection.node(), main);
+    collection.MusicOnButton = music.on;
+    collection.MusicOffButton = music.off;
+    screen::wire(collection.Selected, main, "GotoShapePageFromList");
+    return collection.node();
+}
+
+// The world has no music; its own buttons switch the weather's sound.
+platform::Node& buildWorld(platform::Node& root, Main& main, std::shared_ptr<ShapeModel> model) {
+    ShapeWord& world = world_screen::build(root, std::move(model));
+    chrome::backButton(world.node(), main);
+    screen::wire(world.LockedPressed, main, "GotoShapePageFromWord");
+    return world.node();
+}
+
+// The first node called `name` under `root`, depth first.
+platform::Node* findBelow(const platform::Node& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) {
+            return child.get();
+        }
+        if (platform::Node* found = findBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // What the pointing hand shows in each step of the walkthrough.
 tutorial_overlay::Spots tutorialSpots(const Main& main) {
     tutorial_overlay::Spots spots{};
     spots[1] = main.MainMenu->find("PlayButton");
-    spots[2] = main.ShapeList->find("Card0");
+    spots[2] = findBelow(*main.ShapeList, "Card0");
     spots[4] = main.ShapePage->find("PiecesArea");
     spots[5] = main.ShapePage->find("BackButton");
     spots[6] = main.ShapeList->find("BackButton");
@@ -101,23 +138,26 @@ void buildMainScene(platform::Scene& scene) {
         platform::Log::error("The shape catalogue is missing: there is nothing to play");
         model = std::make_shared<ShapeModel>();
     }
+    world_figures::attachPictures(*model);
     const GameSounds sounds = buildSounds(root, model);
     auto& main = root.addComponent<Main>();
     main.music = backgroundMusic();
 
     const auto flags = menu_screen::loadFlags();
     main.MainMenu = &menu_screen::build(root, main, flags).node();
-    main.ShapeList = &interim_screens::buildCollection(root, main, model);
+    main.ShapeList = &buildCollection(root, main, model);
     ShapePage& page = puzzle_screen::build(root, model);
-    addPuzzleChrome(page, main);
+    const auto music = addChrome(page.node(), main);
+    page.MusicOnButton = music.on;
+    page.MusicOffButton = music.off;
     main.ShapePage = &page.node();
-    main.ShapeWord = &interim_screens::buildWorld(root, main);
+    main.ShapeWord = &buildWorld(root, main, model);
 
     tutorial_overlay::build(root, tutorialSpots(main));
 
-    main.ParentalControl = &popups::buildGate(root, main, sounds.cues, sounds.voices);
+    main.ParentalControl = &popups::buildGate(root, main, sounds.cues);
     main.Options = &popups::buildOptions(root, main, webAddresses());
-    main.Languages = &popups::buildLanguages(root, main, root, flags, sounds.voices);
+    main.Languages = &popups::buildLanguages(root, main, sounds.cues, root, flags, sounds.voices);
     main.YesNoPopup = &popups::buildYesNo(root, main);
 }
 

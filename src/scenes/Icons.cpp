@@ -42,14 +42,6 @@ Outline moved(Outline outline, Vec2 by) {
     return outline;
 }
 
-Outline mirrored(const Outline& outline) {
-    Outline out;
-    for (auto it = outline.rbegin(); it != outline.rend(); ++it) {
-        out.push_back({-it->x, it->y});
-    }
-    return out;
-}
-
 } // namespace
 
 Outline roundedRect(Vec2 size, float radius) {
@@ -85,16 +77,30 @@ Picture next(float s) {
 }
 
 Picture back(float s) {
-    return {mirrored(next(s)[0])};
+    Outline arrow;
+    const Outline forward = next(s)[0];
+    for (auto it = forward.rbegin(); it != forward.rend(); ++it) {
+        arrow.push_back({-it->x, it->y});
+    }
+    return {arrow};
 }
 
-Picture play(float s) {
+Picture cards(float s) {
     const float u = s / 2;
-    return {{{-0.45f * u, -0.6f * u}, {0.65f * u, 0}, {-0.45f * u, 0.6f * u}}};
+    Picture picture;
+    for (float x : {-0.27f, 0.27f}) {
+        for (float y : {-0.27f, 0.27f}) {
+            picture.push_back(
+                moved(roundedRect({0.42f * u, 0.42f * u}, 0.08f * u), {x * u, y * u}));
+        }
+    }
+    return picture;
 }
 
-Picture globe(float s) {
-    return {circle({0, 0}, 0.31f * s)};
+Picture hillAndSun(float s) {
+    const float u = s / 2;
+    Outline hill = arc({0, -0.75f * u}, 0.8f * u, 10, 170, 16);
+    return {circle({0.3f * u, 0.35f * u}, 0.2f * u, 20), hill};
 }
 
 Picture padlock(float s) {
@@ -103,23 +109,6 @@ Picture padlock(float s) {
     const Outline inner = arc({0, 0.1f * u}, 0.24f * u, 180, 0, 12);
     shackle.insert(shackle.end(), inner.begin(), inner.end());
     return {box({0, -0.25f * u}, {1.0f * u, 0.75f * u}), shackle};
-}
-
-Picture musicNote(float s) {
-    const float u = s / 2;
-    return {circle({-0.2f * u, -0.4f * u}, 0.22f * u, 20),
-            box({0, 0.1f * u}, {0.1f * u, 1.0f * u}),
-            {{0.05f * u, 0.6f * u},
-             {0.45f * u, 0.35f * u},
-             {0.45f * u, 0.2f * u},
-             {0.05f * u, 0.4f * u}}};
-}
-
-Picture musicNoteCrossed(float s) {
-    const float u = s / 2;
-    Picture picture = musicNote(s);
-    picture.push_back(bar({-0.6f * u, -0.6f * u}, {0.6f * u, 0.6f * u}, 0.12f * u));
-    return picture;
 }
 
 Picture check(float s) {

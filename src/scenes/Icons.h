@@ -14,13 +14,13 @@ using Picture = std::vector<Outline>;
 Outline roundedRect(platform::Vec2 size, float radius);
 Outline circle(platform::Vec2 centre, float radius, int steps = 32);
 
-Picture back(float size);
-Picture play(float size);
 Picture next(float size);
-Picture globe(float size);
+Picture back(float size);
+// Four cards in a grid: the collection.
+Picture cards(float size);
+// A hill under a sun: the world.
+Picture hillAndSun(float size);
 Picture padlock(float size);
-Picture musicNote(float size);
-Picture musicNoteCrossed(float size);
 Picture check(float size);
 Picture cross(float size);
 // A grown-up beside a small child: "this is for grown-ups".

@@ -13,6 +13,8 @@
 #include "scenes/ScreenParts.h"
 #include "widgets/IconButton.h"
 
+#include <algorithm>
+
 namespace menu_screen {
 
 using platform::Node;
@@ -43,19 +45,24 @@ std::vector<platform::SpriteRef> loadFlags() {
 
 namespace {
 
-IconButton& menuButton(Node& parent, const std::string& name, platform::Vec2 at, float size,
-                       int color, const icons::Picture& icon) {
+IconButton& bigButton(Node& parent, const std::string& name, platform::Vec2 at, float size,
+                      int color, const icons::Picture& icon) {
     Node& node = screen::area(parent, name, at, {size, size});
     return screen::iconButton(node, screen::rgb(color), icon);
 }
 
-platform::Image& flagButton(Node& parent, Main& main) {
-    Node& node = screen::corner(parent, "LanguageButton", screen::kTopRight,
-                                {-screen::kCornerMargin - 180, -screen::kCornerMargin}, {150, 110});
+// Without drawn flags the button names the language in words.
+platform::Image& flagButton(Node& parent, Main& main, bool flagsDrawn) {
+    Node& node = screen::corner(parent, "LanguageButton", {1, 0}, {-130, 100}, {180, 120});
     screen::wire(screen::iconButton(node, screen::rgb(0xffffff), {}).Clicked, main, "ShowLanguage");
-    Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {126, 86});
+    Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {150, 96});
     auto& image = flag.addComponent<platform::Image>();
     image.raycastTarget = false;
+    if (!flagsDrawn) {
+        Node& name = screen::fill(flag, "LanguageName");
+        screen::label(name, 34, screen::rgb(0x37474f)).wrap = false;
+        name.addComponent<TrText>().stringId = "language_name";
+    }
     return image;
 }
 
@@ -66,16 +73,16 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
 
-    Node& title = screen::area(root, "Title", {0, 240}, {800, 180});
+    Node& title = screen::area(root, "Title", {0, 190}, {800, 160});
     screen::label(title, 110, screen::rgb(0x37474f));
     title.addComponent<TrText>().stringId = "game_title";
 
     screen::wire(
-        menuButton(root, "PlayButton", {-170, -60}, 300, 0xe69f00, icons::play(300)).Clicked, main,
+        bigButton(root, "PlayButton", {-170, -60}, 300, 0xcc79a7, icons::cards(300)).Clicked, main,
         "GotoShapeList");
     screen::wire(
-        menuButton(root, "WorldButton", {190, -60}, 240, 0x009e73, icons::globe(240)).Clicked, main,
-        "GotoShapeWord");
+        bigButton(root, "WorldButton", {190, -60}, 240, 0x56b4e9, icons::hillAndSun(240)).Clicked,
+        main, "GotoShapeWord");
     // The grown-ups' corner, where a child's back button would be on the other screens.
     Node& options = screen::corner(root, "OptionsButton", screen::kTopLeft,
                                    {screen::kCornerMargin, -screen::kCornerMargin},
@@ -86,11 +93,13 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
         main, "ShowParentalForOptions");
 
     auto& menu = root.addComponent<MainMenu>();
-    menu.Flags = std::move(flags);
-    menu.MainMenuFlag = &flagButton(root, main);
+    const bool flagsDrawn =
+        std::any_of(flags.begin(), flags.end(), [](const auto& f) { return f; });
+    menu.MainMenuFlag = &flagButton(root, main, flagsDrawn);
     const auto music = chrome::musicButtons(root, main, menu, "ToggleMusic");
     menu.MusicOnButton = music.on;
     menu.MusicOffButton = music.off;
+    menu.Flags = std::move(flags);
     return menu;
 }
 

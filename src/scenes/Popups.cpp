@@ -8,7 +8,7 @@
 #include "audio_cues/Sounds.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
-#include "localisation/UITrSound.h"
+#include "localisation/Translation.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
@@ -57,18 +57,35 @@ platform::InputField& answerField(Node& panel) {
     return field;
 }
 
+// The language's flag; its own name in its own script where no flag is drawn.
+void flagOrName(Node& button, platform::SpriteRef flag, std::int32_t language) {
+    if (flag) {
+        auto& image =
+            screen::area(button, "Flag", {0, 0}, {144, 94}).addComponent<platform::Image>();
+        image.raycastTarget = false;
+        image.sprite = std::move(flag);
+        return;
+    }
+    static constexpr const char* kOwnNames[] = {"Español", "English", "Português", "中文",
+                                                "日本語",  "한국어",  "Français",  "Italiano",
+                                                "Deutsch", "Русский", "Türkçe",    "हिन्दी"};
+    Node& name = screen::area(button, "Name", {0, 0}, {150, 100});
+    auto& label = screen::label(name, 34, kInk);
+    label.wrap = false;
+    label.languageCode = Translation::languageCode(language);
+    label.setText(kOwnNames[language - 1]);
+}
+
 } // namespace
 
-Node& buildGate(Node& parent, Main& main, Sounds& cues, std::shared_ptr<TrSoundsData> voices) {
+Node& buildGate(Node& parent, Main& main, Sounds& cues) {
     Node& panel = popupPanel(parent, "ParentalControl", {900, 520});
     Node& root = *panel.parent();
 
     Node& picture = screen::area(panel, "GrownUp", {-340, -20}, {180, 180});
     screen::picture(picture, icons::grownUpAndChild(180), screen::rgb(0xcc79a7));
-    auto& voice = picture.addComponent<UITrSound>();
-    voice.soundData = std::move(voices);
-    voice.soundId = {AskGrownUp::kVoiceKey};
-    picture.addComponent<AskGrownUp>().voice = &voice;
+    picture.addComponent<AskGrownUp>().voice = cues.interfaceFx;
+    caption(picture, "AskGrownUp", {0, -125}, {220, 70}, 26, AskGrownUp::kVoiceKey);
 
     caption(panel, "Title", {60, 180}, {620, 80}, 48, "parental_title");
     caption(panel, "Question", {60, 115}, {620, 60}, 34, "parental_question");
@@ -117,10 +134,10 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
     return root;
 }
 
-Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
+Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRoot,
                      const std::vector<platform::SpriteRef>& flags,
                      std::shared_ptr<TrSoundsData> voices) {
-    Node& panel = popupPanel(parent, "Languages", {1000, 640});
+    Node& panel = popupPanel(parent, "Languages", {1000, 700});
     Node& root = *panel.parent();
     auto& popup = root.addComponent<LanguagePopup>();
     popup.TranslationRoot = &translationRoot;
@@ -129,7 +146,7 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
     constexpr int kColumns = 4;
     for (int i = 0; i < LanguagePopup::kButtonCount; ++i) {
         const auto& entry = LanguagePopup::buttonLanguages()[static_cast<std::size_t>(i)];
-        const Vec2 at{(i % kColumns) * 220.0f - 330, 170.0f - (i / kColumns) * 170.0f};
+        const Vec2 at{(i % kColumns) * 220.0f - 330, 150.0f - (i / kColumns) * 170.0f};
         Node& node = screen::area(panel, std::string(entry.name), at, {190, 140});
         auto& outer = screen::panel(node, screen::rgb(0x0072b2));
         Node& inner = screen::area(node, "InerBorder", {0, 0}, {176, 126});
@@ -138,11 +155,8 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
         Node& filler = screen::area(node, "Filler", {0, 0}, {164, 114});
         auto& fillerImage = screen::panel(filler, platform::Color::white());
         fillerImage.raycastTarget = false;
-        Node& flag = screen::area(node, "Flag", {0, 0}, {144, 94});
-        auto& flagImage = flag.addComponent<platform::Image>();
-        flagImage.raycastTarget = false;
         const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
-        flagImage.sprite = flagIndex < flags.size() ? flags[flagIndex] : nullptr;
+        flagOrName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
 
         auto& button = node.addComponent<IconFrameButton>();
         button.index = i;
@@ -153,6 +167,8 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
         button.PressColor = screen::rgb(0xe69f00);
         button.SelectedColor = screen::rgb(0xf0e442);
         screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
+        // Said in the language just chosen.
+        screen::wire(button.OnClicked, cues, "interfaceSelectLang");
         popup.LanguageButtons[static_cast<std::size_t>(i)] = &button;
     }
     chrome::closeButton(panel, main);
@@ -160,8 +176,9 @@ Node& buildLanguages(Node& parent, Main& main, Node& translationRoot,
 }
 
 Node& buildYesNo(Node& parent, Main& main) {
-    Node& panel = popupPanel(parent, "YesNoPopup", {700, 420});
+    Node& panel = popupPanel(parent, "YesNoPopup", {700, 460});
     Node& root = *panel.parent();
+    caption(panel, "Question", {0, 150}, {620, 90}, 48, "yesno_question");
     const struct {
         const char* name;
         float x;
@@ -170,7 +187,7 @@ Node& buildYesNo(Node& parent, Main& main) {
     } kButtons[] = {{"Yes", -150, 0x009e73, icons::check(160)},
                     {"No", 150, 0xd55e00, icons::cross(160)}};
     for (const auto& entry : kButtons) {
-        Node& node = screen::area(panel, entry.name, {entry.x, 0}, {200, 200});
+        Node& node = screen::area(panel, entry.name, {entry.x, -50}, {200, 200});
         // Neither answer has anything to confirm yet: both close the popup.
         screen::wire(screen::iconButton(node, screen::rgb(entry.color), entry.icon).Clicked, main,
                      "GoBack");

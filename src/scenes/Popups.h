@@ -19,13 +19,13 @@ namespace popups {
 
 // The grown-ups' gate: a picture and, in the voiced languages, a voice tell a child that this is
 // for a grown-up; the grown-up types the answer to a sum.
-platform::Node& buildGate(platform::Node& parent, Main& main, Sounds& cues,
-                          std::shared_ptr<TrSoundsData> voices);
+platform::Node& buildGate(platform::Node& parent, Main& main, Sounds& cues);
 platform::Node& buildOptions(platform::Node& parent, Main& main,
                              std::shared_ptr<const WebAddresses> addresses);
 // `translationRoot` is refreshed after a language change; `flags` are by language number minus
 // one.
-platform::Node& buildLanguages(platform::Node& parent, Main& main, platform::Node& translationRoot,
+platform::Node& buildLanguages(platform::Node& parent, Main& main, Sounds& cues,
+                               platform::Node& translationRoot,
                                const std::vector<platform::SpriteRef>& flags,
                                std::shared_ptr<TrSoundsData> voices);
 platform::Node& buildYesNo(platform::Node& parent, Main& main);

@@ -82,3 +82,9 @@ GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model
     node.setActive(true);
     return {cues, voices};
 }
+
+UISound& buildEffectPlayer(platform::Node& parent, const char* name) {
+    auto& assets = platform::Assets::instance();
+    return *effectPlayer(parent, name, assets.dataAsset("banks/effect_players"),
+                         assets.load<SoundsData>("banks/effects"));
+}

@@ -4,6 +4,7 @@
 
 class ShapeModel;
 class Sounds;
+class UISound;
 struct TrSoundsData;
 namespace platform {
 class Node;
@@ -17,3 +18,6 @@ struct GameSounds {
 
 // Builds the node of the game's sound cues with its six players, wired to the baked banks.
 GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model);
+
+// One effect player of the baked effect bank, authored under `name` in "banks/effect_players".
+UISound& buildEffectPlayer(platform::Node& parent, const char* name);

@@ -7,6 +7,9 @@
 #include "scenes/ScreenParts.h"
 #include "widgets/IconButton.h"
 
+#include <algorithm>
+#include <span>
+
 namespace tutorial_overlay {
 
 using platform::Node;
@@ -15,27 +18,36 @@ using platform::Vec2;
 namespace {
 
 constexpr int kStepsWithNext[] = {0, 3, 8};
+// The puzzle's steps speak from the bottom: its own narration is at the top.
+constexpr int kStepsAtTheBottom[] = {3, 4, 5};
 constexpr float kHandSize = 150;
+constexpr Vec2 kBandSize{600, 100};
+// At the bottom the hint sits under the board, clear of the tray of pieces.
+constexpr float kUnderTheBoard = -250;
+
+bool isOneOf(int step, std::span<const int> steps) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
 
 bool movedOnByNext(int step) {
-    for (int s : kStepsWithNext) {
-        if (s == step) {
-            return true;
-        }
-    }
-    return false;
+    return isOneOf(step, kStepsWithNext);
 }
 
 Node& step(Node& parent, int k, Tutorial& tutorial) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
-    Node& band = screen::corner(node, "Hint", {0.5f, 0}, {0, 70}, {980, 100});
-    screen::picture(band, {icons::roundedRect({980, 100}, 30)}, platform::Color{1, 1, 1, 0.9f});
+    const bool bottom = isOneOf(k, kStepsAtTheBottom);
+    const Vec2 edge{0.5f, bottom ? 0.0f : 1.0f};
+    const float away = bottom ? 70 : -75;
+    const float across = bottom ? kUnderTheBoard : 0;
+    Node& band = screen::corner(node, "Hint", edge, {across, away}, kBandSize);
+    screen::picture(band, {icons::roundedRect(kBandSize, 30)}, platform::Color{1, 1, 1, 0.9f});
     Node& text = screen::fill(band, "Text");
-    screen::label(text, 44, screen::rgb(0x37474f));
+    screen::label(text, 40, screen::rgb(0x37474f));
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
     if (movedOnByNext(k)) {
-        Node& next = screen::corner(node, "Next", {0.5f, 0}, {560, 70}, {120, 120});
+        Node& next =
+            screen::corner(node, "Next", edge, {across + kBandSize.x / 2 + 70, away}, {120, 120});
         screen::wire(screen::iconButton(next, screen::rgb(0xe69f00), icons::next(120)).Clicked,
                      tutorial, "NextStep");
     }

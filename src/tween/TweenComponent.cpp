@@ -19,6 +19,18 @@ platform::ValueTweenParams TweenComponent::params(const platform::TweenValue& fr
     return p;
 }
 
+void TweenComponent::stopNodeTweens() {
+    platform::TweenEngine::current().stop(node());
+}
+
+void TweenComponent::pauseNodeTweens() {
+    platform::TweenEngine::current().pause(node());
+}
+
+void TweenComponent::resumeNodeTweens() {
+    platform::TweenEngine::current().resume(node());
+}
+
 void TweenComponent::warnMissing(std::string_view component, std::string_view element) const {
     platform::Log::warning(std::string(component) + " on \"" + node().name() + "\" has no " +
                            std::string(element));

@@ -5,7 +5,6 @@
 #include "platform/scene/clone_map.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
-#include "platform/scene/node.h"
 #include "platform/tween/tween_engine.h"
 
 #include <functional>
@@ -85,9 +84,9 @@ protected:
         return [&event] { event.invoke(); };
     }
 
-    void stopNodeTweens() { platform::TweenEngine::current().stop(node()); }
-    void pauseNodeTweens() { platform::TweenEngine::current().pause(node()); }
-    void resumeNodeTweens() { platform::TweenEngine::current().resume(node()); }
+    void stopNodeTweens();
+    void pauseNodeTweens();
+    void resumeNodeTweens();
 
     // Looks up the element a component drives on its own node, with a warning when it is
     // missing: the component then changes nothing.

@@ -9,6 +9,7 @@
 #include "platform/core/base64.h"
 #include "platform/files/files.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 

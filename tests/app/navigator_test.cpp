@@ -192,6 +192,9 @@ TEST_F(NavigatorTest, BackFromEachScreenGoesWhereTheChildCameFrom) {
         EXPECT_EQ(shown(), std::vector<std::string>{c.to}) << "back after " << c.from;
     }
     EXPECT_EQ(world->unlocks, 1) << "only the puzzle opened from the world shows its unlock";
+    run("GotoMainMenu");
+    run("GotoShapeWord");
+    EXPECT_EQ(world->unlocks, 1) << "and only once";
     EXPECT_FALSE(backend.headlessDevice().quitCalled);
 }
 

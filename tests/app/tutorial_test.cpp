@@ -1,9 +1,11 @@
+#include "app/tutorial/HandSpots.h"
 #include "app/tutorial/Tutorial.h"
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
 #include "platform/core/base64.h"
 #include "platform/core/trace.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "support/engine_fixture.h"
 
 #include <algorithm>
@@ -85,6 +87,36 @@ TEST_F(TutorialTest, NextStepAfterTheCloseNeitherCountsNorSavesAgain) {
                             [](const std::string& l) { return l.ends_with(" save"); }),
               1);
     EXPECT_TRUE(shownSteps(t).empty());
+}
+
+TEST_F(TutorialTest, TheHandSitsOnTheCurrentStepsSpotWhileThatSpotIsOnScreen) {
+    SGamePackageSave::GetInstance();
+    auto& t = makeTutorial(3);
+    platform::Node& target = root().createChild("Target");
+    target.anchoredPosition = {200, -100};
+    platform::Node& hidden = root().createChild("Hidden");
+    hidden.setActive(false);
+    platform::Node& picture = t.ClickedHand->createChild("Picture");
+    auto& spots = t.ClickedHand->addComponent<HandSpots>();
+    spots.tutorial = &t;
+    spots.hand = &picture;
+    spots.spots = {&target, nullptr, &hidden};
+    frames(2);
+    ASSERT_TRUE(Tutorial::isAt(0));
+    EXPECT_TRUE(picture.activeSelf());
+    EXPECT_NEAR(picture.position().x, target.position().x, 0.01);
+    EXPECT_NEAR(picture.position().y, target.position().y, HandSpots::kBobHeight + 0.01);
+    for (int step : {1, 2}) {
+        t.NextStep();
+        frames(1);
+        EXPECT_FALSE(picture.activeSelf()) << "step " << step << " points at nothing on screen";
+    }
+    hidden.setActive(true);
+    frames(1);
+    EXPECT_TRUE(picture.activeSelf());
+    t.NextStep();
+    frames(1);
+    EXPECT_FALSE(picture.activeSelf()) << "the tutorial is over";
 }
 
 } // namespace

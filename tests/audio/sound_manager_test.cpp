@@ -1,3 +1,4 @@
+#include "platform/scene/node.h"
 #include "sound_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "audio/SoundStateMachine.h"
 #include "audio/UISound.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/node.h"
 #include "sound_fixture.h"
 
 namespace {

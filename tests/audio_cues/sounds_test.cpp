@@ -5,6 +5,7 @@
 #include "localisation/Translation.h"
 #include "localisation/UITrSound.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/node.h"
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 

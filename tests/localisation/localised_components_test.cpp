@@ -3,6 +3,7 @@
 #include "localisation/TrText.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/node.h"
 #include "translation_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "localisation/UITrSound.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/node.h"
 #include "support/clips.h"
 #include "translation_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "localisation/TrSoundsData.h"
 #include "localisation/UITrSound.h"
 #include "platform/assets/assets.h"
+#include "platform/files/files.h"
 #include "platform/scene/node.h"
 #include "puzzle/FigureTemplates.h"
 #include "puzzle/SVG.h"
@@ -60,6 +61,39 @@ TEST(FigurePieces, OutlinesRunClockwiseFromTheTopWithOneCornerPerSide) {
         }
         EXPECT_LT(area, 0) << "clockwise, type " << type;
         EXPECT_FLOAT_EQ(points[0].y, 40) << "starts at the top, type " << type;
+    }
+}
+
+// Boards draw the outlines the baker wrote; here a table written for the test stands in.
+class OutlineTableTest : public testsupport::EngineTest {
+protected:
+    void useOutlines(const std::string& text) {
+        platform::files::writeAtomic(dataDir() + "/outlines.json", text);
+        platform::Assets::instance().setRoot(dataDir());
+    }
+};
+
+TEST_F(OutlineTableTest, OutlinesComeFromTheBakedTableScaledToThePiece) {
+    useOutlines(R"({"TRIANGLE": [[0, 0.5], [0.5, -0.5], [-0.25, -0.5]]})");
+    EXPECT_EQ(figures::outlineOf(SVGElement::TRIANGLE, {100, 80}),
+              (std::vector<platform::Vec2>{{0, 40}, {50, -40}, {-25, -40}}));
+    EXPECT_TRUE(figures::outlineOf(SVGElement::SQUARE, {100, 80}).empty())
+        << "a shape the table lacks has no outline";
+}
+
+TEST_F(OutlineTableTest, AMalformedTableLogsAnErrorAndGivesNoOutlines) {
+    const char* cases[] = {
+        R"([1, 2])",
+        R"({"STAR": [[0, 0], [1, 0], [0, 1]]})",
+        R"({"SQUARE": [[0, 0], [1, 0]]})",
+        R"({"SQUARE": [[0, 0], [1, "0"], [0, 1]]})",
+        R"({"SQUARE": [[0, 0], [1, 0, 2], [0, 1]]})",
+    };
+    for (const char* text : cases) {
+        useOutlines(text);
+        log.clear();
+        EXPECT_TRUE(figures::outlineOf(SVGElement::SQUARE, {10, 10}).empty()) << text;
+        EXPECT_TRUE(log.contains(platform::LogLevel::Error, "outlines.json")) << text;
     }
 }
 

@@ -3,7 +3,7 @@
 import sys
 from pathlib import Path
 
-from . import audio, catalogue, soundbanks, texts, voices
+from . import audio, catalogue, scenery, soundbanks, texts, voices
 from .jsonio import ContentError
 
 
@@ -24,6 +24,7 @@ def main(arguments: list) -> int:
         rows = texts.bake(out_dir)
         by_key = texts.texts_by_key(rows)
         figures = catalogue.bake(out_dir, set(by_key))
+        scenery.bake(out_dir)
         work = audio.Workspace(work_dir)
         voices.bake(out_dir, work, by_key, figures)
         soundbanks.bake(out_dir, work, figures)

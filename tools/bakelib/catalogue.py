@@ -1,10 +1,12 @@
-"""The figure list: checks tools/figures/catalogue.json and copies it to assets/catalogue.json."""
+"""The figure list: checks tools/figures/catalogue.json and writes it to assets/catalogue.json, each
+record with the pictures drawn from its pieces (`icon`, `icon_`, `WordTemplate`), with the outlines
+of the basic shapes its pieces are drawn with in assets/outlines.json."""
 
 import itertools
 import re
 from pathlib import Path
 
-from . import geometry, jsonio, palette, paths
+from . import figure_art, geometry, jsonio, palette, paths
 from .jsonio import ContentError
 
 MAX_FIGURES = 40  # the length of the saved progress array
@@ -126,5 +128,8 @@ def validate(catalogue: dict, text_keys: set, source: Path = paths.FIGURES_FILE)
 def bake(out_dir: Path, text_keys: set) -> dict:
     catalogue = jsonio.load(paths.FIGURES_FILE)
     validate(catalogue, text_keys)
-    jsonio.write(out_dir / "catalogue.json", catalogue)
+    pictures = figure_art.bake(out_dir, catalogue["data"])
+    records = [dict(figure, **drawn) for figure, drawn in zip(catalogue["data"], pictures)]
+    jsonio.write(out_dir / "catalogue.json", dict(catalogue, data=records))
+    jsonio.write(out_dir / "outlines.json", geometry.unit_outline_table())
     return catalogue

@@ -50,6 +50,13 @@ UNIT_OUTLINES = {
 }
 
 
+def unit_outline_table() -> dict:
+    """Every outline of the unit box, by shape name in the game's numbering order: the game draws
+    its boards and traces its sides from this table, so the checks here and the game cannot
+    disagree about a shape."""
+    return {name: [[x, y] for x, y in UNIT_OUTLINES[name]] for name in SHAPE_TYPES}
+
+
 def outline(piece: dict) -> list:
     """The piece's outline in board space, clockwise."""
     angle = math.radians(piece["rotation"])

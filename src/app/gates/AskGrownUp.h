@@ -5,7 +5,8 @@
 class UITrSound;
 
 // Tells a child who cannot read that the gate is for a grown-up: each time the gate is shown,
-// its voice asks for one (in the voiced languages; the others stay silent).
+// the voice player's "ask_grown_up" entry asks for one (in the voiced languages; the others stay
+// silent).
 class AskGrownUp : public platform::ComponentOf<AskGrownUp> {
 public:
     static constexpr const char* kVoiceKey = "ask_grown_up";

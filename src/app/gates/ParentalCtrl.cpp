@@ -1,12 +1,11 @@
 #include "app/gates/ParentalCtrl.h"
 
 #include "app/gates/GateQuestions.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 #include "platform/ui/input_field.h"
 
 void ParentalCtrl::awake() {
@@ -43,7 +42,7 @@ void ParentalCtrl::focusAnswer() {
 }
 
 void ParentalCtrl::update() {
-    if (platform::Engine::current().backend().input().takeBackPress()) {
+    if (platform::services::input().takeBackPress()) {
         node().setActive(false);
     }
 }

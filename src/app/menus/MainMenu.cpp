@@ -19,8 +19,10 @@ void MainMenu::onEnable() {
 }
 
 void MainMenu::onDisable() {
-    Translation::GetInstance().LanguageChanged.removeListener(languageListener_);
-    languageListener_ = 0;
+    if (languageListener_) {
+        Translation::GetInstance().LanguageChanged.removeListener(languageListener_);
+        languageListener_ = 0;
+    }
 }
 
 void MainMenu::ToggleMusic() {

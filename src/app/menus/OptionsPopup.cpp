@@ -1,11 +1,10 @@
 #include "app/menus/OptionsPopup.h"
 
 #include "app/menus/WebAddresses.h"
-#include "platform/backend/backend.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 
 void OptionsPopup::open(std::string (*page)(const WebAddresses&)) {
     if (!node().activeInHierarchy()) {
@@ -16,7 +15,7 @@ void OptionsPopup::open(std::string (*page)(const WebAddresses&)) {
         platform::Log::warning("The web addresses are not set: no page opens");
         return;
     }
-    platform::Engine::current().backend().device().openURL(page(*addresses));
+    platform::services::device().openURL(page(*addresses));
 }
 
 void OptionsPopup::TermAndConditions() {

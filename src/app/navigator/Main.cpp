@@ -6,14 +6,13 @@
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "platform/audio/audio_source.h"
-#include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/device/device.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 
 namespace {
 
@@ -49,10 +48,11 @@ void unlockElementOn(platform::Node* world) {
 void Main::showScreen(Screen screen) {
     CurrentScreen = screen;
     const auto all = screens();
+    // Traced first, so what the screen plays as it comes up follows its line.
+    traceShown(all[static_cast<std::size_t>(screen)]);
     for (std::size_t i = 0; i < all.size(); ++i) {
         setShown(all[i], static_cast<std::size_t>(screen) == i);
     }
-    traceShown(all[static_cast<std::size_t>(screen)]);
 }
 
 void Main::hidePopups() {
@@ -62,10 +62,10 @@ void Main::hidePopups() {
 }
 
 void Main::showPopup(platform::Node* popup) {
+    traceShown(popup);
     for (platform::Node* each : popups()) {
         setShown(each, each == popup);
     }
-    traceShown(popup);
 }
 
 platform::Node* Main::shownPopup() const {
@@ -119,6 +119,8 @@ void Main::GotoShapeWord() {
     showScreen(SCREEN_WORD);
     if (returnToWorldOnCompleted) {
         unlockElementOn(ShapeWord);
+        // The burst greets the figure once: coming to the world again later shows none.
+        returnToWorldOnCompleted = false;
     }
     hidePopups();
     moveTutorialOnAt({7});
@@ -150,7 +152,7 @@ void Main::ToggleMusic() {
 }
 
 void Main::update() {
-    if (platform::Engine::current().backend().input().takeBackPress()) {
+    if (platform::services::input().takeBackPress()) {
         GoBack();
     }
 }
@@ -166,7 +168,7 @@ void Main::GoBack() {
     switch (CurrentScreen) {
     case SCREEN_MAIN_MENU:
         SSaveLoad::save();
-        platform::Engine::current().backend().device().quit();
+        platform::services::device().quit();
         break;
     case SCREEN_LIST:
     case SCREEN_WORD:

@@ -1,4 +1,5 @@
 #include "platform/anim/animator.h"
+#include "platform/scene/node.h"
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -30,6 +31,22 @@ void Assets::setRoot(std::string root) {
 
 std::string Assets::pathOf(const std::string& relative) const {
     return root_ + "/" + relative;
+}
+
+std::shared_ptr<void> Assets::loadShared(const std::string& key, const std::string& name,
+                                         const Make& make) {
+    if (auto it = typed_.find(key); it != typed_.end()) {
+        return it->second;
+    }
+    auto json = dataAsset(name);
+    if (!json) {
+        return nullptr;
+    }
+    std::shared_ptr<void> made = make(*json, name + ".json");
+    if (made) {
+        typed_[key] = made;
+    }
+    return made;
 }
 
 bool Assets::hasDataAsset(const std::string& name) const {

@@ -2,9 +2,10 @@
 
 #include "platform/audio/audio_clip.h"
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -42,29 +43,26 @@ private:
 
     std::string root_;
     std::map<std::string, AudioClipRef> clips_;
+    using Make =
+        std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string& file)>;
+    // The asset cached under `key`, or made from the data asset `name` and cached when made.
+    std::shared_ptr<void> loadShared(const std::string& key, const std::string& name,
+                                     const Make& make);
+
     std::map<std::string, std::shared_ptr<void>> typed_;
 };
 
 template <class T> std::shared_ptr<T> Assets::load(const std::string& name) {
-    const std::string key = std::string(typeid(T).name()) + ":" + name;
-    if (auto it = typed_.find(key); it != typed_.end()) {
-        return std::static_pointer_cast<T>(it->second);
-    }
-    auto json = dataAsset(name);
-    if (!json) {
-        return nullptr;
-    }
-    // A loader that names its file in its warnings is told which file it reads.
-    std::shared_ptr<T> made;
-    if constexpr (requires { T::fromJson(*json, name + ".json"); }) {
-        made = T::fromJson(*json, name + ".json");
-    } else {
-        made = T::fromJson(*json);
-    }
-    if (made) {
-        typed_[key] = made;
-    }
-    return made;
+    return std::static_pointer_cast<T>(loadShared(
+        std::string(typeid(T).name()) + ":" + name, name,
+        [](const nlohmann::json& json, const std::string& file) -> std::shared_ptr<void> {
+            // A loader that names its file in its warnings is told which file it reads.
+            if constexpr (requires { T::fromJson(json, file); }) {
+                return T::fromJson(json, file);
+            } else {
+                return T::fromJson(json);
+            }
+        }));
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/callback.h"
 #include "platform/core/types.h"
+#include "platform/device/local_clock.h"
 #include "platform/device/system_language.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
     // Returns true when something was launched to show the address.
     virtual bool openURL(const std::string& address) = 0;
     virtual void quit() = 0;
+    // The local date and time; the system's unless a backend keeps its own.
+    virtual const LocalClock& localClock() const { return systemClock_; }
     // Shows or hides the keyboard for a focused text field (on screen where the device has one).
     virtual void setTextInputActive(bool active) { (void)active; }
 
@@ -34,6 +37,9 @@ public:
     Callback onQuitRequested;
     // The app is going to the background, where it may be ended without notice: save now.
     Callback onEnterBackground;
+
+private:
+    SystemLocalClock systemClock_;
 };
 
 } // namespace platform

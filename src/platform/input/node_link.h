@@ -1,23 +1,20 @@
 #pragma once
 
-#include "platform/scene/node.h"
-
 #include <memory>
 
 namespace platform {
+
+class Node;
 
 // A link to a node that reads as none once the node has been deleted.
 class NodeLink {
 public:
     NodeLink() = default;
-    explicit NodeLink(Node* node) : node_(node), alive_(node ? node->lifetime() : Lifetime{}) {}
+    explicit NodeLink(Node* node);
 
     Node* get() const { return alive_.expired() ? nullptr : node_; }
     // Deleted nodes and nodes that are not active in the hierarchy both read as none here.
-    Node* active() const {
-        Node* n = get();
-        return n && n->activeInHierarchy() ? n : nullptr;
-    }
+    Node* active() const;
     bool operator==(const Node* node) const { return get() == node; }
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/ui/primitive_base.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {

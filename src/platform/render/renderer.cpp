@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "platform/render/triangle_split.h"
 
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
@@ -124,6 +125,13 @@ void trimQuad(SDL_Vertex* q, float u0, float u1, float v0, float v1) {
     q[3].tex_coord = {nr, nb};
 }
 
+// Whether a quad's corners (bottom-left, top-left, top-right, bottom-right) lie on the axes, so
+// that SDL copies it as a rectangle.
+bool isUpright(const SDL_Vertex* q) {
+    return q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
+           q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y;
+}
+
 // The screen rectangle of a mesh that is one upright quad (sides along the axes, the picture
 // along its sides); none for anything else.
 std::optional<SDL_FRect> uprightQuad(const MeshData& mesh, const std::vector<SDL_Vertex>& q) {
@@ -131,10 +139,8 @@ std::optional<SDL_FRect> uprightQuad(const MeshData& mesh, const std::vector<SDL
         mesh.indices[0] != 0) {
         return std::nullopt;
     }
-    const bool upright = q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
-                         q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y &&
-                         q[1].position.x < q[2].position.x && q[1].position.y < q[0].position.y &&
-                         q[0].tex_coord.y > q[1].tex_coord.y;
+    const bool upright = isUpright(q.data()) && q[1].position.x < q[2].position.x &&
+                         q[1].position.y < q[0].position.y && q[0].tex_coord.y > q[1].tex_coord.y;
     if (!upright) {
         return std::nullopt;
     }
@@ -170,9 +176,7 @@ std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
     }
     // Bottom-left, top-left, top-right, bottom-right, with y down on the target.
     const auto& p = screen;
-    const bool aligned = p[0].position.x == p[1].position.x && p[2].position.x == p[3].position.x &&
-                         p[1].position.y == p[2].position.y && p[0].position.y == p[3].position.y;
-    if (!aligned) {
+    if (!isUpright(p.data())) {
         return std::nullopt;
     }
     const auto [x0, x1] = coveredPixels(std::min(p[0].position.x, p[2].position.x),
@@ -413,7 +417,8 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     }
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
-    append(*mesh, softwareShortcuts && opaque);
+    // Copied quads are safe at any size; SDL's software triangles are not.
+    append(*mesh, softwareShortcuts && opaque, texture != nullptr);
 }
 
 void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
@@ -457,23 +462,34 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
     }
 }
 
-void Renderer::append(const MeshData& mesh, bool resplitQuads) {
+void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
+    runIndices_.clear();
+    const auto& indices = mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size();) {
+        const int a = static_cast<int>(indices[i]);
+        if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i]) &&
+            isUpright(&screen_[static_cast<std::size_t>(a)])) {
+            for (const int corner : kOtherDiagonal) {
+                runIndices_.push_back(a + corner);
+            }
+            i += 6;
+            continue;
+        }
+        const int b = static_cast<int>(indices[i + 1]);
+        const int c = static_cast<int>(indices[i + 2]);
+        if (cutLarge) {
+            appendSplitTriangle(screen_, runIndices_, a, b, c, kMaxTexturedTriangleSpan);
+        } else {
+            runIndices_.insert(runIndices_.end(), {a, b, c});
+        }
+        i += 3;
+    }
     const int base = recorded_.runVertexCount();
     for (const SDL_Vertex& v : screen_) {
         recorded_.addVertex(v);
     }
-    const auto& indices = mesh.indices;
-    for (std::size_t i = 0; i < indices.size();) {
-        if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i])) {
-            const int first = base + static_cast<int>(indices[i]);
-            for (const int corner : kOtherDiagonal) {
-                recorded_.addIndex(first + corner);
-            }
-            i += 6;
-        } else {
-            recorded_.addIndex(base + static_cast<int>(indices[i]));
-            ++i;
-        }
+    for (const int index : runIndices_) {
+        recorded_.addIndex(base + index);
     }
 }
 

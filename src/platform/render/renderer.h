@@ -68,7 +68,9 @@ private:
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
     // The mesh's vertices on the target, into screen_.
     void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
-    void append(const MeshData& mesh, bool resplitQuads);
+    // Adds screen_ to the current run: quads split along the copied diagonal when asked, and
+    // other triangles cut to a size that SDL's software renderer survives when asked.
+    void append(const MeshData& mesh, bool resplitQuads, bool cutLarge);
     // Leaves out of screen_'s quads the parts of the picture that are wholly transparent.
     void trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
                         SDL_Texture* texture);
@@ -80,6 +82,7 @@ private:
     MeshData textScratch_;
     std::vector<SDL_Vertex> screen_;
     std::vector<Occluder> occluders_;
+    std::vector<int> runIndices_;
     DrawList recorded_;
     DrawList submitted_;
     bool invalidated_ = true;

@@ -65,6 +65,10 @@ void Component::stopAllRoutines() {
     Engine::current().stopRoutines(*this);
 }
 
+const std::vector<std::unique_ptr<Component>>& Component::nodeComponents() const {
+    return node_->components();
+}
+
 const OperationTable& Component::operations() const {
     static const OperationTable none;
     return none;

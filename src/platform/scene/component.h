@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -80,6 +81,7 @@ private:
     friend class Engine;
 
     void attach(Node& node) { node_ = &node; }
+    const std::vector<std::unique_ptr<Component>>& nodeComponents() const;
     void runAwake();
     void runEnable();
     void runDisable();
@@ -96,6 +98,20 @@ private:
     bool destroyed_ = false;
     std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
+
+// The first component of type T in the list that is not being destroyed, or none.
+template <class T> T* firstComponentOf(const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& c : components) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* Component::getComponent() const {
+    return firstComponentOf<T>(nodeComponents());
+}
 
 // Gives a component its copy for template instantiation through its copy constructor.
 template <class Derived, class Base = Component> class ComponentOf : public Base {

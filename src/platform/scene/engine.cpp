@@ -1,4 +1,6 @@
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 
 #include "platform/backend/backend.h"
 #include "platform/backend/input_queue.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/scene/component.h"
 #include "platform/scene/engine_extension.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
 
@@ -14,6 +14,7 @@
 namespace platform {
 
 class Backend;
+class Node;
 class SceneManager;
 
 // Phases of a frame that subsystems hook into, in the order they run.

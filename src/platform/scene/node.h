@@ -129,12 +129,7 @@ Node& instantiate(const Node& original, Node& parent);
 std::unique_ptr<Node> cloneTree(const Node& original);
 
 template <class T> T* Node::getComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) {
-            return t;
-        }
-    }
-    return nullptr;
+    return firstComponentOf<T>(components_);
 }
 
 template <class T> T* Node::getComponentInChildren(bool includeInactive) const {
@@ -178,10 +173,6 @@ template <class T> T* Node::getComponentInParent() const {
         }
     }
     return nullptr;
-}
-
-template <class T> T* Component::getComponent() const {
-    return node_->getComponent<T>();
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/scene/scene.h"
+#include "platform/scene/node.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/scene/node.h"
+#include "platform/core/types.h"
 
 #include <memory>
 #include <string>
 
 namespace platform {
+
+class Node;
 
 // A loaded scene: a named tree whose root is the canvas, sized to the screen by the engine.
 class Scene {

@@ -1,4 +1,6 @@
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 
 #include "platform/core/log.h"
 

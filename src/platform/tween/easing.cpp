@@ -1,5 +1,7 @@
 #include "platform/tween/easing.h"
 
+#include "platform/core/enum_names.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -197,17 +199,11 @@ float ease(EaseCurve curve, float t) {
 }
 
 std::string_view easeCurveName(EaseCurve curve) {
-    const auto index = static_cast<std::size_t>(curve);
-    return index < kEaseCurveNames.size() ? kEaseCurveNames[index] : std::string_view();
+    return nameOf(kEaseCurveNames, curve);
 }
 
 std::optional<EaseCurve> easeCurveNamed(std::string_view name) {
-    for (std::size_t i = 0; i < kEaseCurveNames.size(); ++i) {
-        if (kEaseCurveNames[i] == name) {
-            return static_cast<EaseCurve>(i);
-        }
-    }
-    return std::nullopt;
+    return valueNamed<EaseCurve>(kEaseCurveNames, name);
 }
 
 } // namespace platform

@@ -19,8 +19,12 @@ void CirclePrimitive::onPopulateMesh(MeshData& mesh) {
     const Vec2 inner = Fill ? Vec2{0, 0} : glm::max(outer - Vec2(Thickness), Vec2{0, 0});
     const UVRect uv = outerUV();
     const float turn = glm::two_pi<float>() * arc;
+    // A whole ring ends exactly where it starts, or its seam would be an edge.
+    const bool whole = arc >= 1;
     auto point = [&](Vec2 radius, int step) {
-        const float a = turn * static_cast<float>(step) / static_cast<float>(steps);
+        const float a = whole && step == steps
+                            ? 0.0f
+                            : turn * static_cast<float>(step) / static_cast<float>(steps);
         // Clockwise from twelve o'clock, as outlines are traced.
         return center + Vec2{std::sin(a) * radius.x, std::cos(a) * radius.y};
     };

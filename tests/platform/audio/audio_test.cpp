@@ -2,6 +2,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/master_limiter.h"
 #include "platform/files/files.h"
+#include "platform/scene/node.h"
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 

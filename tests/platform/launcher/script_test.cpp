@@ -6,6 +6,7 @@
 #include "platform/launcher/script.h"
 #include "platform/launcher/script_runner.h"
 #include "platform/launcher/tree_dump.h"
+#include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
 
 #include "support/engine_fixture.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace platform;
 using ::testing::HasSubstr;

@@ -1,3 +1,5 @@
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "render_fixture.h"
 
 #include <SDL_image.h>

@@ -6,6 +6,7 @@
 #include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
 #include "platform/render/software_canvas.h"
+#include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
 #include "platform/ui/vector_shape.h"
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/rect_mask.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/node.h"
 #include "platform/ui/circle_primitive.h"
 #include "platform/ui/primitive_base.h"
 #include "platform/ui/vector_shape.h"

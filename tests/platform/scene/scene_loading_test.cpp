@@ -1,3 +1,4 @@
+#include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 

@@ -1,6 +1,8 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
 

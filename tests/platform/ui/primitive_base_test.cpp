@@ -1,3 +1,4 @@
+#include "platform/scene/node.h"
 #include "platform/ui/primitive_base.h"
 
 #include "support/engine_fixture.h"

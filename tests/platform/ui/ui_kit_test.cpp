@@ -2,6 +2,7 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 #include "platform/input/event_system.h"
+#include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/particle_emitter.h"
 #include "platform/ui/snap_carousel.h"

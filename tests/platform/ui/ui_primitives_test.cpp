@@ -1,3 +1,4 @@
+#include "platform/render/edge_feather.h"
 #include "platform/scene/node.h"
 #include "platform/ui/circle_primitive.h"
 #include "support/engine_fixture.h"
@@ -41,8 +42,12 @@ TEST_F(CirclePrimitiveTest, NoArcDrawsNothingAndAFullOneCloses) {
     ring.ArcSteps = 12;
     const auto mesh = build();
     ASSERT_EQ(mesh.vertices.size(), 48u);
-    EXPECT_NEAR(mesh.vertices.back().position.x, mesh.vertices[0].position.x, 1e-3);
-    EXPECT_NEAR(mesh.vertices.back().position.y, mesh.vertices[0].position.y, 1e-3);
+    // Exactly, so the seam is no edge: a soft edge drawn across it would show as a line.
+    EXPECT_EQ(mesh.vertices[46].position, mesh.vertices[1].position);
+    EXPECT_EQ(mesh.vertices[47].position, mesh.vertices[0].position);
+    platform::MeshData feathered;
+    platform::featherEdges(mesh, 1, feathered);
+    EXPECT_EQ(feathered.vertices.size(), 48u + 2 * 12 * 4) << "a fringe inside and outside only";
 }
 
 } // namespace

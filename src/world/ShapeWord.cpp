@@ -1,0 +1,282 @@
+#include "world/ShapeWord.h"
+
+#include "world/ShapeListDragger.h"
+#include "world/WeatherDrag.h"
+#include "world/WordItem.h"
+
+#include "audio/UISound.h"
+#include "audio_cues/Sounds.h"
+#include "content/SGamePackageSave.h"
+#include "content/SPermanetVariables.h"
+#include "content/ShapeModel.h"
+#include "platform/backend/input_queue.h"
+#include "platform/core/log.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
+#include "platform/scene/operations.h"
+#include "platform/scene/screen_point.h"
+#include "platform/scene/services.h"
+#include "platform/ui/particle_emitter.h"
+
+using platform::Node;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+void setShown(Node* node, bool shown) {
+    if (node) {
+        node->setActive(shown);
+    }
+}
+
+Vec2 pointerPosition() {
+    return platform::services::input().pointerPosition();
+}
+
+} // namespace
+
+void ShapeWord::start() {
+    setShown(DragItem, false);
+    setShown(trash, false);
+}
+
+void ShapeWord::onEnable() {
+    if (Particles) {
+        Particles->node().setActive(false);
+        Particles->clear();
+    }
+    showSoundButtons();
+    playWeatherSound();
+}
+
+void ShapeWord::onDisable() {
+    if (weatherSounds) {
+        weatherSounds->StopAll();
+    }
+    // Left in the middle of a press (the back key), the press ends here without a drop: its
+    // pointer-up will not reach the hidden page.
+    if (isDragging || dragItemIndex >= 0) {
+        endPress();
+    }
+}
+
+void ShapeWord::update() {
+    if (isDragging && DragItem) {
+        // The page is drawn in screen space, where the pointer's position is the holder's.
+        DragItem->setPosition(Vec3(pointerPosition(), 0));
+    }
+}
+
+bool ShapeWord::isUnlocked(int index) const {
+    const auto& shapes = SGamePackageSave::GetInstance().shapes;
+    return index >= 0 && index < static_cast<int>(shapes.size()) && shapes[index];
+}
+
+void ShapeWord::StartDrag(int index) {
+    dragItemIndex = index;
+    if (!isUnlocked(index)) {
+        // Remembered for the end of the press, which asks for the figure's puzzle.
+        return;
+    }
+    if (!model || !model->contains(index) || !model->data[index].WordTemplate || !DragItem) {
+        platform::Log::error("Figure " + std::to_string(index) + " has no world template");
+        return;
+    }
+    const ShapeModel::Shape& figure = model->data[index];
+    Node& copy = platform::instantiate(*figure.WordTemplate, *DragItem);
+    if (figure.canFly) {
+        // Fliers are held by their middle.
+        copy.pivot = {0.5f, 0.5f};
+    }
+    copy.setLocalPosition({0, 0, 0});
+    DragItem->setPosition(Vec3(pointerPosition(), 0));
+    DragItem->setActive(true);
+    isDragging = true;
+}
+
+void ShapeWord::onPointerUp(platform::PointerEventData& event) {
+    if (isDragging) {
+        endFigureDrag(event.position);
+    } else if (dragItemIndex >= 0) {
+        endLockedPress();
+    }
+}
+
+void ShapeWord::endFigureDrag(Vec2 screenPoint) {
+    if (WordContainer && platform::rectangleContainsScreenPoint(*WordContainer, screenPoint)) {
+        dropFigure();
+    }
+    endPress();
+}
+
+void ShapeWord::endPress() {
+    if (DragItem) {
+        if (DragItem->childCount() > 0) {
+            platform::destroy(DragItem->child(0));
+        }
+        DragItem->setActive(false);
+    }
+    if (listDragger) {
+        listDragger->ItemDropped();
+    }
+    dragItemIndex = -1;
+    isDragging = false;
+}
+
+void ShapeWord::dropFigure() {
+    const ShapeModel::Shape& figure = model->data[dragItemIndex];
+    if (!figure.WordTemplate) {
+        return;
+    }
+    makeRoomForOneMore();
+    Node& copy = platform::instantiate(*figure.WordTemplate, *WordContainer);
+    copy.setPosition(DragItem->position());
+    if (auto* item = copy.getComponent<WordItem>()) {
+        adopt(*item);
+    }
+    if (Sounds::instance) {
+        Sounds::instance->puzzlePlayClick();
+    }
+}
+
+void ShapeWord::makeRoomForOneMore() {
+    // Figures the trash took this frame are still children until the frame ends.
+    std::vector<Node*> living;
+    for (const auto& child : WordContainer->children()) {
+        if (!child->isDestroyPending()) {
+            living.push_back(child.get());
+        }
+    }
+    for (std::size_t i = 0; i + kMaxFigures <= living.size(); ++i) {
+        forgetFigure(*living[i]);
+    }
+}
+
+void ShapeWord::forgetFigure(Node& figure) {
+    if (auto* item = figure.getComponent<WordItem>()) {
+        if (item->held()) {
+            // It will never be put down: the world must not stay in its held state.
+            StopMoving();
+        }
+        item->startMove.removeAllListeners();
+        item->stopMove.removeAllListeners();
+    }
+    platform::destroy(figure);
+}
+
+void ShapeWord::adopt(WordItem& figure) {
+    figure.startMove.addListener([this] { StartMoving(); });
+    figure.stopMove.addListener([this] { StopMoving(); });
+    figure.trashRect = trashRectangle;
+}
+
+void ShapeWord::endLockedPress() {
+    if (listDragger) {
+        listDragger->ItemDropped();
+    }
+    if (!isUnlocked(dragItemIndex)) {
+        platform::Log::info("Locked Pressed");
+        SPermanetVariables::ShapeIndex = dragItemIndex;
+        LockedPressed.invoke();
+    }
+    dragItemIndex = -1;
+}
+
+void ShapeWord::StartMoving() {
+    if (weatherDrag) {
+        weatherDrag->interactable = false;
+    }
+    setShown(trash, true);
+}
+
+void ShapeWord::StopMoving() {
+    if (weatherDrag) {
+        weatherDrag->interactable = true;
+    }
+    setShown(trash, false);
+}
+
+void ShapeWord::WeatherChanged(int weather) {
+    if (weather < 0 || weather >= kWeatherCount) {
+        platform::Log::warning("No weather " + std::to_string(weather));
+        return;
+    }
+    currentWeather = weather;
+    const WeatherLayers& pictures = Weathers[weather];
+    const std::array<platform::SpriteRef, kLayerCount> layers = {
+        pictures.Layer0, pictures.Layer1, pictures.Layer2, pictures.Layer3, pictures.Layer4};
+    for (int i = 0; i < kLayerCount; ++i) {
+        if (Layers[i]) {
+            Layers[i]->setOverrideSprite(layers[i]);
+        }
+    }
+    setShown(RainPS, weather == kRainWeather);
+    setShown(SnowPS, weather == kSnowWeather);
+    playWeatherSound();
+}
+
+void ShapeWord::ToggleWeatherMusic() {
+    weatherSoundOn = !weatherSoundOn;
+    showSoundButtons();
+    playWeatherSound();
+}
+
+void ShapeWord::showSoundButtons() {
+    setShown(MusicOnButton, weatherSoundOn);
+    setShown(MusicOffButton, !weatherSoundOn);
+}
+
+void ShapeWord::playWeatherSound() {
+    if (!weatherSounds) {
+        return;
+    }
+    weatherSounds->StopAll();
+    if (weatherSoundOn) {
+        weatherSounds->Play(currentWeather);
+    }
+}
+
+void ShapeWord::UnlockElement() {
+    const int idx = SPermanetVariables::ShapeIndex;
+    if (!listDragger || idx < 0 || idx >= static_cast<int>(listDragger->Items.size())) {
+        return;
+    }
+    listDragger->CenterElement(idx);
+    if (Particles && listDragger->Items[idx]) {
+        Particles->node().setPosition(listDragger->Items[idx]->position());
+        Particles->node().setActive(true);
+        Particles->play();
+    }
+}
+
+const platform::OperationTable& ShapeWord::operations() const {
+    static const auto table = platform::OperationTable::of<ShapeWord>(
+        {{"StartDrag", &ShapeWord::StartDrag},
+         {"WeatherChanged", &ShapeWord::WeatherChanged},
+         {"ToggleWeatherMusic", &ShapeWord::ToggleWeatherMusic},
+         {"UnlockElement", &ShapeWord::UnlockElement},
+         {"StartMoving", &ShapeWord::StartMoving},
+         {"StopMoving", &ShapeWord::StopMoving}});
+    return table;
+}
+
+void ShapeWord::remapReferences(const platform::CloneMap& map) {
+    map.remap(MusicOnButton);
+    map.remap(MusicOffButton);
+    for (auto*& layer : Layers) {
+        map.remap(layer);
+    }
+    map.remap(weatherDrag);
+    map.remap(RainPS);
+    map.remap(SnowPS);
+    map.remap(weatherSounds);
+    map.remap(trash);
+    map.remap(trashRectangle);
+    map.remap(WordContainer);
+    map.remap(DragItem);
+    map.remap(listDragger);
+    map.remap(Particles);
+    LockedPressed.remapReferences(map);
+}

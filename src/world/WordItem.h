@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/core/types.h"
+#include "platform/input/pointer_event.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+
+class SimplePackedAnimation;
+namespace platform {
+class AudioSource;
+class Node;
+} // namespace platform
+
+// A figure living in the world: it falls to the floor, then idles, walks, drives or flies about
+// on its own. A press held for a quarter of a second picks it up; the child then drags it
+// elsewhere or onto the trash. Positions are local to the world container, whose pivot is its
+// top-left corner: x runs from 0 to its width, the floor is minus its height.
+class WordItem : public platform::ComponentOf<WordItem>,
+                 public platform::InitializePotentialDragHandler,
+                 public platform::BeginDragHandler,
+                 public platform::DragHandler,
+                 public platform::EndDragHandler {
+public:
+    SimplePackedAnimation* animator = nullptr;
+    float speedScale = 1;
+    bool isVehicle = false;
+    bool isDeco = false;
+    bool canFly = false;
+    float changeStateTime = 0.2f;
+    platform::Event<> startMove;
+    platform::Event<> stopMove;
+    // The trash's drop area; the world page sets it on every figure it creates.
+    platform::Node* trashRect = nullptr;
+
+    bool held() const { return isMoving; }
+
+    void onInitializePotentialDrag(platform::PointerEventData& event) override;
+    void onBeginDrag(platform::PointerEventData& event) override;
+    void onDrag(platform::PointerEventData& event) override;
+    void onEndDrag(platform::PointerEventData& event) override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void pickUp();
+    void fall();
+    void keepAloft();
+    void moveSideways();
+    void chooseBehaviour();
+    void chooseDecorationPose();
+    void chooseVehicleDirection();
+    void chooseGroundBehaviour();
+    void faceDirection();
+    void putDown(const platform::PointerEventData& event);
+    void setAnimation(const char* name);
+    // Hands a notice the figure does not keep to the world above it.
+    template <class Handler>
+    void handOn(void (Handler::*fn)(platform::PointerEventData&),
+                platform::PointerEventData& event);
+
+    float width() const;
+    float height() const;
+    float worldWidth() const;
+    float worldHeight() const;
+
+    bool isPressed = false;
+    bool isMoving = false;
+    platform::Node* parentRect = nullptr;
+    float floorY = 0;
+    float speedX = 0;
+    float speedY = 0;
+    float gravity = 80;
+    float currentStateTimer = 0;
+    int currentState = -1;
+    platform::Vec3 startScale{1, 1, 1};
+    platform::Vec3 deltaPosition{0, 0, 0};
+    float starMoveTimer = 0.25f;
+    double moveTimer = 0;
+    platform::AudioSource* audioSfx = nullptr;
+};

@@ -1,0 +1,258 @@
+#include "platform/core/base64.h"
+#include "support/game_run.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using e2e::GameRun;
+using testing::HasSubstr;
+
+namespace {
+
+// The trace's effects without their time stamps, those that start with `kind`.
+std::vector<std::string> effects(const GameRun& run, const std::string& kind) {
+    std::vector<std::string> found;
+    for (const auto& line : run.traceLines()) {
+        const auto space = line.find(' ');
+        const std::string effect = space == std::string::npos ? line : line.substr(space + 1);
+        if (effect.starts_with(kind)) {
+            found.push_back(effect);
+        }
+    }
+    return found;
+}
+
+const nlohmann::json* nodeAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
+    if (!tree) {
+        return nullptr;
+    }
+    for (const auto& node : *tree) {
+        if (node["path"].get<std::string>().ends_with(suffix)) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+std::string textAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
+    const auto* node = nodeAt(tree, suffix);
+    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
+}
+
+// The tutorial steps shown in a dump.
+std::vector<std::string> stepsShown(const std::optional<nlohmann::json>& tree) {
+    std::vector<std::string> steps;
+    for (int k = 0; k < 10; ++k) {
+        if (nodeAt(tree, "Tutorial/Step" + std::to_string(k))) {
+            steps.push_back("Step" + std::to_string(k));
+        }
+    }
+    return steps;
+}
+
+std::optional<std::string> savedJson(const GameRun& run) {
+    const auto file = run.file("data/SaveGame.dat");
+    return file ? platform::base64::decode(*file) : std::nullopt;
+}
+
+// "( 7 + 5 ) - 3 = " and its kin: the answer a grown-up would type.
+int solve(const std::string& question) {
+    std::istringstream in(question);
+    std::string open, inner, close, outer;
+    int b = 0, c = 0, d = 0;
+    in >> open;
+    if (open.size() > 1) { // "(7" when the bracket has no space after it
+        b = std::stoi(open.substr(1));
+    } else {
+        in >> b;
+    }
+    in >> inner >> c >> close >> outer >> d;
+    const int bracket = inner == "+" ? b + c : b - c;
+    return outer == "+" ? bracket + d : outer == "-" ? bracket - d : bracket * d;
+}
+
+// The cat's five pieces, each to the slot of the same number.
+std::string buildTheCat() {
+    std::string script;
+    for (int i = 0; i < 5; ++i) {
+        script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) +
+                  "\nwait 0.5\n";
+    }
+    return script;
+}
+
+TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
+    const std::string script = "wait 1\ndump step0.json\n"
+                               "tap Step0/Next\nwait 0.2\ndump step1.json\n"
+                               "tap PlayButton\nwait 0.5\ndump step2.json\n"
+                               "tap Card0\nwait 1\ndump step3.json\n"
+                               "tap Step3/Next\nwait 0.2\n" +
+                               buildTheCat() +
+                               "wait 12\ndump step5.json\n"
+                               "tap ShapePage/BackButton\nwait 0.5\ndump step6.json\n"
+                               "tap ShapeList/BackButton\nwait 0.5\ndump step7.json\n"
+                               "tap WorldButton\nwait 1\ndump step8.json\n"
+                               "tap Step8/Next\nwait 0.2\ndump step9.json\n"
+                               "drag Palette/Row/Item0 WordContainer 1\nwait 2\n"
+                               "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
+                               "wait 1\ndump done.json\n";
+    const GameRun run(script, {"--system-language", "fr", "--seed", "5"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"step0.json", "Step0"}, {"step1.json", "Step1"}, {"step2.json", "Step2"},
+        {"step3.json", "Step3"}, {"step5.json", "Step5"}, {"step6.json", "Step6"},
+        {"step7.json", "Step7"}, {"step8.json", "Step8"}, {"step9.json", "Step9"}};
+    for (const auto& [file, step] : expected) {
+        EXPECT_EQ(stepsShown(run.json(file)), std::vector<std::string>{step}) << file;
+    }
+    EXPECT_EQ(textAt(run.json("step0.json"), "Step0/Hint/Text"),
+              "Coucou\u00a0! Jouons avec les formes. Touche pour commencer.");
+    for (const char* file : {"step0.json", "step1.json", "step2.json", "step3.json"}) {
+        EXPECT_TRUE(nodeAt(run.json(file), "ClickedHand/Hand")) << "the hand points, " << file;
+    }
+    EXPECT_FALSE(nodeAt(run.json("step5.json"), "ClickedHand/Hand")) << "the board put it away";
+    EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "the tutorial is over";
+    EXPECT_FALSE(nodeAt(run.json("done.json"), "ClickedHand/Hand"));
+
+    EXPECT_EQ(
+        effects(run, "screen"),
+        (std::vector<std::string>{"screen MainMenu", "screen ShapeList", "screen ShapePage",
+                                  "screen ShapeList", "screen MainMenu", "screen ShapeWord"}));
+    EXPECT_TRUE(effects(run, "url").empty());
+    const auto saved = savedJson(run);
+    ASSERT_TRUE(saved);
+    std::string shapes = "[true";
+    for (int i = 1; i < 40; ++i) {
+        shapes += ",false";
+    }
+    EXPECT_EQ(*saved, "{\"shapes\":" + shapes + "],\"tutorial\":false,\"langSelected\":7}");
+}
+
+TEST(WholeGame, TheBackKeyLeadsBackFromEveryScreenAndClosesEveryPopupFirst) {
+    const GameRun run("wait 1\n"
+                      "tap OptionsButton\nwait 0.2\nkey back\nwait 0.2\n"
+                      "tap LanguageButton\nwait 0.2\nkey back\nwait 0.2\n"
+                      "tap PlayButton\nwait 0.3\nkey back\nwait 0.3\n"
+                      "tap PlayButton\nwait 0.3\ntap Card1\nwait 0.5\nkey back\nwait 0.3\n"
+                      "key back\nwait 0.3\n"
+                      "tap WorldButton\nwait 0.5\n"
+                      "drag Palette/Row/Item2 WordContainer 1\nwait 0.5\nkey back\nwait 0.5\n"
+                      "key back\nwait 0.3\ndump menu.json\n"
+                      "key back\nwait 1\n",
+                      {"--system-language", "en", "--seed", "2"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(effects(run, "screen"),
+              (std::vector<std::string>{
+                  "screen MainMenu", "screen ParentalControl", "screen Languages",
+                  "screen ShapeList", "screen MainMenu",                      // collection
+                  "screen ShapeList", "screen ShapePage", "screen ShapeList", // its puzzle
+                  "screen MainMenu", "screen ShapeWord", "screen ShapePage",  // the world's
+                  "screen ShapeWord", "screen MainMenu"}));
+    EXPECT_TRUE(nodeAt(run.json("menu.json"), "MainMenu/PlayButton")) << "no popup left over";
+    EXPECT_FALSE(nodeAt(run.json("menu.json"), "ParentalControl"));
+    const auto quits = effects(run, "quit");
+    ASSERT_EQ(quits.size(), 1u) << "only the last back on the menu quits";
+    const auto trace = run.traceLines();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_TRUE(trace[trace.size() - 2].ends_with(" save"));
+    EXPECT_TRUE(trace.back().ends_with(" quit"));
+}
+
+// The gate's question of a seeded run, read from its dump.
+class GateGame : public testing::Test {
+protected:
+    static constexpr const char* kOpenTheGate = "wait 1\ntap OptionsButton\nwait 0.2\n";
+    static std::vector<std::string> seeded() { return {"--system-language", "en", "--seed", "9"}; }
+
+    static void SetUpTestSuite() {
+        const GameRun run(std::string(kOpenTheGate) + "dump gate.json\n", seeded());
+        question = textAt(run.json("gate.json"), "ParentalControl/Panel/ProblemText");
+    }
+    static GameRun answer(const std::string& typed, const std::string& after = "") {
+        return GameRun(std::string(kOpenTheGate) + "type \"" + typed + "\"\nkey enter\nwait 0.2\n" +
+                           after + "dump after.json\n",
+                       seeded());
+    }
+
+    static inline std::string question;
+};
+
+TEST_F(GateGame, OnlyTheRightAnswerOpensTheOptionsAndOnlyTheyOpenPages) {
+    ASSERT_THAT(question, HasSubstr(" = "));
+    const int right = solve(question);
+    ASSERT_GE(right, 0) << question;
+
+    for (const std::string& typed :
+         {std::to_string(right + 1), std::string("nine"), std::string("")}) {
+        const GameRun wrong = answer(typed, "tap 640,400\nwait 0.2\n");
+        ASSERT_EQ(wrong.status(), 0) << wrong.standardError();
+        EXPECT_FALSE(nodeAt(wrong.json("after.json"), "ParentalControl")) << typed;
+        EXPECT_FALSE(nodeAt(wrong.json("after.json"), "Options/Panel")) << typed;
+        EXPECT_TRUE(nodeAt(wrong.json("after.json"), "MainMenu/PlayButton")) << typed;
+        EXPECT_TRUE(effects(wrong, "url").empty()) << typed;
+    }
+
+    const GameRun good = answer(" " + std::to_string(right) + " ",
+                                "tap Options/Panel/Web\nwait 0.2\ntap Options/Panel/PrivacyPolicy\n"
+                                "wait 0.2\n");
+    ASSERT_EQ(good.status(), 0) << good.standardError();
+    const auto screens = effects(good, "screen");
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_EQ(screens[1], "screen ParentalControl");
+    EXPECT_EQ(screens[2], "screen Options");
+    const auto sounds = effects(good, "sound");
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+        return s.ends_with(" en_ask_grown_up");
+    })) << "a voice asks for a grown-up";
+    EXPECT_EQ(effects(good, "url"),
+              (std::vector<std::string>{"url https://www.littleshapes.example/apps",
+                                        "url https://www.littleshapes.example/en/privacy-policy"}));
+    // The first page opens after the options were shown, never before.
+    const auto trace = good.traceLines();
+    const auto options = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.ends_with(" screen Options");
+    });
+    const auto url = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.find(" url ") != std::string::npos;
+    });
+    EXPECT_LT(options, url);
+}
+
+TEST_F(GateGame, TheBackKeyClosesTheOptionsBeforeAnythingElse) {
+    const GameRun run = answer(std::to_string(solve(question)), "key back\nwait 0.2\n");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_FALSE(nodeAt(run.json("after.json"), "Options/Panel"));
+    EXPECT_TRUE(nodeAt(run.json("after.json"), "MainMenu/PlayButton"));
+    EXPECT_TRUE(effects(run, "quit").empty());
+}
+
+TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {
+    const GameRun run("wait 1\ndump french.json\n"
+                      "tap LanguageButton\nwait 0.2\ntap EsBtn\nwait 0.2\ndump spanish.json\n"
+                      "tap PlayButton\nwait 0.3\ntap Card0\nwait 1\n"
+                      "drag Tray/Piece0 Board/Slot0\nwait 3\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(textAt(run.json("french.json"), "MainMenu/Title"), "Petites Formes");
+    EXPECT_EQ(textAt(run.json("spanish.json"), "MainMenu/Title"), "Pequeñas Formas");
+    EXPECT_EQ(textAt(run.json("spanish.json"), "Tutorial/Step0/Hint/Text"),
+              "¡Hola! Vamos a jugar con las formas. Toca para empezar.");
+    EXPECT_FALSE(nodeAt(run.json("spanish.json"), "Languages/Panel")) << "the popup closed";
+    const auto saved = savedJson(run);
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(*saved, HasSubstr("\"langSelected\":1}"));
+    const auto sounds = effects(run, "sound");
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+        return s.ends_with(" es_language_chosen");
+    })) << "the choice is said in Spanish";
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const std::string& s) {
+        return s.find(" es_circle") != std::string::npos;
+    })) << "the piece is named in Spanish";
+}
+
+} // namespace

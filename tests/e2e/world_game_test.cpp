@@ -1,0 +1,139 @@
+#include "platform/core/base64.h"
+#include "support/game_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+using e2e::GameRun;
+
+namespace {
+
+bool anyLine(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+// The screen rectangle's x of the node whose path ends with `suffix`, in a dump.
+std::optional<double> xOf(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
+    if (!tree) {
+        return std::nullopt;
+    }
+    for (const auto& node : *tree) {
+        if (node["path"].get<std::string>().ends_with(suffix)) {
+            return node["rect"]["x"].get<double>();
+        }
+    }
+    return std::nullopt;
+}
+
+// Builds the cat, so that it is unlocked, then goes back to the menu and on to the world.
+const char* const kUnlockTheCatAndGoToTheWorld = R"(wait 1
+tap PlayButton
+wait 0.5
+tap Card0
+wait 1
+drag Tray/Piece0 Board/Slot0
+drag Tray/Piece1 Board/Slot1
+drag Tray/Piece2 Board/Slot2
+drag Tray/Piece3 Board/Slot3
+drag Tray/Piece4 Board/Slot4
+wait 4
+tap ShapePage/BackButton
+wait 0.5
+tap ShapeList/BackButton
+wait 0.5
+tap WorldButton
+wait 0.5
+)";
+
+TEST(WorldGame, AFigurePulledIntoTheWorldWalksAndIsThrownOnTheTrash) {
+    const std::string script = std::string(kUnlockTheCatAndGoToTheWorld) + R"(
+drag Palette/Row/Item0 WordContainer 1
+wait 2
+dump landed.json
+wait 12
+dump walked.json
+press WordContainer/Figure0
+wait 0.4
+move Trash
+release Trash
+wait 0.5
+dump after.json
+)";
+    const GameRun run(script, {"--system-language", "en", "--seed", "3"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto landed = xOf(run.json("landed.json"), "WordContainer/Figure0");
+    const auto walked = xOf(run.json("walked.json"), "WordContainer/Figure0");
+    ASSERT_TRUE(landed) << "the figure was dropped into the world";
+    ASSERT_TRUE(walked);
+    EXPECT_NE(*landed, *walked) << "it moved about on its own";
+    EXPECT_FALSE(xOf(run.json("after.json"), "WordContainer/Figure0")) << "the trash took it";
+    EXPECT_FALSE(xOf(run.json("after.json"), "DragItem/Figure0"));
+
+    const auto trace = run.traceLines();
+    EXPECT_TRUE(anyLine(trace, "screen ShapeWord"));
+    EXPECT_TRUE(anyLine(trace, "puzzle_clack")) << "the pick-up cue";
+    EXPECT_TRUE(anyLine(trace, "puzzle_remove")) << "the trash's cue";
+    for (const auto& line : run.logLines()) {
+        EXPECT_NE(line.rfind("error", 0), 0u) << line;
+    }
+}
+
+// A node of a dump by the end of its path.
+std::optional<nlohmann::json> nodeIn(const std::optional<nlohmann::json>& tree,
+                                     const std::string& suffix) {
+    if (tree) {
+        for (const auto& node : *tree) {
+            if (node["path"].get<std::string>().ends_with(suffix)) {
+                return node;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A data folder whose save file says the walkthrough is over, so its hints cover nothing.
+class SavedProgress {
+public:
+    SavedProgress() {
+        char pattern[] = "/tmp/little-shapes-world-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        nlohmann::json record = {
+            {"shapes", std::vector<bool>(40, false)}, {"tutorial", false}, {"langSelected", 2}};
+        std::ofstream(folder_ + "/SaveGame.dat") << platform::base64::encode(record.dump());
+    }
+    ~SavedProgress() { std::filesystem::remove_all(folder_); }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+TEST(WorldGame, ALockedFigureOpensItsPuzzleAndComesBackUnlockedWithABurst) {
+    const SavedProgress progress;
+    std::string script = "wait 1\ntap WorldButton\nwait 0.5\n"
+                         "drag Palette/Row/Item2 WordContainer 1\nwait 0.5\ndump puzzle.json\n";
+    for (int i = 0; i < 6; ++i) {
+        script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) + "\n";
+    }
+    script += "wait 4\ntap ShapePage/BackButton\nframes 2\ndump back.json\n";
+    const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(anyLine(run.logLines(), "info Locked Pressed"));
+    EXPECT_TRUE(anyLine(run.traceLines(), "screen ShapePage"));
+    EXPECT_TRUE(xOf(run.json("puzzle.json"), "Board/Slot0")) << "the fish's puzzle is shown";
+    EXPECT_FALSE(xOf(run.json("puzzle.json"), "ShapeWord"));
+
+    const auto back = run.json("back.json");
+    const auto icon = nodeIn(back, "Palette/Row/Item2/Icon");
+    ASSERT_TRUE(icon) << "back in the world";
+    EXPECT_EQ(icon->value("sprite", ""), "figure_fish") << "the fish's palette icon is unlocked";
+    EXPECT_TRUE(nodeIn(back, "ShapeWord/UnlockParticles")) << "with a burst over it";
+}
+
+} // namespace

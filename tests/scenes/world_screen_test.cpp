@@ -1,0 +1,250 @@
+#include "audio_cues/Sounds.h"
+#include "content/SGamePackageSave.h"
+#include "content/SPermanetVariables.h"
+#include "content/ShapeModel.h"
+#include "platform/assets/assets.h"
+#include "platform/graphics/image.h"
+#include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
+#include "platform/ui/particle_emitter.h"
+#include "puzzle/FigureTemplates.h"
+#include "scenes/PuzzleScreen.h"
+#include "scenes/SoundsBuilder.h"
+#include "scenes/WorldScreen.h"
+#include "scenes/WorldTemplates.h"
+#include "support/engine_fixture.h"
+#include "world/ShapeListDragger.h"
+#include "world/ShapeWord.h"
+#include "world/WeatherDrag.h"
+#include "world/WordItem.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+// The real world screen on the baked catalogue, with the cat (figure 0) unlocked.
+class WorldScreenTest : public testsupport::InputTest {
+protected:
+    WorldScreenTest() {
+        if (const char* assets = std::getenv("LS_ASSETS")) {
+            platform::Assets::instance().setRoot(assets);
+        }
+        SGamePackageSave::GetInstance().shapes[0] = true;
+        model = figures::loadCatalogue(puzzle_screen::traySize());
+        world_figures::attachPictures(*model);
+        buildSounds(root(), model);
+        page = &world_screen::build(root(), model);
+        page->LockedPressed.addListener([this] { ++lockedPresses; });
+        page->node().setActive(true);
+        frames(2);
+        backend.headlessAudio().clearHistory();
+    }
+    Node& world() { return *page->WordContainer; }
+    Vec2 centreOf(const Node& node) const { return testsupport::At(node).point; }
+    Vec2 itemAt(int i) const { return centreOf(*page->listDragger->Items[i]); }
+
+    // Presses a palette icon, pulls it up to `to` in steps of 10 pixels, then lets go.
+    void pullOut(int item, Vec2 to) {
+        const Vec2 from = itemAt(item);
+        drag(from, to, std::max(1, static_cast<int>(glm::length(to - from) / 10)));
+        frames(1);
+    }
+    int livingFigures() {
+        int n = 0;
+        for (const auto& child : world().children()) {
+            n += child->isDestroyPending() ? 0 : 1;
+        }
+        return n;
+    }
+
+    std::shared_ptr<ShapeModel> model;
+    ShapeWord* page = nullptr;
+    int lockedPresses = 0;
+};
+
+TEST_F(WorldScreenTest, AnUnlockedFigurePulledUpLandsInTheWorldWhereTheFingerLetGo) {
+    const Vec2 target = centreOf(world());
+    pullOut(0, target);
+    ASSERT_EQ(livingFigures(), 1);
+    const Node& figure = world().child(0);
+    EXPECT_EQ(figure.name(), "Figure0");
+    EXPECT_NEAR(figure.position().x, target.x, 1);
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    EXPECT_FALSE(page->DragItem->activeSelf());
+    EXPECT_EQ(page->DragItem->childCount(), 0);
+    EXPECT_EQ(lockedPresses, 0);
+    seconds(3);
+    EXPECT_NEAR(figure.localPosition().y, -world().size().y, 1e-3) << "and falls to the floor";
+}
+
+TEST_F(WorldScreenTest, LettingGoOutsideTheWorldDropsNothing) {
+    pullOut(0, itemAt(0) + Vec2(20, 40));
+    EXPECT_EQ(livingFigures(), 0);
+    EXPECT_EQ(countHeard("puzzle_click"), 0);
+    EXPECT_FALSE(page->DragItem->activeSelf());
+    EXPECT_EQ(page->DragItem->childCount(), 0);
+}
+
+TEST_F(WorldScreenTest, ALockedFigureAsksForItsPuzzleOnceWhenLetGo) {
+    const Vec2 from = itemAt(2);
+    press(from);
+    for (int s = 1; s <= 5; ++s) {
+        move(from + Vec2(0, 10.0f * s));
+    }
+    EXPECT_FALSE(page->DragItem->activeSelf()) << "nothing follows the finger";
+    EXPECT_EQ(lockedPresses, 0);
+    release(from + Vec2(0, 50));
+    EXPECT_EQ(lockedPresses, 1);
+    EXPECT_EQ(SPermanetVariables::ShapeIndex, 2);
+    EXPECT_EQ(log.count("Locked Pressed"), 1);
+    EXPECT_EQ(livingFigures(), 0);
+}
+
+TEST_F(WorldScreenTest, LeavingTheWorldMidPullDropsNothingAndTheNextPullWorks) {
+    const Vec2 from = itemAt(0);
+    press(from);
+    for (int s = 1; s <= 5; ++s) {
+        move(from + Vec2(0, 10.0f * s));
+    }
+    ASSERT_TRUE(page->DragItem->activeSelf());
+    page->node().setActive(false);
+    release(from + Vec2(0, 50));
+    page->node().setActive(true);
+    frames(1);
+    EXPECT_FALSE(page->DragItem->activeSelf());
+    EXPECT_EQ(page->DragItem->childCount(), 0);
+    EXPECT_EQ(livingFigures(), 0);
+    pullOut(0, centreOf(world()));
+    EXPECT_EQ(livingFigures(), 1);
+}
+
+TEST_F(WorldScreenTest, TheFiftyFirstFigureTakesThePlaceOfTheOldest) {
+    const Vec2 target = centreOf(world());
+    pullOut(0, target);
+    const auto oldest = world().child(0).lifetime();
+    for (int i = 1; i < ShapeWord::kMaxFigures; ++i) {
+        pullOut(0, target);
+    }
+    EXPECT_EQ(livingFigures(), 50);
+    EXPECT_FALSE(oldest.expired());
+    pullOut(0, target);
+    frames(1);
+    EXPECT_EQ(livingFigures(), 50);
+    EXPECT_TRUE(oldest.expired());
+}
+
+TEST_F(WorldScreenTest, AHeldFigureMadeRoomForLeavesTheWorldFreeAgain) {
+    const Vec2 target = centreOf(world());
+    pullOut(0, target);
+    seconds(3);
+    // A tap picks the figure up; it stays held until it is dragged.
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    press(grip);
+    release(grip);
+    seconds(0.3);
+    ASSERT_TRUE(page->trash->activeSelf());
+    for (int i = 0; i < ShapeWord::kMaxFigures; ++i) {
+        pullOut(0, target);
+    }
+    EXPECT_FALSE(page->trash->activeSelf()) << "the held figure went with the limit";
+    EXPECT_TRUE(page->weatherDrag->interactable);
+}
+
+struct WeatherCase {
+    int weather;
+    bool rain;
+    bool snow;
+    const char* ambient;
+};
+
+class WeatherLookTest : public WorldScreenTest,
+                        public ::testing::WithParamInterface<WeatherCase> {};
+
+TEST_P(WeatherLookTest, EachWeatherShowsItsLayersItsParticlesAndPlaysItsSound) {
+    const WeatherCase c = GetParam();
+    page->WeatherChanged(c.weather);
+    EXPECT_EQ(page->RainPS->activeSelf(), c.rain);
+    EXPECT_EQ(page->SnowPS->activeSelf(), c.snow);
+    for (int k = 0; k < ShapeWord::kLayerCount; ++k) {
+        const auto& shown = page->Layers[k]->overrideSprite;
+        ASSERT_TRUE(shown) << k;
+        EXPECT_EQ(shown->name, "layer" + std::to_string(k));
+        EXPECT_NE(shown->texture->path.find("landscape_" + std::to_string(c.weather)),
+                  std::string::npos);
+    }
+    EXPECT_EQ(countHeard(c.ambient), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weathers, WeatherLookTest,
+                         ::testing::Values(WeatherCase{0, false, true, "ambient_snow"},
+                                           WeatherCase{1, false, false, "ambient_sun"},
+                                           WeatherCase{2, true, false, "ambient_rain"},
+                                           WeatherCase{3, false, false, "ambient_night"}));
+
+TEST_F(WorldScreenTest, WithTheSoundOffAWeatherChangeIsSilentUntilItIsTurnedOnAgain) {
+    page->ToggleWeatherMusic();
+    EXPECT_FALSE(page->MusicOnButton->activeSelf());
+    EXPECT_TRUE(page->MusicOffButton->activeSelf());
+    backend.headlessAudio().clearHistory();
+    page->WeatherChanged(2);
+    frames(1);
+    EXPECT_TRUE(backend.headlessAudio().started().empty());
+    page->ToggleWeatherMusic();
+    EXPECT_EQ(countHeard("ambient_rain"), 1);
+    EXPECT_TRUE(page->MusicOnButton->activeSelf());
+}
+
+TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
+    pullOut(0, centreOf(world()));
+    seconds(3);
+    WordItem* figure = world().child(0).getComponent<WordItem>();
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    press(grip);
+    seconds(0.3);
+    ASSERT_TRUE(figure->held());
+    EXPECT_TRUE(page->trash->activeSelf());
+    EXPECT_FALSE(page->weatherDrag->interactable);
+
+    const Node& selector = page->weatherDrag->node();
+    const int weather = page->weatherDrag->weather();
+    release(grip);
+    press(centreOf(selector));
+    release(centreOf(selector));
+    seconds(0.5);
+    EXPECT_EQ(page->weatherDrag->weather(), weather);
+
+    press(centreOf(world().child(0).child(0)));
+    const Vec2 from = centreOf(world().child(0).child(0));
+    for (int s = 1; s <= 4; ++s) {
+        move(from + Vec2(-10.0f * s, 0));
+    }
+    release(from + Vec2(-40, 0));
+    EXPECT_FALSE(figure->held());
+    EXPECT_FALSE(page->trash->activeSelf());
+    EXPECT_TRUE(page->weatherDrag->interactable);
+}
+
+TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
+    SPermanetVariables::ShapeIndex = 11;
+    page->UnlockElement();
+    EXPECT_TRUE(page->Particles->node().activeSelf());
+    EXPECT_TRUE(page->Particles->isPlaying());
+    EXPECT_NEAR(page->Particles->node().position().x, page->listDragger->Items[11]->position().x,
+                1e-3);
+    const Node& palette = page->listDragger->node();
+    EXPECT_TRUE(platform::rectangleContainsScreenPoint(palette, itemAt(11)))
+        << "the last figure is scrolled into view";
+
+    page->node().setActive(false);
+    page->node().setActive(true);
+    EXPECT_FALSE(page->Particles->node().activeSelf());
+    SPermanetVariables::ShapeIndex = 40;
+    page->UnlockElement();
+    EXPECT_FALSE(page->Particles->node().activeSelf()) << "no burst for a figure not there";
+}
+
+} // namespace

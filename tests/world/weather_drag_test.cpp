@@ -1,0 +1,160 @@
+#include "world_fixture.h"
+
+#include "world/WeatherDrag.h"
+
+#include <gtest/gtest.h>
+
+using platform::Vec2;
+
+namespace {
+
+// The selector's window, 114 units square, centred on screen (640, 400); the strip inside it.
+class WeatherDragTest : public WorldTest {
+protected:
+    WeatherDragTest() {
+        window.anchorMin = window.anchorMax = {0, 0};
+        window.anchoredPosition = kCentre;
+        window.sizeDelta = {114, 114};
+        window.addComponent<platform::Image>();
+        strip.sizeDelta = {114, 684};
+        strip.addComponent<platform::Image>().raycastTarget = false;
+        selector.moveRect = &strip;
+        selector.WeatherChanged.addListener([this](int w) { reported.push_back(w); });
+        frames(1);
+    }
+
+    float stripY() const { return strip.localPosition().y; }
+    // Rests on weather w: each change is a tap, one step up.
+    void restOn(int w) {
+        while (selector.weather() != w) {
+            press(kCentre);
+            release(kCentre);
+            seconds(0.3);
+        }
+        reported.clear();
+    }
+
+    static inline const Vec2 kCentre{640, 400};
+    platform::Node& window = root().createChild("WeatherDrag");
+    platform::Node& strip = window.createChild("Strip");
+    WeatherDrag& selector = window.addComponent<WeatherDrag>();
+    std::vector<int> reported;
+};
+
+TEST_F(WeatherDragTest, StartsOnTheSunAndSaysSoOnce) {
+    EXPECT_EQ(stripY(), 228);
+    EXPECT_EQ(reported, std::vector<int>{1});
+}
+
+TEST_F(WeatherDragTest, ATapSlidesOneStepUpInAQuarterSecondThenReportsOnce) {
+    reported.clear();
+    press(kCentre);
+    release(kCentre);
+    std::vector<float> path;
+    for (int i = 0; i < 8; ++i) {
+        path.push_back(stripY());
+        EXPECT_TRUE(reported.empty() || i >= 6) << "frame " << i;
+        frames(1);
+    }
+    // One frame of the slide ran with the release; then straight on to 342 at 0.04 s a frame.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        EXPECT_GE(path[i], path[i - 1]);
+    }
+    EXPECT_FLOAT_EQ(stripY(), 342);
+    EXPECT_EQ(reported, std::vector<int>{2});
+}
+
+TEST_F(WeatherDragTest, TheStripFollowsTheFingerAndMovesOneStepWhateverTheDistance) {
+    window.sizeDelta = {114, 800}; // a tall window, so the finger stays inside it
+    reported.clear();
+    press(kCentre);
+    move(kCentre + Vec2(0, 60));
+    EXPECT_FLOAT_EQ(stripY(), 228 + 60);
+    move(kCentre + Vec2(0, 300));
+    EXPECT_FLOAT_EQ(stripY(), 228 + 0.9f * 114) << "pulled up at most nine tenths of a step";
+    EXPECT_TRUE(reported.empty()) << "nothing is reported while following";
+    move(kCentre + Vec2(0, -300));
+    EXPECT_FLOAT_EQ(stripY(), 228 - 300) << "downwards it is not held back";
+    release(kCentre + Vec2(0, -300));
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(stripY(), 114);
+    EXPECT_EQ(reported, std::vector<int>{0});
+}
+
+struct WrapCase {
+    int from;
+    float pull;
+    float slideEnd;
+    float restY;
+    int reported;
+};
+
+class WeatherWrapTest : public WeatherDragTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(WeatherWrapTest, TheWeathersWrapWithAJumpAtTheEndOfTheSlide) {
+    const WrapCase c = GetParam();
+    restOn(c.from);
+    press(kCentre);
+    move(kCentre + Vec2(0, c.pull));
+    release(kCentre + Vec2(0, c.pull));
+    float furthest = stripY();
+    while (selector.sliding()) {
+        frames(1);
+        if (selector.sliding()) {
+            furthest = stripY();
+        }
+    }
+    EXPECT_NEAR(furthest, c.slideEnd, std::abs(c.slideEnd - c.restY) * 0.2f);
+    EXPECT_FLOAT_EQ(stripY(), c.restY);
+    EXPECT_EQ(reported, std::vector<int>{c.reported});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WeatherWrapTest,
+                         ::testing::Values(WrapCase{3, 20, 570, 114, 0},
+                                           WrapCase{0, -20, 0, 456, 3}));
+
+TEST_F(WeatherDragTest, LeavingTheSelectorWhilePressedChangesTheWeatherThen) {
+    reported.clear();
+    press(kCentre);
+    move(kCentre + Vec2(0, -40));
+    move(kCentre + Vec2(200, -40));
+    EXPECT_TRUE(selector.sliding());
+    seconds(0.5);
+    EXPECT_EQ(reported, std::vector<int>{0});
+    release(kCentre + Vec2(200, -40));
+    seconds(0.5);
+    EXPECT_EQ(reported, std::vector<int>{0}) << "the release after the exit changes nothing";
+}
+
+TEST_F(WeatherDragTest, PressesDuringASlideOrWhileFrozenAreIgnored) {
+    reported.clear();
+    press(kCentre);
+    release(kCentre);
+    press(kCentre);
+    release(kCentre);
+    seconds(0.6);
+    EXPECT_EQ(reported, std::vector<int>{2});
+
+    selector.interactable = false;
+    press(kCentre);
+    release(kCentre);
+    seconds(0.6);
+    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_FLOAT_EQ(stripY(), 342);
+}
+
+TEST_F(WeatherDragTest, AFrozenSelectorHoldsItsSlideUntilItMayMoveAgain) {
+    reported.clear();
+    press(kCentre);
+    release(kCentre);
+    selector.interactable = false;
+    const float frozenAt = stripY();
+    seconds(1);
+    EXPECT_EQ(stripY(), frozenAt);
+    EXPECT_TRUE(reported.empty());
+    selector.interactable = true;
+    seconds(0.3);
+    EXPECT_EQ(reported, std::vector<int>{2});
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "world_fixture.h"
+
+#include "platform/core/random.h"
+#include "platform/scene/screen_point.h"
+
+#include <gtest/gtest.h>
+
+using platform::Vec2;
+
+namespace {
+
+class WordItemTest : public WorldTest {
+protected:
+    WordItemTest() {
+        item.startMove.addListener([this] { ++startMoves; });
+        item.stopMove.addListener([this] { ++stopMoves; });
+        frames(1);
+    }
+    // The screen point at the middle of the figure.
+    Vec2 middleOf(const WordItem& figure) const {
+        const platform::Vec3 p = figure.node().localPosition();
+        return screenOf({p.x, p.y + 50});
+    }
+
+    std::shared_ptr<platform::Node> walker = figureTemplate();
+    WordItem& item = place(*walker, 500, -kWorldHeight);
+    int startMoves = 0;
+    int stopMoves = 0;
+};
+
+TEST_F(WordItemTest, APressHeldForAQuarterSecondPicksTheFigureUp) {
+    press(middleOf(item));
+    seconds(0.2);
+    EXPECT_FALSE(item.held());
+    EXPECT_EQ(startMoves, 0);
+    seconds(0.1);
+    EXPECT_TRUE(item.held());
+    EXPECT_EQ(startMoves, 1);
+    EXPECT_EQ(animation(item), "stop");
+    EXPECT_EQ(countHeard("clack"), 1);
+    EXPECT_EQ(at(item), platform::Vec3(500, -kWorldHeight, 0));
+}
+
+TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
+    item.node().setLocalPosition({500, -300, 0});
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    release(grip);
+    seconds(0.3);
+    ASSERT_TRUE(item.held());
+    const platform::Vec3 heldAt = at(item);
+    seconds(2);
+    EXPECT_EQ(at(item), heldAt) << "a held figure neither falls nor walks";
+
+    const Vec2 heldGrip = middleOf(item);
+    press(heldGrip);
+    dragTo(heldGrip, heldGrip + Vec2(200, 50));
+    EXPECT_FALSE(item.held());
+    EXPECT_EQ(stopMoves, 1);
+    EXPECT_EQ(countHeard("click"), 1);
+    EXPECT_EQ(countHeard("figure_sound"), 1) << "put down away from the trash, it makes its sound";
+    EXPECT_NEAR(at(item).x, heldAt.x + 200, 1);
+    EXPECT_GT(at(item).y, heldAt.y) << "it followed the finger up";
+    seconds(3);
+    EXPECT_EQ(at(item).y, -kWorldHeight) << "and then falls to the floor";
+}
+
+TEST_F(WordItemTest, AFigureFacingLeftStaysUnderTheFingerThatHoldsItOffCentre) {
+    auto mirrored = figureTemplate("Mirrored");
+    mirrored->localScale = {-1, 1, 1};
+    WordItem& figure = place(*mirrored, 500, -kWorldHeight);
+    frames(1);
+    const Vec2 grip = screenOf({530, -kWorldHeight + 50});
+    press(grip);
+    seconds(0.3);
+    ASSERT_TRUE(figure.held());
+    dragTo(grip, grip + Vec2(60, 0));
+    EXPECT_NEAR(at(figure).x, 560, 1);
+}
+
+TEST_F(WordItemTest, AQuickDragIsNotAPickUpAndGoesToTheWorldAbove) {
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    dragTo(grip, grip + Vec2(150, 0));
+    seconds(0.5);
+    EXPECT_FALSE(item.held());
+    EXPECT_EQ(startMoves, 0);
+    EXPECT_EQ(at(item).x, 500);
+    EXPECT_EQ(log.count("nothing above the figure takes the pointer notice"), 0);
+}
+
+TEST_F(WordItemTest, NoticesWithNobodyAboveToTakeThemAreLoggedAsErrors) {
+    world.getComponent<FigureNoticeReceiver>()->setEnabled(false);
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    dragTo(grip, grip + Vec2(150, 0));
+    EXPECT_GE(
+        log.count("WordItem on \"Figure\": nothing above the figure takes the pointer notice"), 1);
+}
+
+TEST_F(WordItemTest, GroundFiguresLandExactlyOnTheFloorAndFallFasterTheSecondTime) {
+    auto framesToLand = [&](float height) {
+        item.node().setLocalPosition({500, -kWorldHeight + height, 0});
+        int count = 0;
+        while (at(item).y != -kWorldHeight && count < 200) {
+            frames(1);
+            ++count;
+        }
+        return count;
+    };
+    const int first = framesToLand(300);
+    EXPECT_EQ(at(item).y, -kWorldHeight);
+    const int second = framesToLand(300);
+    EXPECT_LT(second, first);
+
+    item.node().setLocalPosition({500, -kWorldHeight - 40, 0});
+    frames(1);
+    EXPECT_EQ(at(item).y, -kWorldHeight) << "below the floor it is put back on it";
+}
+
+TEST_F(WordItemTest, FliersStayBelowTheirCeilingAndNeverFall) {
+    auto bird = figureTemplate("Bird");
+    bird->getComponent<WordItem>()->canFly = true;
+    WordItem& flier = place(*bird, 500, -0.1f * kWorldHeight);
+    frames(1);
+    const float ceiling = 0.5f * 100 - 0.5f * kWorldHeight;
+    EXPECT_EQ(at(flier).y, ceiling);
+    flier.node().setLocalPosition({500, -400, 0});
+    seconds(1);
+    EXPECT_EQ(at(flier).y, -400);
+}
+
+TEST_F(WordItemTest, WalkersAreKeptInsideTheWorldButDecorationsStayWhereTheyAre) {
+    auto tree = figureTemplate("Tree");
+    tree->getComponent<WordItem>()->isDeco = true;
+    WordItem& deco = place(*tree, kWorldWidth + 80, -200);
+    item.node().setLocalPosition({kWorldWidth + 80, -kWorldHeight, 0});
+    frames(1);
+    EXPECT_EQ(at(item).x, kWorldWidth);
+    EXPECT_EQ(at(deco).x, kWorldWidth + 80);
+    EXPECT_EQ(at(deco).y, -kWorldHeight) << "decorations stand on the floor from the start";
+}
+
+// Many behaviour choices, one a frame, with the figure put back at x before each.
+struct EdgeCase {
+    const char* name;
+    bool vehicle;
+    float x;
+    bool mayFaceLeft;
+};
+
+class EdgeRuleTest : public WordItemTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(EdgeRuleTest, NearTheLeftEdgeWalksAndDrivesGoRight) {
+    const EdgeCase c = GetParam();
+    platform::Random::instance().seed(7);
+    auto figure = figureTemplate();
+    figure->getComponent<WordItem>()->isVehicle = c.vehicle;
+    figure->getComponent<WordItem>()->changeStateTime = 0.01f;
+    WordItem& subject = place(*figure, c.x, -kWorldHeight);
+    int facedLeft = 0, movedRight = 0;
+    for (int i = 0; i < 200; ++i) {
+        subject.node().setLocalPosition({c.x, -kWorldHeight, 0});
+        frames(1);
+        facedLeft += subject.node().localScale.x < 0 ? 1 : 0;
+        movedRight += at(subject).x > c.x ? 1 : 0;
+    }
+    if (c.mayFaceLeft) {
+        EXPECT_GT(facedLeft, 0);
+    } else {
+        EXPECT_EQ(facedLeft, 0);
+    }
+    EXPECT_GT(movedRight, 0);
+    if (c.vehicle && !c.mayFaceLeft) {
+        EXPECT_EQ(movedRight, 199) << "a vehicle at the edge drives right on every frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, EdgeRuleTest,
+                         ::testing::Values(EdgeCase{"WalkerAtTheEdge", false, 40, false},
+                                           EdgeCase{"VehicleAtTheEdge", true, 40, false},
+                                           EdgeCase{"WalkerInTheMiddle", false, 500, true},
+                                           EdgeCase{"VehicleInTheMiddle", true, 500, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordItemTest, AFigureFacesTheWayItWalksAndUnmirrorsWhenItStops) {
+    platform::Random::instance().seed(3);
+    item.changeStateTime = 0.2f;
+    bool sawLeft = false, sawStill = false;
+    float lastX = at(item).x;
+    bool wasMirrored = false;
+    for (int i = 0; i < 500; ++i) {
+        frames(1);
+        const float x = at(item).x;
+        const bool mirrored = item.node().localScale.x < 0;
+        // A frame moves by the speed the frame before chose, and that frame's facing showed it.
+        if (x < lastX) {
+            sawLeft = true;
+            EXPECT_TRUE(wasMirrored) << "frame " << i;
+        }
+        if (animation(item) == "idle" || animation(item) == "action") {
+            sawStill = true;
+            EXPECT_FALSE(mirrored) << "frame " << i;
+        }
+        lastX = x;
+        wasMirrored = mirrored;
+    }
+    EXPECT_TRUE(sawLeft);
+    EXPECT_TRUE(sawStill);
+}
+
+class TrashTest : public WordItemTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrashTest, AFigureLetGoOnTheTrashIsRemovedAndOnlyStepNineMovesTheTutorialOn) {
+    const int step = GetParam();
+    platform::Node& tutorialNode = root().createChild("Tutorial");
+    auto& tutorial = tutorialNode.addComponent<Tutorial>();
+    for (int i = 0; i < 10; ++i) {
+        tutorial.Steps.push_back(&tutorialNode.createChild("Step" + std::to_string(i)));
+    }
+    frames(1);
+    tutorial.CurrentStep = step;
+    tutorial.visible = true;
+
+    platform::Node& trash = root().createChild("Trash");
+    trash.anchorMin = trash.anchorMax = {0, 0};
+    trash.anchoredPosition = {1000, 500};
+    trash.sizeDelta = {150, 150};
+    item.trashRect = &trash;
+
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    seconds(0.3);
+    ASSERT_TRUE(item.held());
+    dragTo(grip, {1000, 500});
+    frames(1);
+    EXPECT_EQ(world.childCount(), 0);
+    EXPECT_EQ(countHeard("remove"), 1);
+    EXPECT_EQ(countHeard("figure_sound"), 0);
+    EXPECT_EQ(tutorial.CurrentStep, step == 9 ? 10 : step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TrashTest, ::testing::Values(8, 9));
+
+} // namespace

@@ -1,0 +1,298 @@
+"""The world's and the collection's own pictures, drawn from shapes in code: four landscapes of five
+layers each (one per weather, in weather order 0 snow, 1 sun, 2 rain, 3 night), the weather strip,
+the trash, rain drops and snow flakes, the weather sound's buttons, the palette's panel and the
+card.
+
+Writes sprites/landscape_<weather>.{png,json} (frames "layer0" … "layer4", far to near) and
+sprites/ui.{png,json}.
+"""
+
+import math
+import random
+from pathlib import Path
+
+import cairo
+
+from . import raster
+
+LANDSCAPE = (960, 600)  # pixels; shown stretched over the 1280 x 800 screen
+STRIP_STEP = 114  # one weather picture of the selector, in units (drawn at twice that)
+WEATHERS = ("snow", "sun", "rain", "night")
+
+# Per weather: sky top and bottom, far hills, middle hills, near ground, foreground accents.
+PALETTES = {
+    "snow": ((0.78, 0.87, 0.95), (0.93, 0.96, 0.99), (0.80, 0.85, 0.92), (0.90, 0.93, 0.97), (0.97, 0.98, 1.0), (0.86, 0.91, 0.97)),
+    "sun": ((0.34, 0.71, 0.91), (0.78, 0.91, 0.98), (0.55, 0.76, 0.55), (0.42, 0.70, 0.36), (0.50, 0.78, 0.33), (0.94, 0.89, 0.26)),
+    "rain": ((0.52, 0.58, 0.66), (0.75, 0.79, 0.84), (0.45, 0.58, 0.52), (0.36, 0.53, 0.38), (0.40, 0.58, 0.35), (0.55, 0.70, 0.85)),
+    "night": ((0.07, 0.10, 0.27), (0.20, 0.25, 0.48), (0.16, 0.22, 0.35), (0.13, 0.26, 0.27), (0.16, 0.32, 0.25), (0.94, 0.89, 0.55)),
+}
+
+
+def _hills(context, width: float, base: float, amplitude: float, waves: float, phase: float, color) -> None:
+    context.move_to(0, 0)
+    steps = 96
+    for k in range(steps + 1):
+        x = width * k / steps
+        y = base + amplitude * (0.6 * math.sin(waves * 2 * math.pi * k / steps + phase) + 0.4 * math.sin(2.3 * waves * 2 * math.pi * k / steps + 2 * phase))
+        context.line_to(x, y)
+    context.line_to(width, 0)
+    context.close_path()
+    context.set_source_rgb(*color)
+    context.fill()
+
+
+def _cloud(context, x: float, y: float, size: float, color, alpha: float) -> None:
+    context.set_source_rgba(*color, alpha)
+    for dx, dy, r in ((0, 0, 1.0), (0.9, 0.15, 0.8), (-0.9, 0.1, 0.75), (0.35, 0.55, 0.7), (-0.4, 0.5, 0.6)):
+        context.arc(x + dx * size, y + dy * size, r * size, 0, 2 * math.pi)
+        context.fill()
+
+
+def _sky(context, weather: str, colors: tuple, width: int, height: int) -> None:
+    gradient = cairo.LinearGradient(0, height, 0, 0)
+    gradient.add_color_stop_rgb(0, *colors[0])
+    gradient.add_color_stop_rgb(1, *colors[1])
+    context.rectangle(0, 0, width, height)
+    context.set_source(gradient)
+    context.fill()
+    rng = random.Random(f"sky-{weather}")
+    if weather == "sun":
+        context.set_source_rgba(1, 0.95, 0.6, 0.35)
+        context.arc(width * 0.8, height * 0.8, 90, 0, 2 * math.pi)
+        context.fill()
+        context.set_source_rgb(1.0, 0.85, 0.25)
+        context.arc(width * 0.8, height * 0.8, 60, 0, 2 * math.pi)
+        context.fill()
+    if weather == "night":
+        for _ in range(70):
+            context.set_source_rgba(1, 1, 0.9, rng.uniform(0.5, 1))
+            context.arc(rng.uniform(0, width), rng.uniform(height * 0.35, height), rng.uniform(1, 2.5), 0, 2 * math.pi)
+            context.fill()
+        context.set_source_rgb(0.98, 0.96, 0.82)
+        context.arc(width * 0.2, height * 0.8, 45, 0, 2 * math.pi)
+        context.fill()
+        context.set_source_rgb(*colors[0])
+        context.arc(width * 0.2 + 20, height * 0.8 + 12, 40, 0, 2 * math.pi)
+        context.fill()
+    clouds = {"snow": ((0.95, 0.96, 0.98), 4), "sun": ((1, 1, 1), 3), "rain": ((0.62, 0.66, 0.72), 7), "night": ((0.3, 0.35, 0.55), 2)}
+    color, count = clouds[weather]
+    for _ in range(count):
+        _cloud(context, rng.uniform(0, width), rng.uniform(height * 0.6, height * 0.92), rng.uniform(25, 45), color, 0.9)
+
+
+def _trees(context, weather: str, rng, width: float, base: float, color, snow: bool) -> None:
+    for _ in range(9):
+        x = rng.uniform(20, width - 20)
+        h = rng.uniform(40, 70)
+        context.set_source_rgb(0.45, 0.32, 0.22)
+        context.rectangle(x - 4, base - 5, 8, h * 0.35)
+        context.fill()
+        raster.polygon(context, [(x - h * 0.3, base + h * 0.25), (x + h * 0.3, base + h * 0.25), (x, base + h)])
+        context.set_source_rgb(*color)
+        context.fill()
+        if snow:
+            raster.polygon(context, [(x - h * 0.12, base + h * 0.72), (x + h * 0.12, base + h * 0.72), (x, base + h)])
+            context.set_source_rgb(1, 1, 1)
+            context.fill()
+
+
+def _foreground(context, weather: str, colors: tuple, width: int) -> None:
+    rng = random.Random(f"front-{weather}")
+    _hills(context, width, 40, 10, 3, 1.0, colors[4])
+    for _ in range(40):
+        x = rng.uniform(0, width)
+        if weather == "snow":
+            context.set_source_rgb(1, 1, 1)
+            context.arc(x, rng.uniform(20, 45), rng.uniform(6, 14), 0, 2 * math.pi)
+            context.fill()
+        elif weather == "rain":
+            context.set_source_rgba(*colors[5], 0.8)
+            context.save()
+            context.translate(x, rng.uniform(8, 30))
+            context.scale(1, 0.3)
+            context.arc(0, 0, rng.uniform(14, 26), 0, 2 * math.pi)
+            context.restore()
+            context.fill()
+        else:
+            y = rng.uniform(25, 48)
+            context.set_source_rgb(*raster.darker(colors[4], 0.8))
+            context.rectangle(x - 1.5, y - 14, 3, 14)
+            context.fill()
+            context.set_source_rgb(*colors[5])
+            context.arc(x, y, 5, 0, 2 * math.pi)
+            context.fill()
+
+
+def _landscape(out_dir: Path, index: int, weather: str) -> str:
+    colors = PALETTES[weather]
+    width, height = LANDSCAPE
+    sheet = raster.Sheet(f"sprites/landscape_{index}")
+    rng = random.Random(f"hills-{weather}")
+    layers = [
+        lambda c: _sky(c, weather, colors, width, height),
+        lambda c: _hills(c, width, 300, 60, 1.5, 0.3, colors[2]),
+        lambda c: (_hills(c, width, 200, 35, 2.2, 1.7, colors[3]), _trees(c, weather, rng, width, 200, raster.darker(colors[3], 0.75), weather == "snow")),
+        lambda c: _hills(c, width, 110, 18, 2.8, 0.9, raster.lighter(colors[4], 0.1) if weather != "night" else colors[4]),
+        lambda c: _foreground(c, weather, colors, width),
+    ]
+    for number, draw in enumerate(layers):
+        surface, context = raster.new_surface(width, height)
+        raster.y_up(context, height)
+        draw(context)
+        sheet.add(raster.Frame(f"layer{number}", surface))
+    return sheet.write(out_dir)
+
+
+def _weather_icon(context, weather: str, size: float) -> None:
+    """One weather's picture in a square of `size`, origin bottom-left, y up."""
+    c = size / 2
+    background = {"snow": (0.86, 0.93, 0.99), "sun": (0.55, 0.80, 0.95), "rain": (0.66, 0.71, 0.78), "night": (0.14, 0.18, 0.40)}
+    raster.rounded_rectangle(context, 4, 4, size - 8, size - 8, size * 0.18)
+    context.set_source_rgb(*background[weather])
+    context.fill()
+    if weather == "sun":
+        context.set_source_rgb(1.0, 0.80, 0.15)
+        for k in range(8):
+            a = 2 * math.pi * k / 8
+            context.move_to(c + math.cos(a) * size * 0.24, c + math.sin(a) * size * 0.24)
+            context.line_to(c + math.cos(a) * size * 0.36, c + math.sin(a) * size * 0.36)
+        context.set_line_width(size * 0.05)
+        context.set_line_cap(cairo.LINE_CAP_ROUND)
+        context.stroke()
+        context.arc(c, c, size * 0.18, 0, 2 * math.pi)
+        context.fill()
+    elif weather == "night":
+        context.set_source_rgb(0.98, 0.95, 0.75)
+        context.arc(c, c, size * 0.24, 0, 2 * math.pi)
+        context.fill()
+        context.set_source_rgb(*background["night"])
+        context.arc(c + size * 0.11, c + size * 0.07, size * 0.21, 0, 2 * math.pi)
+        context.fill()
+    else:
+        _cloud(context, c, c + size * 0.08, size * 0.13, (1, 1, 1) if weather == "snow" else (0.9, 0.92, 0.95), 1)
+        for k in range(3):
+            x = c + (k - 1) * size * 0.18
+            y = c - size * 0.22
+            if weather == "rain":
+                context.set_source_rgb(0.16, 0.45, 0.85)
+                raster.polygon(context, [(x, y + size * 0.07), (x + size * 0.04, y - size * 0.02), (x - size * 0.04, y - size * 0.02)])
+                context.fill()
+                context.arc(x, y - size * 0.02, size * 0.04, math.pi, 2 * math.pi)
+                context.fill()
+            else:
+                _snowflake(context, x, y, size * 0.06, (0.35, 0.55, 0.85))
+
+
+def _snowflake(context, x: float, y: float, radius: float, color) -> None:
+    context.set_source_rgb(*color)
+    context.set_line_width(max(1.5, radius * 0.3))
+    context.set_line_cap(cairo.LINE_CAP_ROUND)
+    for k in range(3):
+        a = math.pi * k / 3
+        context.move_to(x - math.cos(a) * radius, y - math.sin(a) * radius)
+        context.line_to(x + math.cos(a) * radius, y + math.sin(a) * radius)
+    context.stroke()
+
+
+def _picture(size: tuple, draw) -> cairo.ImageSurface:
+    surface, context = raster.new_surface(*size)
+    raster.y_up(context, size[1])
+    draw(context)
+    return surface
+
+
+def _strip(context) -> None:
+    """Weather 3, then 0 to 3, then 0 again, top to bottom, one every step (at twice the size)."""
+    step = 2 * STRIP_STEP
+    order = (3, 0, 1, 2, 3, 0)
+    for slot, weather in enumerate(order):
+        context.save()
+        context.translate(0, (len(order) - 1 - slot) * step)
+        _weather_icon(context, WEATHERS[weather], step)
+        context.restore()
+
+
+def _trash(context) -> None:
+    body = (0.33, 0.55, 0.75)
+    raster.polygon(context, [(40, 20), (160, 20), (175, 150), (25, 150)])
+    raster.fill_and_outline(context, body, raster.darker(body), 6)
+    for x in (70, 100, 130):
+        context.move_to(x, 40)
+        context.line_to(x + (x - 100) * 0.1, 135)
+    context.set_source_rgb(*raster.darker(body))
+    context.set_line_width(6)
+    context.set_line_cap(cairo.LINE_CAP_ROUND)
+    context.stroke()
+    raster.rounded_rectangle(context, 12, 152, 176, 22, 8)
+    raster.fill_and_outline(context, raster.lighter(body), raster.darker(body), 6)
+    raster.rounded_rectangle(context, 80, 172, 40, 16, 6)
+    raster.fill_and_outline(context, raster.lighter(body), raster.darker(body), 6)
+
+
+def _drop(context) -> None:
+    context.set_source_rgba(0.55, 0.75, 0.98, 0.9)
+    raster.polygon(context, [(8, 32), (14, 10), (2, 10)])
+    context.fill()
+    context.arc(8, 9, 6, 0, 2 * math.pi)
+    context.fill()
+
+
+def _speaker(context, on: bool) -> None:
+    # On a light tile, so it reads over every sky, the night's included.
+    raster.rounded_rectangle(context, 2, 2, 124, 124, 26)
+    context.set_source_rgba(1, 1, 1, 0.85)
+    context.fill()
+    color = (0.2, 0.25, 0.3)
+    raster.polygon(context, [(20, 45), (45, 45), (75, 20), (75, 108), (45, 83), (20, 83)])
+    context.set_source_rgb(*color)
+    context.fill()
+    context.set_line_width(9)
+    context.set_line_cap(cairo.LINE_CAP_ROUND)
+    if on:
+        for radius in (20, 38):
+            context.arc(78, 64, radius, -0.8, 0.8)
+            context.new_sub_path()
+        context.stroke()
+    else:
+        for a, b in (((88, 44), (116, 84)), ((88, 84), (116, 44))):
+            context.move_to(*a)
+            context.line_to(*b)
+        context.set_source_rgb(0.84, 0.37, 0.0)
+        context.stroke()
+
+
+def _card(context) -> None:
+    raster.rounded_rectangle(context, 6, 2, 244, 300, 28)
+    context.set_source_rgba(0, 0, 0, 0.18)
+    context.fill()
+    raster.rounded_rectangle(context, 4, 8, 244, 296, 28)
+    raster.fill_and_outline(context, (1, 1, 1), (0.80, 0.84, 0.88), 4)
+
+
+def _panel(context) -> None:
+    """Drawn at the palette's own size, so its round corners are not stretched."""
+    raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
+    raster.fill_and_outline(context, (1, 0.98, 0.93), (0.86, 0.80, 0.66), 5)
+
+
+def _ui(out_dir: Path) -> str:
+    sheet = raster.Sheet("sprites/ui")
+    pictures = (
+        ("weather_strip", (2 * STRIP_STEP, 12 * STRIP_STEP), _strip),
+        ("trash", (200, 200), _trash),
+        ("rain_drop", (16, 36), _drop),
+        ("snow_flake", (28, 28), lambda c: _snowflake(c, 14, 14, 11, (1, 1, 1))),
+        ("sound_on", (128, 128), lambda c: _speaker(c, True)),
+        ("sound_off", (128, 128), lambda c: _speaker(c, False)),
+        ("card", (256, 310), _card),
+        ("palette_panel", (1240, 140), _panel),
+    )
+    for name, size, draw in pictures:
+        sheet.add(raster.Frame(name, _picture(size, draw)))
+    return sheet.write(out_dir)
+
+
+def bake(out_dir: Path) -> None:
+    for index, weather in enumerate(WEATHERS):
+        _landscape(out_dir, index, weather)
+    _ui(out_dir)

@@ -1,0 +1,81 @@
+import json
+import tempfile
+import unittest
+from pathlib import Path
+
+from bakelib import figure_art, jsonio, paths, scenery
+
+ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "stop"]}
+
+
+def frames_apart(table: dict) -> bool:
+    boxes = [(f["frame"]["x"], f["frame"]["y"], f["frame"]["w"], f["frame"]["h"]) for f in table["frames"].values()]
+    width, height = table["meta"]["size"]["w"], table["meta"]["size"]["h"]
+    for i, (x, y, w, h) in enumerate(boxes):
+        if x < 1 or y < 1 or x + w > width - 1 or y + h > height - 1:
+            return False
+        for ox, oy, ow, oh in boxes[i + 1 :]:
+            if x < ox + ow and ox < x + w and y < oy + oh and oy < y + h:
+                return False
+    return True
+
+
+class ArtTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        figures = jsonio.load(paths.FIGURES_FILE)["data"]
+        # One figure of each kind: a walker, a flier, a vehicle and a decoration.
+        kinds = {}
+        for figure in figures:
+            kinds.setdefault((figure["type"], figure["canFly"]), figure)
+        cls.figures = list(kinds.values())
+        cls.out = Path(tempfile.mkdtemp())
+        cls.fields = figure_art.bake(cls.out, cls.figures)
+
+    def table(self, name: str) -> dict:
+        return json.loads((self.out / f"{name}.json").read_text())
+
+    def test_every_figure_gets_both_icons_and_a_sheet_with_its_animations_in_order(self):
+        icons = self.table("sprites/icons")
+        for figure, fields in zip(self.figures, self.fields):
+            self.assertIn(fields["icon"]["frame"], icons["frames"])
+            self.assertIn(fields["icon_"]["frame"], icons["frames"])
+            template = fields["WordTemplate"]
+            kind = "deco" if template["isDeco"] else "vehicle" if template["isVehicle"] else "ground"
+            self.assertEqual([a["name"] for a in template["animations"]], ANIMATIONS[kind], figure["name"])
+            sheet = self.table(template["sheet"])
+            expected = 0
+            for animation in template["animations"]:
+                self.assertEqual(animation["start"], expected)
+                self.assertGreaterEqual(animation["end"], animation["start"])
+                expected = animation["end"] + 1
+            self.assertEqual(expected, len(sheet["frames"]))
+
+    def test_trimmed_frames_lie_inside_their_source_and_apart_in_the_atlas(self):
+        for fields in self.fields:
+            sheet = self.table(fields["WordTemplate"]["sheet"])
+            self.assertTrue(frames_apart(sheet))
+            for frame in sheet["frames"].values():
+                inner, source = frame["spriteSourceSize"], frame["sourceSize"]
+                self.assertEqual(source, {"w": fields["WordTemplate"]["size"][0], "h": fields["WordTemplate"]["size"][1]})
+                self.assertLessEqual(inner["x"] + inner["w"], source["w"])
+                self.assertLessEqual(inner["y"] + inner["h"], source["h"])
+
+    def test_the_weather_strip_holds_six_pictures_and_every_weather_five_layers(self):
+        out = Path(tempfile.mkdtemp())
+        scenery.bake(out)
+        ui = self.table_in(out, "sprites/ui")
+        strip = ui["frames"]["weather_strip"]["sourceSize"]
+        self.assertEqual(strip["h"], 6 * strip["w"])
+        self.assertTrue(frames_apart(ui))
+        for weather in range(4):
+            layers = self.table_in(out, f"sprites/landscape_{weather}")
+            self.assertEqual(list(layers["frames"]), [f"layer{k}" for k in range(5)])
+
+    @staticmethod
+    def table_in(folder: Path, name: str) -> dict:
+        return json.loads((folder / f"{name}.json").read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -2,7 +2,7 @@
 // then each frame's update (everything but drawing) and render are timed apart. Headless, the
 // frame is drawn on the software canvas; with --window, by the real window's renderer.
 //
-// Usage: screen_bench SCRIPT FRAMES [--window]   prints "update_ms render_ms" per frame
+// Usage: screen_bench SCRIPT FRAMES DATA_DIR [--window]   prints "update_ms render_ms" per frame
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
@@ -61,17 +61,17 @@ private:
     SoftwareCanvas* canvas_;
 };
 
-std::unique_ptr<Backend> makeInner(bool window) {
+std::unique_ptr<Backend> makeInner(bool window, const std::string& dataDir) {
     if (!window) {
         auto headless = std::make_unique<HeadlessBackend>();
-        headless->headlessDevice().dataPath = "/tmp/little-shapes-screen-bench";
+        headless->headlessDevice().dataPath = dataDir;
         return headless;
     }
     SdlBackend::Options options;
     options.windowed = true;
     options.size = {1280, 800};
     options.sound = false;
-    options.device.dataPath = "/tmp/little-shapes-screen-bench";
+    options.device.dataPath = dataDir;
     return SdlBackend::create(options);
 }
 
@@ -90,11 +90,11 @@ std::string readFile(const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: screen_bench SCRIPT FRAMES [--window]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: screen_bench SCRIPT FRAMES DATA_DIR [--window]\n");
         return 2;
     }
-    const bool window = argc > 3 && std::string(argv[3]) == "--window";
+    const bool window = argc > 4 && std::string(argv[4]) == "--window";
     const int frames = std::max(1, std::atoi(argv[2]));
     Log::setStderrEcho(false);
     if (const char* assets = std::getenv("LS_ASSETS")) {
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], std::get<ScriptError>(parsed).message.c_str());
         return 2;
     }
-    std::unique_ptr<Backend> inner = makeInner(window);
+    std::unique_ptr<Backend> inner = makeInner(window, argv[3]);
     if (!inner) {
         std::fprintf(stderr, "no window\n");
         return 1;

@@ -125,6 +125,7 @@ void BM_WorldRenderWindow(benchmark::State& state) {
         BusyWorld world;
         {
             Renderer renderer(sdl);
+            renderer.draw(world.engine.roots()); // the first frame uploads the atlases
             for (auto _ : state) {
                 SDL_RenderClear(sdl);
                 renderer.draw(world.engine.roots());

@@ -103,3 +103,60 @@ protected:
         apply(from());
     }
 };
+
+// The controls most two-way members author: forward once, then only after a reverse, and the
+// other way round; never forced.
+template <class Base> class GatedTrackControls : public Base {
+public:
+    void PlayTween() { this->playForward(false); }
+    void ReverseTween() { this->playReverse(false); }
+    void ToggleTween() { this->toggle(); }
+
+    const platform::OperationTable& operations() const override {
+        static const auto table = platform::OperationTable::of<GatedTrackControls>(
+            {{"PlayTween", &GatedTrackControls::PlayTween},
+             {"ReverseTween", &GatedTrackControls::ReverseTween},
+             {"ToggleTween", &GatedTrackControls::ToggleTween}});
+        return table;
+    }
+
+protected:
+    GatedTrackControls() = default;
+    GatedTrackControls(const GatedTrackControls&) = default;
+};
+
+// The controls of the members that play a track forward on request, rewind it and pause it: a
+// forward run may be forced even right after another, reverse and toggle are gated, and showing the
+// component rewinds it.
+template <class Base> class ResettableTrackControls : public Base {
+public:
+    // `reset` runs even when the last run requested was forward.
+    void PlayTween(bool reset) { this->playForward(reset); }
+    void ReverseTween() { this->playReverse(false); }
+    void ToggleTween() { this->toggle(); }
+    // Disarms both gates and shows `from` again; running tweens go on.
+    void ResetPositions() { this->rewind(); }
+    bool IsPlaying() const { return this->isPlaying; }
+    // Pause, resume and stop act on every tween of the node; stopping leaves the flags alone.
+    void Pause() { this->pauseTrack(); }
+    void Resume() { this->resumeTrack(); }
+    void Stop() { this->stopNodeTweens(); }
+
+    const platform::OperationTable& operations() const override {
+        static const auto table = platform::OperationTable::of<ResettableTrackControls>(
+            {{"PlayTween", &ResettableTrackControls::PlayTween},
+             {"ReverseTween", &ResettableTrackControls::ReverseTween},
+             {"ToggleTween", &ResettableTrackControls::ToggleTween},
+             {"ResetPositions", &ResettableTrackControls::ResetPositions},
+             {"Pause", &ResettableTrackControls::Pause},
+             {"Resume", &ResettableTrackControls::Resume},
+             {"Stop", &ResettableTrackControls::Stop}});
+        return table;
+    }
+
+protected:
+    ResettableTrackControls() = default;
+    ResettableTrackControls(const ResettableTrackControls&) = default;
+
+    void onEnable() override { this->rewind(); }
+};

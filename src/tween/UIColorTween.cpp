@@ -13,14 +13,6 @@ void UIColorTween::apply(const platform::Color& color) {
     }
 }
 
-const platform::OperationTable& UIColorTween::operations() const {
-    static const auto table =
-        platform::OperationTable::of<UIColorTween>({{"PlayTween", &UIColorTween::PlayTween},
-                                                    {"ReverseTween", &UIColorTween::ReverseTween},
-                                                    {"ToggleTween", &UIColorTween::ToggleTween}});
-    return table;
-}
-
 void UIColorTween::remapReferences(const platform::CloneMap& map) {
     map.remap(graphic_);
     TwoWayTrackTween::remapReferences(map);

@@ -8,19 +8,15 @@ class Graphic;
 }
 
 // Blends the colour of its node's graphic (an image or a text label).
-class UIColorTween : public platform::ComponentOf<UIColorTween, ValueTrackTween<platform::Color>> {
+class UIColorTween
+    : public platform::ComponentOf<UIColorTween,
+                                   GatedTrackControls<ValueTrackTween<platform::Color>>> {
 public:
     platform::Color From{0, 0, 0, 0};
     platform::Color To{0, 0, 0, 0};
     platform::Event<> OnStartReverse;
     platform::Event<> OnCompletedReverse;
 
-    // Forward once, then only after a reverse; and the other way round.
-    void PlayTween() { playForward(false); }
-    void ReverseTween() { playReverse(false); }
-    void ToggleTween() { toggle(); }
-
-    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

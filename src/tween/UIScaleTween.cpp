@@ -21,15 +21,8 @@ void UIScaleTween::apply(const platform::Vec3& scale) {
 
 const platform::OperationTable& UIScaleTween::operations() const {
     static const auto table = platform::OperationTable::of<UIScaleTween>(
-        {{"PlayTween", &UIScaleTween::PlayTween},
-         {"ReverseTween", &UIScaleTween::ReverseTween},
-         {"ToggleTween", &UIScaleTween::ToggleTween},
-         {"ResetPositions", &UIScaleTween::ResetPositions},
-         {"SetAsReversed", &UIScaleTween::SetAsReversed},
-         {"Pause", &UIScaleTween::Pause},
-         {"Resume", &UIScaleTween::Resume},
-         {"Stop", &UIScaleTween::Stop},
-         {"SetFrom", &UIScaleTween::SetFrom},
-         {"SetTo", &UIScaleTween::SetTo}});
+        ResettableTrackControls::operations(), {{"SetAsReversed", &UIScaleTween::SetAsReversed},
+                                                {"SetFrom", &UIScaleTween::SetFrom},
+                                                {"SetTo", &UIScaleTween::SetTo}});
     return table;
 }

@@ -39,14 +39,6 @@ void UISpriteTween::show(int position) {
     }
 }
 
-const platform::OperationTable& UISpriteTween::operations() const {
-    static const auto table =
-        platform::OperationTable::of<UISpriteTween>({{"PlayTween", &UISpriteTween::PlayTween},
-                                                     {"ReverseTween", &UISpriteTween::ReverseTween},
-                                                     {"ToggleTween", &UISpriteTween::ToggleTween}});
-    return table;
-}
-
 void UISpriteTween::remapReferences(const platform::CloneMap& map) {
     map.remap(image_);
     TwoWayTrackTween::remapReferences(map);

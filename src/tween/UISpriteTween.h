@@ -9,19 +9,15 @@ namespace platform {
 class Image;
 }
 
-// Flips the sprite of its node's image through a list, at an even pace.
-class UISpriteTween : public platform::ComponentOf<UISpriteTween, TwoWayTrackTween> {
+// Flips the sprite of its node's image through a list, at an even pace. Forward ends on the last
+// sprite, reverse on the first; without sprites nothing starts.
+class UISpriteTween
+    : public platform::ComponentOf<UISpriteTween, GatedTrackControls<TwoWayTrackTween>> {
 public:
     std::vector<platform::SpriteRef> ImageSpriteList;
     platform::Event<> OnStartReverse;
     platform::Event<> OnCompletedReverse;
 
-    // Forward ends on the last sprite, reverse on the first. Without sprites nothing starts.
-    void PlayTween() { playForward(false); }
-    void ReverseTween() { playReverse(false); }
-    void ToggleTween() { toggle(); }
-
-    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

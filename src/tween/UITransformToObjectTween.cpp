@@ -37,14 +37,6 @@ void UITransformToObjectTween::apply(const float& factor) {
     setWorldRotation(node(), glm::normalize(glm::lerp(OriginalRotation, Target->rotation(), v)));
 }
 
-const platform::OperationTable& UITransformToObjectTween::operations() const {
-    static const auto table = platform::OperationTable::of<UITransformToObjectTween>(
-        {{"PlayTween", &UITransformToObjectTween::PlayTween},
-         {"ReverseTween", &UITransformToObjectTween::ReverseTween},
-         {"ToggleTween", &UITransformToObjectTween::ToggleTween}});
-    return table;
-}
-
 void UITransformToObjectTween::remapReferences(const platform::CloneMap& map) {
     map.remap(Target);
     TwoWayTrackTween::remapReferences(map);

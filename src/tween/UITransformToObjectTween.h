@@ -4,20 +4,15 @@
 #include "tween/TrackTween.h"
 
 // Carries its node from where it was created to another node (position and rotation, in world
-// space) and back. The target is followed while it moves.
+// space) and back. The target is followed while it moves; without a target nothing starts.
 class UITransformToObjectTween
-    : public platform::ComponentOf<UITransformToObjectTween, ValueTrackTween<float>> {
+    : public platform::ComponentOf<UITransformToObjectTween,
+                                   GatedTrackControls<ValueTrackTween<float>>> {
 public:
     platform::Node* Target = nullptr;
     platform::Event<> OnReverseStart;
     platform::Event<> OnReverseCompleted;
 
-    // Without a target nothing starts.
-    void PlayTween() { playForward(false); }
-    void ReverseTween() { playReverse(false); }
-    void ToggleTween() { toggle(); }
-
-    const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
 protected:

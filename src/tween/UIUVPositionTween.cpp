@@ -28,15 +28,8 @@ void UIUVPositionTween::apply(const platform::Vec2& position) {
 
 const platform::OperationTable& UIUVPositionTween::operations() const {
     static const auto table = platform::OperationTable::of<UIUVPositionTween>(
-        {{"PlayTween", &UIUVPositionTween::PlayTween},
-         {"ReverseTween", &UIUVPositionTween::ReverseTween},
-         {"ToggleTween", &UIUVPositionTween::ToggleTween},
-         {"ResetPositions", &UIUVPositionTween::ResetPositions},
-         {"Pause", &UIUVPositionTween::Pause},
-         {"Resume", &UIUVPositionTween::Resume},
-         {"Stop", &UIUVPositionTween::Stop},
-         {"SetFrom", &UIUVPositionTween::SetFrom},
-         {"SetTo", &UIUVPositionTween::SetTo}});
+        ResettableTrackControls::operations(),
+        {{"SetFrom", &UIUVPositionTween::SetFrom}, {"SetTo", &UIUVPositionTween::SetTo}});
     return table;
 }
 

@@ -56,7 +56,8 @@ TEST(WorldGame, AFigurePulledIntoTheWorldWalksAndIsThrownOnTheTrash) {
 drag Palette/Row/Item0 WordContainer 1
 wait 2
 dump landed.json
-wait 12
+# Ten choices of what to do, about half of them walks.
+wait 25
 dump walked.json
 press WordContainer/Figure0
 wait 0.4
@@ -134,6 +135,20 @@ TEST(WorldGame, ALockedFigureOpensItsPuzzleAndComesBackUnlockedWithABurst) {
     ASSERT_TRUE(icon) << "back in the world";
     EXPECT_EQ(icon->value("sprite", ""), "figure_fish") << "the fish's palette icon is unlocked";
     EXPECT_TRUE(nodeIn(back, "ShapeWord/UnlockParticles")) << "with a burst over it";
+}
+
+// Leaving the world silences its weather, not the back button's own sound that took the child
+// out of it.
+TEST(WorldGame, LeavingStopsTheWeatherButNotTheBackCue) {
+    for (const char* back : {"tap ShapeWord/BackButton", "key back"}) {
+        const GameRun run(std::string("wait 1\ntap WorldButton\nwait 1\n") + back + "\nwait 1\n");
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        const auto trace = run.traceLines();
+        EXPECT_TRUE(anyLine(trace, "stop fx0 ambient_sun")) << back;
+        EXPECT_TRUE(anyLine(trace, " button_back")) << back;
+        EXPECT_FALSE(anyLine(trace, "stop fx1 button_back")) << back;
+        EXPECT_TRUE(anyLine(trace, "screen MainMenu")) << back;
+    }
 }
 
 } // namespace

@@ -15,6 +15,12 @@
 namespace platform {
 namespace {
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // The width of the soft edge of shapes, lines and circles.
 constexpr float kFringePixels = 1;
 
@@ -189,10 +195,8 @@ std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer) {
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+    : renderer_(renderer), textures_(renderer), texts_(renderer),
+      software_(drawsInSoftware(renderer)) {}
 
 void Renderer::releaseCaches() {
     textures_.clear();
@@ -418,7 +422,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
     // Copied quads are safe at any size; SDL's software triangles are not.
-    append(*mesh, softwareShortcuts && opaque, texture != nullptr);
+    append(*mesh, softwareShortcuts && opaque, texture != nullptr && software_);
 }
 
 void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,

@@ -90,6 +90,7 @@ private:
     MeshData feathered_;
     float targetHeight_ = 0;
     bool shortcuts_ = true;
+    // SDL's software renderer: it alone needs large textured triangles cut up.
     bool software_ = false;
     FrameStats stats_;
 };

@@ -76,17 +76,21 @@ const OperationTable& Component::operations() const {
 
 bool Component::runOperation(std::string_view operation, const OperationArgument& argument) {
     const OperationTable::Run* run = operations().find(operation);
-    const std::string where = typeName(typeid(*this)) + " (node \"" + node().name() + "\")";
     if (!run) {
-        Log::warning("Operation \"" + std::string(operation) + "\" does not exist on " + where);
+        Log::warning("Operation \"" + std::string(operation) + "\" does not exist on " +
+                     describe());
         return false;
     }
     if (!(*run)(*this, argument)) {
-        Log::warning("Operation \"" + std::string(operation) + "\" of " + where +
+        Log::warning("Operation \"" + std::string(operation) + "\" of " + describe() +
                      " was given an argument it cannot take");
         return false;
     }
     return true;
+}
+
+std::string Component::describe() const {
+    return typeName(typeid(*this)) + " (node \"" + node().name() + "\")";
 }
 
 void Component::runAwake() {

@@ -81,6 +81,8 @@ private:
     friend class Engine;
 
     void attach(Node& node) { node_ = &node; }
+    // The class and node, as warnings name the component.
+    std::string describe() const;
     const std::vector<std::unique_ptr<Component>>& nodeComponents() const;
     void runAwake();
     void runEnable();

@@ -101,9 +101,9 @@ using ParameterOf = typename std::conditional_t<std::is_member_function_pointer_
 // Each entry binds a name to a member function (or a callable taking the component first) with
 // no parameter or one bool, int, float, string or optional of those:
 //
-//   const platform::OperationTable& IconButton::operations() const {
-//       static const auto table = platform::OperationTable::of<IconButton>(
-//           {{"OnPressed", &IconButton::OnPressed}, {"SetIndex", &IconButton::SetIndex}});
+//   const platform::OperationTable& Tutorial::operations() const {
+//       static const auto table = platform::OperationTable::of<Tutorial>(
+//           {{"NextStep", &Tutorial::NextStep}, {"CloseTutorial", &Tutorial::CloseTutorial}});
 //       return table;
 //   }
 class OperationTable {

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
 #include "platform/scene/engine.h"
@@ -26,6 +27,17 @@ int saveOnBackground(void* data, SDL_Event* event) {
 }
 #endif
 
+// The app's own icon on the window, from the baked assets; without it the window still opens.
+void setWindowIcon(SDL_Window* window) {
+    const std::string path = Assets::instance().root() + "/icon/app_icon.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        Log::warning("No window icon at " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
@@ -66,6 +78,7 @@ bool SdlBackend::open(const Options& options) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
+    setWindowIcon(window_);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer_) {
         Log::warning(std::string("No accelerated renderer, drawing in software: ") +

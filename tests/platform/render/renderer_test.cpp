@@ -1,5 +1,7 @@
+#include "platform/assets/assets.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/rect_mask.h"
+#include "platform/graphics/sprite_sheet.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/node.h"
 #include "platform/ui/circle_primitive.h"
@@ -8,6 +10,7 @@
 
 #include "render_fixture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -195,6 +198,29 @@ TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
     EXPECT_GE(soft(0, 60), 40) << "the triangle's sloping edges";
     EXPECT_GE(soft(62, 98), 40) << "the ring's edges";
     EXPECT_EQ(soft(98, 160), 0) << "a picture is drawn as it is";
+}
+
+} // namespace
+
+namespace {
+
+// SDL's software renderer crashed on large textured triangles (the world's five landscape
+// layers over a 1280 x 800 screen) before the renderer cut such triangles up.
+TEST_F(RendererTest, LayersOfLargePicturesOverAWholeLargeScreenDrawInSoftware) {
+    if (const char* assets = std::getenv("LS_ASSETS")) {
+        Assets::instance().setRoot(assets);
+    }
+    const auto sheet = loadSpriteSheet("sprites/landscape_1");
+    ASSERT_TRUE(sheet);
+    backend.headlessDevice().screen = {1280, 800};
+    frames(1);
+    SoftwareCanvas large{1280, 800};
+    for (const SheetFrame& layer : sheet->frames) {
+        image(root(), layer.sprite->name, {0, 0}, {1280, 800}).sprite = layer.sprite;
+    }
+    large.render(engine.roots());
+    const SDL_Color sky = large.pixel(20, 20);
+    EXPECT_GT(sky.b, sky.r) << "the sky is drawn";
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void SVGX::CancelDrag() {
 }
 
 void SVGX::glideHome(Node& piece, Vec3 releasedAt) {
-    withCues([](Sounds& cues) { cues.puzzlePlaySlide(); });
+    withCues([](Sounds& cues) { cues.puzzlePlayMiss(); });
     piece.setPosition(releasedAt);
     platform::ValueTweenParams glide;
     glide.from = piece.localPosition();

@@ -117,14 +117,17 @@ SdlBackend::~SdlBackend() {
 #if defined(__IPHONEOS__)
     SDL_DelEventWatch(saveOnBackground, &device_);
 #endif
+    // Closing the sound device waits for its thread to play out its last buffers; the window
+    // and renderer go meanwhile, so quitting waits for the slower of the two only.
+    std::thread closeSound([this] { sound_.reset(); });
     renderer_.reset();
-    sound_.reset();
     if (sdlRenderer_) {
         SDL_DestroyRenderer(sdlRenderer_);
     }
     if (window_) {
         SDL_DestroyWindow(window_);
     }
+    closeSound.join();
     IMG_Quit();
     SDL_Quit();
 }
@@ -221,6 +224,13 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
         }
     }
     return keepRunning;
+}
+
+void SdlBackend::beginQuit() {
+    SDL_HideWindow(window_);
+    if (sound_) {
+        sound_->silence();
+    }
 }
 
 void SdlBackend::present(Engine& engine) {

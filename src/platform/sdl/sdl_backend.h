@@ -34,6 +34,7 @@ public:
     double nextFrameDelta() override;
     bool pollEvents(InputQueue& queue) override;
     void present(Engine& engine) override;
+    void beginQuit() override;
 
     AudioDevice& audio() override;
     Device& device() override { return device_; }

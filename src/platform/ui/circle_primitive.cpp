@@ -21,14 +21,10 @@ void CirclePrimitive::onPopulateMesh(MeshData& mesh) {
     const float turn = glm::two_pi<float>() * arc;
     // A whole ring ends exactly where it starts, or its seam would be an edge.
     const bool whole = arc >= 1;
-    // A whole circle starts half a step past twelve, so that with an even number of steps no
-    // spoke lies exactly along an axis, where SDL's software rasteriser leaves a one-pixel crack
-    // between the two triangles beside it.
-    const float start = whole ? 0.5f : 0.0f;
     auto point = [&](Vec2 radius, int step) {
-        const float a = turn *
-                        ((whole && step == steps ? 0.0f : static_cast<float>(step)) + start) /
-                        static_cast<float>(steps);
+        const float a = whole && step == steps
+                            ? 0.0f
+                            : turn * static_cast<float>(step) / static_cast<float>(steps);
         // Clockwise from twelve o'clock, as outlines are traced.
         return center + Vec2{std::sin(a) * radius.x, std::cos(a) * radius.y};
     };

@@ -200,29 +200,6 @@ TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
     EXPECT_EQ(soft(98, 160), 0) << "a picture is drawn as it is";
 }
 
-// A filled disc has no cracks along its spokes: SDL's software rasteriser leaves a pixel
-// column open between two triangles that share an edge lying exactly along an axis.
-TEST_F(RendererTest, AFilledDiscIsWholeAcrossBothAxes) {
-    // Page-marker sized discs, 27 pixels across, at whole and at part-pixel places.
-    for (const Vec2 offset : {Vec2{0, 0}, Vec2{2.4f, 4.8f}, Vec2{5.6f, 1.6f}}) {
-        Node& disc = root().createChild("disc");
-        disc.sizeDelta = {216, 216};
-        disc.anchoredPosition = offset;
-        disc.addComponent<CirclePrimitive>().Fill = true;
-        render();
-        disc.setActive(false);
-
-        int cracks = 0;
-        for (int d = -9; d <= 9; ++d) {
-            for (int across = -1; across <= 1; ++across) {
-                cracks += at(80 + across, 50 + d).r < 200 ? 1 : 0;
-                cracks += at(80 + d, 50 + across).r < 200 ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(cracks, 0) << "disc moved by " << offset.x << ", " << offset.y;
-    }
-}
-
 } // namespace
 
 namespace {

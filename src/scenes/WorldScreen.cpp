@@ -40,8 +40,12 @@ void landscape(Node& root, ShapeWord& page, SpriteLibrary& sprites) {
         page.Weathers[w] = {layer(0), layer(1), layer(2), layer(3), layer(4)};
     }
     for (int k = 0; k < ShapeWord::kLayerCount; ++k) {
-        auto& image =
-            screen::fill(landscape, "Layer" + std::to_string(k)).addComponent<platform::Image>();
+        // Each layer keeps its picture's shape on any screen, its foot on the screen's bottom
+        // edge so the hills meet it; the sky's top is what a wide screen crops.
+        Node& layer = screen::fill(landscape, "Layer" + std::to_string(k));
+        layer.pivot = {0.5f, 0};
+        auto& image = layer.addComponent<platform::Image>();
+        image.coverAspect = true;
         image.raycastTarget = false;
         page.Layers[k] = &image;
     }

@@ -247,4 +247,38 @@ TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     EXPECT_FALSE(page->Particles->node().activeSelf()) << "no burst for a figure not there";
 }
 
+// On a wide screen and on a nearly square one alike, every landscape layer keeps its picture's
+// shape, covers the whole screen and stands on its bottom edge: no egg-shaped sun, no hills
+// floating above the floor.
+TEST_F(WorldScreenTest, EachLandscapeLayerKeepsItsShapeAndCoversTheScreen) {
+    for (const Vec2 screenSize : {Vec2{2400, 1080}, Vec2{2048, 1536}}) {
+        backend.headlessDevice().screen = screenSize;
+        frames(2);
+        for (const platform::Image* layer : page->Layers) {
+            ASSERT_NE(layer, nullptr);
+            const auto& sprite = layer->activeSprite();
+            ASSERT_TRUE(sprite);
+            const platform::Rect screenRect = layer->node().rect();
+            EXPECT_NEAR(screenRect.width / screenRect.height, screenSize.x / screenSize.y, 1e-3f)
+                << "the layer spans the screen";
+            platform::MeshData mesh;
+            layer->populateMesh(mesh);
+            ASSERT_EQ(mesh.vertices.size(), 4u);
+            Vec2 low = mesh.vertices[0].position;
+            Vec2 high = low;
+            for (const auto& vertex : mesh.vertices) {
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+            const Vec2 drawn = high - low;
+            EXPECT_NEAR(drawn.x / drawn.y, sprite->rect.width / sprite->rect.height, 1e-3f)
+                << layer->node().name() << " at " << screenSize.x << "x" << screenSize.y;
+            EXPECT_LE(low.x, screenRect.x + 0.5f);
+            EXPECT_GE(high.x, screenRect.x + screenRect.width - 0.5f);
+            EXPECT_NEAR(low.y, screenRect.y, 0.5f) << "the layer stands on the bottom edge";
+            EXPECT_GE(high.y, screenRect.y + screenRect.height - 0.5f);
+        }
+    }
+}
+
 } // namespace

@@ -18,9 +18,10 @@ void Image::populateMesh(MeshData& mesh) const {
         return;
     }
     Rect r = node().rect();
-    if (preserveAspect && s->rect.height > 0 && r.height > 0) {
+    if ((preserveAspect || coverAspect) && s->rect.height > 0 && r.height > 0) {
         const float spriteAspect = s->rect.width / s->rect.height;
-        if (r.width / r.height > spriteAspect) {
+        // Fitting inside trims the longer side of the rectangle; covering stretches the other.
+        if ((r.width / r.height > spriteAspect) != coverAspect) {
             const float w = r.height * spriteAspect;
             r.x += (r.width - w) * node().pivot.x;
             r.width = w;

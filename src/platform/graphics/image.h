@@ -16,7 +16,11 @@ public:
     SpriteRef sprite;
     // Shown in place of `sprite` while set.
     SpriteRef overrideSprite;
+    // Shrinks the picture to fit inside the node's rectangle at the sprite's aspect.
     bool preserveAspect = false;
+    // Grows the picture to cover the node's rectangle at the sprite's aspect; whatever overhangs
+    // is cropped by the screen. The node's pivot tells which edge stays put.
+    bool coverAspect = false;
 
     const SpriteRef& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     TextureRef mainTexture() const override;

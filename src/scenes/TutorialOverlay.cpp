@@ -18,15 +18,28 @@ using platform::Vec2;
 namespace {
 
 constexpr int kStepsWithNext[] = {0, 3, 8};
-// The puzzle's steps speak from the bottom: its own narration is at the top.
-constexpr int kStepsAtTheBottom[] = {3, 4, 5};
+constexpr int kPuzzleSteps[] = {3, 4, 5};
 constexpr float kHandSize = 150;
-constexpr Vec2 kBandSize{600, 100};
-// At the bottom the hint sits under the board, clear of the tray of pieces.
-constexpr float kUnderTheBoard = -250;
-// At the top the hint and its Next button sit left of the middle, clear of the world's weather
+constexpr Vec2 kNextSize{120, 120};
+
+// Where a step's hint and its Next button sit, from the middle of the screen's top edge.
+struct StepLayout {
+    Vec2 hintOffset;
+    Vec2 hintSize;
+    int fontSize;
+    Vec2 nextOffset;
+};
+
+constexpr Vec2 kTopMiddle{0.5f, 1};
+
+// Elsewhere the hint and its Next button sit left of the middle, clear of the world's weather
 // selector beside the top-right corner button.
-constexpr float kLeftOfTheWeather = -150;
+constexpr StepLayout kBesideTheWeather{{-150, -75}, {600, 100}, 40, {-150 + 600 / 2 + 70, -75}};
+
+// On the puzzle the board and the tray fill the screen from top to bottom: the hint takes the
+// corner above the tray, between the shape's caption and the music button, with its Next button
+// just left of it, where the caption does not reach before the first piece is in.
+constexpr StepLayout kAboveTheTray{{310, -70}, {380, 120}, 34, {50, -70}};
 
 bool isOneOf(int step, std::span<const int> steps) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
@@ -39,20 +52,18 @@ bool movedOnByNext(int step) {
 Node& step(Node& parent, int k, Tutorial& tutorial) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
-    const bool bottom = isOneOf(k, kStepsAtTheBottom);
-    const Vec2 edge{0.5f, bottom ? 0.0f : 1.0f};
-    const float away = bottom ? 70 : -75;
-    const float across = bottom ? kUnderTheBoard : kLeftOfTheWeather;
-    Node& band = screen::corner(node, "Hint", edge, {across, away}, kBandSize);
-    screen::picture(band, {icons::roundedRect(kBandSize, 30)}, platform::Color{1, 1, 1, 0.9f});
+    const StepLayout& layout = isOneOf(k, kPuzzleSteps) ? kAboveTheTray : kBesideTheWeather;
+    Node& band = screen::corner(node, "Hint", kTopMiddle, layout.hintOffset, layout.hintSize);
+    screen::picture(band, {icons::roundedRect(layout.hintSize, 30)},
+                    platform::Color{1, 1, 1, 0.9f});
     Node& text = screen::fill(band, "Text");
-    screen::label(text, 40, screen::rgb(0x37474f));
+    screen::label(text, layout.fontSize, screen::rgb(0x37474f));
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
     if (movedOnByNext(k)) {
-        Node& next =
-            screen::corner(node, "Next", edge, {across + kBandSize.x / 2 + 70, away}, {120, 120});
-        screen::wire(screen::iconButton(next, screen::rgb(0xe69f00), icons::next(120)).Clicked,
-                     tutorial, "NextStep");
+        Node& next = screen::corner(node, "Next", kTopMiddle, layout.nextOffset, kNextSize);
+        screen::wire(
+            screen::iconButton(next, screen::rgb(0xe69f00), icons::next(kNextSize.x)).Clicked,
+            tutorial, "NextStep");
     }
     return node;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using e2e::GameRun;
 
@@ -92,5 +94,60 @@ TEST(TutorialLayout, TheWorldHintsLeaveThePaletteAndControlsInSight) {
         expectApart(step9, "Step9/Hint", reached);
     }
 }
+
+// The board's slots and the tray's pieces of the active tree, by path.
+std::vector<std::pair<std::string, ScreenRect>> puzzleParts(const nlohmann::json& tree) {
+    std::vector<std::pair<std::string, ScreenRect>> parts;
+    for (const auto& node : tree) {
+        const auto path = node["path"].get<std::string>();
+        const auto name = node["name"].get<std::string>();
+        const auto parent = path.substr(0, path.size() - name.size());
+        if ((parent.ends_with("Board/") && name.starts_with("Slot")) ||
+            (parent.ends_with("Tray/") && name.starts_with("Piece"))) {
+            const auto& r = node["rect"];
+            parts.emplace_back(path, ScreenRect{r["x"], r["y"], r["width"], r["height"]});
+        }
+    }
+    return parts;
+}
+
+class PuzzleTutorialLayout : public testing::TestWithParam<const char*> {};
+
+// The puzzle's first hint and its Next button, on every figure of the catalogue: neither may hide
+// a slot of the board or a piece in the tray, or the child cannot see what the hint talks about.
+TEST_P(PuzzleTutorialLayout, TheHintLeavesEverySlotAndPieceInSight) {
+    constexpr int kFigures = 40;
+    const std::string size = GetParam();
+    const int width = std::stoi(size.substr(0, size.find('x')));
+    const int height = std::stoi(size.substr(size.find('x') + 1));
+    const std::string swipe = "drag " + std::to_string(width * 9 / 10) + "," +
+                              std::to_string(height / 2) + " " + std::to_string(width / 10) + "," +
+                              std::to_string(height / 2) + " 0.3\nwait 0.6\n";
+    std::string script = "wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\n";
+    for (int i = 0; i < kFigures; ++i) {
+        // The collection shows four cards a page.
+        script += (i > 0 && i % 4 == 0) ? swipe : "";
+        script += "tap Card" + std::to_string(i) + "\nwait 1\ndump figure" + std::to_string(i) +
+                  ".json\nkey back\nwait 0.5\n";
+    }
+    const GameRun run(script, {"--size", size});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    for (int i = 0; i < kFigures; ++i) {
+        const auto tree = run.json("figure" + std::to_string(i) + ".json");
+        ASSERT_TRUE(tree) << "figure " << i;
+        const auto parts = puzzleParts(*tree);
+        ASSERT_FALSE(parts.empty()) << "figure " << i << " shows no puzzle";
+        for (const char* overlay : {"Step3/Hint", "Step3/Next"}) {
+            const auto shown = rectOf(tree, overlay);
+            ASSERT_TRUE(shown) << overlay << " is not shown on figure " << i;
+            for (const auto& [path, rect] : parts) {
+                EXPECT_FALSE(shown->overlaps(rect)) << overlay << " (" << *shown << ") covers "
+                                                    << path << " (" << rect << ") on figure " << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PuzzleTutorialLayout, testing::Values("1280x800", "800x600"));
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace platform {
@@ -158,11 +159,10 @@ double SdlBackend::nextFrameDelta() {
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
-        // The sleep is coarse: wait out the last fraction of a millisecond.
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
-                          frequency) < target) {
-        }
+        // A fine-grained sleep: spinning out the last millisecond, as a coarse sleep needs,
+        // would keep a core busy on a screen that has nothing to do.
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - elapsed));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     }
     lastFrame_ = SDL_GetPerformanceCounter();
     return std::min(elapsed, kLongestFrame);
@@ -207,12 +207,17 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
         case AppEvent::EnteredForeground:
             background_ = false;
             savedForBackground_ = false;
+            renderer_->invalidate();
             break;
         case AppEvent::LowMemory:
             releaseMemory();
             break;
         case AppEvent::Resized:
             readScreen();
+            renderer_->invalidate();
+            break;
+        case AppEvent::Exposed:
+            renderer_->invalidate();
             break;
         case AppEvent::None:
             break;
@@ -233,10 +238,16 @@ void SdlBackend::present(Engine& engine) {
     if (background_) {
         return;
     }
+    // A still screen keeps its last picture: an idle frame costs no drawing and no present.
+    renderer_->record(engine.roots());
+    if (!renderer_->changed()) {
+        return;
+    }
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
-    renderer_->draw(engine.roots());
+    renderer_->submit();
     SDL_RenderPresent(sdlRenderer_);
+    ++presentedFrames_;
 }
 
 } // namespace platform

@@ -43,8 +43,8 @@ void ShapeCollection::CardSelected(int index) {
         return;
     }
     SPermanetVariables::ShapeIndex = index;
-    if (Sounds::instance) {
-        Sounds::instance->buttonPlayGo();
+    if (Sounds::instance()) {
+        Sounds::instance()->buttonPlayGo();
     }
     Selected.invoke();
 }

@@ -39,8 +39,8 @@ void destroyChildren(platform::Node& container) {
 
 void ShapePage::onEnable() {
     // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
-    if (Sounds::instance && Sounds::instance->isInvoking("EmitPuzzleWinStopped")) {
-        Sounds::instance->puzzleStop();
+    if (Sounds::instance() && Sounds::instance()->isInvoking("EmitPuzzleWinStopped")) {
+        Sounds::instance()->puzzleStop();
     }
     if (Particles) {
         Particles->node().setActive(false);
@@ -84,7 +84,7 @@ void ShapePage::SetupShape(int index) {
                                " has no puzzle templates");
         return;
     }
-    if (!Sounds::instance) {
+    if (!Sounds::instance()) {
         platform::Log::error("The puzzle has no sound cues: it plays silently, and a narration "
                              "stops where it waits for a voice");
     }
@@ -220,7 +220,7 @@ void ShapePage::puzzleStopped() {
         cues.figurePlay(SPermanetVariables::ShapeIndex);
     });
     if (Tutorial::isAt(4)) {
-        Tutorial::instance->NextStep();
+        Tutorial::instance()->NextStep();
     }
 }
 

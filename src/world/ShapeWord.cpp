@@ -136,8 +136,8 @@ void ShapeWord::dropFigure() {
     if (auto* item = copy.getComponent<WordItem>()) {
         adopt(*item);
     }
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClick();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClick();
     }
 }
 

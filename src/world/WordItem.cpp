@@ -85,8 +85,8 @@ void WordItem::pickUp() {
     isMoving = true;
     startMove.invoke();
     setAnimation("stop");
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClack();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClack();
     }
 }
 
@@ -243,18 +243,18 @@ void WordItem::onEndDrag(PointerEventData& event) {
 void WordItem::putDown(const PointerEventData& event) {
     isPressed = false;
     stopMove.invoke();
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClick();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClick();
     }
     if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {
         startMove.removeAllListeners();
         stopMove.removeAllListeners();
-        if (Sounds::instance) {
-            Sounds::instance->puzzlePlayRemove();
+        if (Sounds::instance()) {
+            Sounds::instance()->puzzlePlayRemove();
         }
         platform::destroy(node());
         if (Tutorial::isAt(kTrashStep)) {
-            Tutorial::instance->NextStep();
+            Tutorial::instance()->NextStep();
         }
     } else if (audioSfx && !audioSfx->isPlaying()) {
         audioSfx->play();

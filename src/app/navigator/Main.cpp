@@ -80,7 +80,7 @@ platform::Node* Main::shownPopup() const {
 void Main::moveTutorialOnAt(std::initializer_list<int> steps) {
     for (int step : steps) {
         if (Tutorial::isAt(step)) {
-            Tutorial::instance->NextStep();
+            Tutorial::instance()->NextStep();
             return;
         }
     }
@@ -158,8 +158,8 @@ void Main::update() {
 }
 
 void Main::GoBack() {
-    if (Sounds::instance) {
-        Sounds::instance->buttonPlayBack();
+    if (Sounds::instance()) {
+        Sounds::instance()->buttonPlayBack();
     }
     if (shownPopup()) {
         hidePopups();

@@ -6,7 +6,7 @@
 #include "platform/scene/node.h"
 
 void Tutorial::awake() {
-    instance = this;
+    platform::ComponentSingleton<Tutorial>::claim(*this);
     hideSteps();
 }
 
@@ -18,9 +18,7 @@ void Tutorial::start() {
 }
 
 void Tutorial::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::ComponentSingleton<Tutorial>::release(*this);
 }
 
 void Tutorial::hideSteps() {

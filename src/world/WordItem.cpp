@@ -194,7 +194,7 @@ template <class Handler>
 void WordItem::handOn(void (Handler::*fn)(PointerEventData&), PointerEventData& event) {
     platform::Node* above = node().parent();
     if (!above || platform::handOnToAncestors(*above, fn, event) == 0) {
-        platform::Log::error("WordItem on \"" + node().name() +
+        platform::Log::error("WordItem on \"" + nodeName() +
                              "\": nothing above the figure takes the pointer notice");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
 
@@ -23,18 +24,14 @@ void Tutorial::onDestroy() {
 
 void Tutorial::hideSteps() {
     for (platform::Node* step : Steps) {
-        if (step) {
-            step->setActive(false);
-        }
+        platform::setShown(step, false);
     }
 }
 
 void Tutorial::ResetTutorial() {
     visible = true;
     CurrentStep = -1;
-    if (ClickedHand) {
-        ClickedHand->setActive(true);
-    }
+    platform::setShown(ClickedHand, true);
     hideSteps();
     NextStep();
 }
@@ -65,9 +62,7 @@ void Tutorial::CloseTutorial() {
 }
 
 void Tutorial::HideClickedHand() {
-    if (ClickedHand) {
-        ClickedHand->setActive(false);
-    }
+    platform::setShown(ClickedHand, false);
 }
 
 const platform::OperationTable& Tutorial::operations() const {

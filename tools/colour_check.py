@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from bakelib import catalogue, geometry, jsonio, palette, paths  # noqa: E402
+from bakelib import geometry, jsonio, palette, paths  # noqa: E402
 
 TOUCH_GAP = 6  # board units
 VISIONS = {
@@ -67,7 +67,7 @@ def touching_pairs(figure: dict):
     pieces = figure["pieces"]
     outlines = [geometry.outline(piece) for piece in pieces]
     for i, j in itertools.combinations(range(len(pieces)), 2):
-        if catalogue.is_mirrored_pair(pieces[i], pieces[j]):
+        if geometry.is_mirrored_pair(pieces[i], pieces[j]):
             continue
         if geometry.touch(outlines[i], outlines[j], TOUCH_GAP):
             yield i, j

@@ -68,6 +68,10 @@ void Sounds::puzzlePlayRemove() {
     puzzleFx->Play(8);
 }
 
+void Sounds::puzzlePlayMiss() {
+    puzzleFx->Play(9);
+}
+
 void Sounds::puzzlePlayWin() {
     puzzleFx->Play(platform::Random::instance().range(5, 8));
     invoke("EmitPuzzleWinStopped", kWinDuration);
@@ -150,6 +154,7 @@ const platform::OperationTable& Sounds::operations() const {
          {"puzzlePlayClick", &Sounds::puzzlePlayClick},
          {"puzzlePlayClack", &Sounds::puzzlePlayClack},
          {"puzzlePlayRemove", &Sounds::puzzlePlayRemove},
+         {"puzzlePlayMiss", &Sounds::puzzlePlayMiss},
          {"puzzlePlayWin", &Sounds::puzzlePlayWin},
          {"puzzleStop", &Sounds::puzzleStop},
          {"figurePlay", &Sounds::figurePlay}});

@@ -40,6 +40,8 @@ public:
     void puzzlePlayClick();
     void puzzlePlayClack();
     void puzzlePlayRemove();
+    // The soft "not here" of a piece that glides back to the tray.
+    void puzzlePlayMiss();
     void puzzlePlayWin();
     void puzzleStop();
     void shapePlay(int shapeType);

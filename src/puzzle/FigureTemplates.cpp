@@ -33,6 +33,13 @@ constexpr float kOutlineScale = 4;
 const Color kOutlineColor{0.25f, 0.25f, 0.3f, 1};
 const Color kEmptySlotColor{0.86f, 0.87f, 0.9f, 1};
 const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
+// A soft light on the upper part of every piece, so it reads as a thing to pick up.
+const Color kSheenColor{1, 1, 1, 0.22f};
+constexpr float kSheenScale = 0.7f;
+constexpr float kSheenLift = 0.12f; // of the piece's height
+// A piece's edge: its own hue, darker.
+constexpr float kEdgeDarkening = 0.7f;
+constexpr float kEdgeThickness = 1;
 
 std::optional<Color> parseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') {
@@ -173,6 +180,58 @@ void addFill(Node& node, const PieceDefinition& piece, Color color) {
     fill.recompute(true);
 }
 
+// The sheen is the piece's own shape, smaller and raised, laid over its fill.
+void addSheen(Node& node, const PieceDefinition& piece) {
+    Node& sheen = node.createChild("Sheen");
+    sheen.stretchToParent();
+    auto& light = sheen.addComponent<platform::VectorShape>();
+    std::vector<Vec2> outline = outlineOf(piece.shape, piece.size);
+    for (Vec2& p : outline) {
+        p = p * kSheenScale + Vec2(0, kSheenLift * piece.size.y);
+    }
+    light.outlines = {outline};
+    light.setFillColor(kSheenColor);
+    light.recompute(true);
+}
+
+// Where each loose piece sits in the tray: two to a row, in order, except that a piece longer
+// than half the tray gets a row of its own, so a long roof or rotor is not shrunk thinner than
+// a finger can pick up.
+struct TraySpot {
+    Vec2 center;
+    Vec2 size;
+};
+
+std::vector<TraySpot> traySpots(const std::vector<PieceDefinition>& pieces, Vec2 traySize) {
+    constexpr int kColumns = 2;
+    std::vector<std::vector<std::size_t>> rows;
+    bool rowIsFull = true;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool wide = pieces[i].size.x > traySize.x / kColumns;
+        if (wide || rowIsFull) {
+            rows.emplace_back();
+        }
+        rows.back().push_back(i);
+        rowIsFull = wide || static_cast<int>(rows.back().size()) == kColumns;
+    }
+    std::vector<TraySpot> spots(pieces.size());
+    const float rowHeight = traySize.y / static_cast<float>(std::max<std::size_t>(rows.size(), 1));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool alone = rows[r].size() == 1 && pieces[rows[r][0]].size.x > traySize.x / kColumns;
+        const float width = alone ? traySize.x : traySize.x / kColumns;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            spots[rows[r][c]] = {{(static_cast<float>(c) + 0.5f) * width - traySize.x * 0.5f,
+                                  traySize.y * 0.5f - (static_cast<float>(r) + 0.5f) * rowHeight},
+                                 {width, rowHeight}};
+        }
+    }
+    return spots;
+}
+
+Color edgeOf(Color fill) {
+    return {fill.r * kEdgeDarkening, fill.g * kEdgeDarkening, fill.b * kEdgeDarkening, fill.a};
+}
+
 } // namespace
 
 std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
@@ -222,6 +281,7 @@ std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
         Node& slot = board->createChild("Slot" + std::to_string(i));
         place(slot, piece.center - Vec2(kBoardSize * 0.5f), piece.size, piece.rotation);
         addFill(slot, piece, kEmptySlotColor);
+        addSheen(slot, piece);
         Node& outline = addOutline(slot, piece, kOutlineColor, SVGElement::kUnselectedThickness);
         auto& element = outline.addComponent<SVGElement>();
         element.shapeType = piece.shape;
@@ -238,22 +298,20 @@ std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2
     tray->sizeDelta = traySize;
     makePointerTarget(*tray);
     auto& svgx = tray->addComponent<SVGX>();
-    // A grid of two columns; every piece keeps its board size and turn, so it matches its slot.
-    const int columns = 2;
-    const int rows = (static_cast<int>(pieces.size()) + columns - 1) / columns;
-    const Vec2 cell{traySize.x / columns, traySize.y / std::max(rows, 1)};
+    // Every piece keeps its board size and turn, so it matches its slot; only its scale fits it
+    // into its place in the tray.
+    const std::vector<TraySpot> spots = traySpots(pieces, traySize);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PieceDefinition& piece = pieces[i];
-        const int column = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        const Vec2 center{(column + 0.5f) * cell.x - traySize.x * 0.5f,
-                          traySize.y * 0.5f - (row + 0.5f) * cell.y};
         Node& node = tray->createChild("Piece" + std::to_string(i));
-        place(node, center, piece.size, piece.rotation);
-        const float fit = 0.9f * std::min(cell.x / piece.size.x, cell.y / piece.size.y);
+        place(node, spots[i].center, piece.size, piece.rotation);
+        const Vec2 room = spots[i].size;
+        const float fit = 0.9f * std::min(room.x / piece.size.x, room.y / piece.size.y);
         node.localScale = {std::min(1.0f, fit), std::min(1.0f, fit), 1};
         makePointerTarget(node);
         addFill(node, piece, piece.color);
+        addSheen(node, piece);
+        addOutline(node, piece, edgeOf(piece.color), kEdgeThickness).setName("Edge");
         Node& highlight = addOutline(node, piece, kHighlightColor, 3);
         highlight.setName("Highlight");
         highlight.setActive(false);

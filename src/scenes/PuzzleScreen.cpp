@@ -73,7 +73,8 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     Node& tray = screen::area(root, "PiecesArea", kTrayCenter, {0, 0});
     tray.localScale = {kBoardScale, kBoardScale, 1};
 
-    Node& panel = screen::area(root, "TextContainer", {-250, 345}, {640, 90});
+    // Over the board, but clear of the back button pinned to the top-left corner.
+    Node& panel = screen::area(root, "TextContainer", {-190, 345}, {600, 90});
     screen::panel(panel, platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
     Node& caption = screen::fill(panel, "Caption");
     auto& label = screen::label(caption, 56, screen::rgb(0x37474f));

@@ -24,6 +24,9 @@ constexpr float kHandSize = 150;
 constexpr Vec2 kBandSize{600, 100};
 // At the bottom the hint sits under the board, clear of the tray of pieces.
 constexpr float kUnderTheBoard = -250;
+// At the top the hint and its Next button sit left of the middle, clear of the world's weather
+// selector beside the top-right corner button.
+constexpr float kLeftOfTheWeather = -150;
 
 bool isOneOf(int step, std::span<const int> steps) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
@@ -39,7 +42,7 @@ Node& step(Node& parent, int k, Tutorial& tutorial) {
     const bool bottom = isOneOf(k, kStepsAtTheBottom);
     const Vec2 edge{0.5f, bottom ? 0.0f : 1.0f};
     const float away = bottom ? 70 : -75;
-    const float across = bottom ? kUnderTheBoard : 0;
+    const float across = bottom ? kUnderTheBoard : kLeftOfTheWeather;
     Node& band = screen::corner(node, "Hint", edge, {across, away}, kBandSize);
     screen::picture(band, {icons::roundedRect(kBandSize, 30)}, platform::Color{1, 1, 1, 0.9f});
     Node& text = screen::fill(band, "Text");

@@ -47,8 +47,13 @@ void ShapeWord::onEnable() {
 }
 
 void ShapeWord::onDisable() {
+    // Only the weathers' own sounds: the back button's cue that leads out of the world is
+    // already playing and must be heard.
     if (weatherSounds) {
-        weatherSounds->StopAll();
+        for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size());
+             ++weather) {
+            weatherSounds->Stop(weather);
+        }
     }
     // Left in the middle of a press (the back key), the press ends here without a drop: its
     // pointer-up will not reach the hidden page.

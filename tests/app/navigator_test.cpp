@@ -172,10 +172,23 @@ TEST_F(NavigatorTest, BackClosesAPopupFirstThenSavesAndQuitsOnTheMenu) {
     backKey();
     EXPECT_EQ(shown(), std::vector<std::string>{"MainMenu"});
     EXPECT_FALSE(backend.headlessDevice().quitCalled);
+    // The window goes at once on a quit: the progress must be on disk by then, and no frame
+    // may be drawn after it.
+    int windowGone = 0;
+    bool savedBeforeWindowWent = false;
+    backend.onBeginQuit = [&] {
+        ++windowGone;
+        savedBeforeWindowWent = platform::files::exists(dataDir() + "/SaveGame.dat");
+    };
+    int drawnAfterQuit = 0;
+    backend.onPresent = [&](platform::Engine& e) { drawnAfterQuit += e.quitRequested() ? 1 : 0; };
     backKey();
+    frames(2);
     EXPECT_TRUE(backend.headlessDevice().quitCalled);
     EXPECT_TRUE(traced("save"));
-    EXPECT_TRUE(platform::files::exists(dataDir() + "/SaveGame.dat"));
+    EXPECT_EQ(windowGone, 1);
+    EXPECT_TRUE(savedBeforeWindowWent);
+    EXPECT_EQ(drawnAfterQuit, 0);
 }
 
 TEST_F(NavigatorTest, BackFromEachScreenGoesWhereTheChildCameFrom) {

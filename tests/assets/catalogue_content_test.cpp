@@ -1,6 +1,8 @@
 #include "baked_assets.h"
 
+#include "platform/scene/node.h"
 #include "puzzle/FigureTemplates.h"
+#include "scenes/PuzzleScreen.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -67,17 +69,23 @@ TEST_F(BakedCatalogue, FillsTheSaveFileWithEveryKindAndFliersAmongThem) {
     EXPECT_GT(fliers, 0);
 }
 
-TEST_F(BakedCatalogue, NoPieceIsThinnerThanAFingerCanPlace) {
+TEST_F(BakedCatalogue, NoPieceIsThinnerThanAFingerCanPlaceOrPickUp) {
     for (const auto& figure : figures()) {
         SCOPED_TRACE(figure.value("name", ""));
         const auto pieces = figures::parsePieces(figure);
         ASSERT_TRUE(pieces);
         EXPECT_GE(pieces->size(), 3u);
         EXPECT_LE(pieces->size(), 10u);
+        // The tray is drawn at the board's scale; it may shrink a piece to fit it in.
+        const auto tray = figures::buildTray(*pieces, puzzle_screen::traySize());
         for (std::size_t i = 0; i < pieces->size(); ++i) {
             const auto& piece = (*pieces)[i];
             const float width = minWidth(figures::outlineOf(piece.shape, piece.size));
-            EXPECT_GE(width * kBoardPixelsPerUnit, kThinnestPiecePixels) << "piece " << i;
+            EXPECT_GE(width * kBoardPixelsPerUnit, kThinnestPiecePixels) << "slot " << i;
+            const platform::Node* loose = tray->find("Piece" + std::to_string(i));
+            ASSERT_NE(loose, nullptr);
+            EXPECT_GE(width * loose->localScale.x * kBoardPixelsPerUnit, kThinnestPiecePixels)
+                << "piece " << i << " in the tray";
         }
     }
 }
@@ -121,37 +129,34 @@ TEST_F(BakedCatalogue, EveryEntryResolvesToItsTextsVoicesAndSounds) {
     }
 }
 
-// Pictures and templates the art bake adds to a record: whatever a record names must be there,
-// and a world sprite sheet must carry the four animations a figure plays.
-TEST_F(BakedCatalogue, EveryPictureAndSpriteSheetARecordNamesExists) {
-    int named = 0;
+// The pictures a record names: both icons in their sheet, and a world sprite sheet whose
+// animations carry the four names a figure's player is asked for, each within the sheet's frames.
+TEST_F(BakedCatalogue, EveryIconAndWorldSheetARecordNamesExists) {
     for (const auto& figure : figures()) {
         SCOPED_TRACE(figure.value("name", ""));
-        for (const auto& [field, value] : figure.items()) {
-            if (!value.is_string()) {
-                continue;
-            }
-            const std::string path = value.get<std::string>();
-            const bool picture = path.ends_with(".png");
-            const bool sheet = path.ends_with(".json");
-            if (!picture && !sheet) {
-                continue;
-            }
-            ++named;
-            EXPECT_TRUE(baked::exists(path)) << field << ": " << path;
-            if (sheet && baked::exists(path)) {
-                const json frames = baked::json(path).value("frames", json::object());
-                for (const char* animation : {"idle", "walk", "action", "stop"}) {
-                    const bool found = std::any_of(
-                        frames.items().begin(), frames.items().end(),
-                        [&](const auto& frame) { return frame.key().starts_with(animation); });
-                    EXPECT_TRUE(found) << path << " has no \"" << animation << "\" frames";
-                }
-            }
+        for (const char* icon : {"icon", "icon_"}) {
+            ASSERT_TRUE(figure.contains(icon)) << icon;
+            const json& picture = figure[icon];
+            const json sheet = baked::json(picture.value("sheet", "") + ".json");
+            EXPECT_TRUE(sheet.value("frames", json::object()).contains(picture.value("frame", "")))
+                << icon << " frame " << picture.value("frame", "");
         }
-    }
-    if (named == 0) {
-        GTEST_SKIP() << "the catalogue names no baked pictures yet";
+        ASSERT_TRUE(figure.contains("WordTemplate"));
+        const json& world = figure["WordTemplate"];
+        const json sheet = baked::json(world.value("sheet", "") + ".json");
+        const int frames = static_cast<int>(sheet.value("frames", json::object()).size());
+        std::set<std::string> names;
+        for (const auto& animation : world.value("animations", json::array())) {
+            names.insert(animation.value("name", ""));
+            EXPECT_GE(animation.value("start", -1), 0);
+            EXPECT_LE(animation.value("start", 0), animation.value("end", -1));
+            EXPECT_LT(animation.value("end", frames), frames) << animation.value("name", "");
+        }
+        const bool decoration = figure.value("type", -1) == 1;
+        const std::set<std::string> played =
+            decoration ? std::set<std::string>{"idle", "stop"}
+                       : std::set<std::string>{"idle", "walk", "action", "stop"};
+        EXPECT_TRUE(std::includes(names.begin(), names.end(), played.begin(), played.end()));
     }
 }
 

@@ -20,7 +20,7 @@ class SoundsTest : public testsupport::EngineTest {
 protected:
     SoundsTest() {
         auto effects = std::make_shared<SoundsData>();
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             const std::string name = "fx" + std::to_string(i);
             effects->sounds.push_back({name, testsupport::makeClip(dataDir(), name, 0.6f)});
         }
@@ -65,7 +65,7 @@ protected:
         }
         auto& cues = node.addComponent<Sounds>();
         cues.buttonsFx = effectPlayer("buttons", {0, 1, 2, 3});
-        cues.puzzleFx = effectPlayer("puzzle", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+        cues.puzzleFx = effectPlayer("puzzle", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         cues.interfaceFx = voicePlayer("interface", {"lang"});
         cues.shapeFx = voicePlayer("shape", shapeKeys);
         cues.sideFx = voicePlayer("side", sideKeys);
@@ -132,7 +132,8 @@ TEST_F(SoundsTest, EntryLayoutOfSideAndFigureCues) {
     seconds(1);
     sounds->buttonPlayHelp();
     sounds->puzzlePlayRemove();
-    EXPECT_EQ(heard(), (Strings{"side6", "side3", "figure2", "fx3", "fx8"}));
+    sounds->puzzlePlayMiss();
+    EXPECT_EQ(heard(), (Strings{"side6", "side3", "figure2", "fx3", "fx8", "fx9"}));
     EXPECT_EQ(sounds->figuresFx->soundId, (Strings{"figure0", "figure1", "figure2"}))
         << "one figure voice per catalogue record, in order";
 }

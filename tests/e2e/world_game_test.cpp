@@ -137,4 +137,18 @@ TEST(WorldGame, ALockedFigureOpensItsPuzzleAndComesBackUnlockedWithABurst) {
     EXPECT_TRUE(nodeIn(back, "ShapeWord/UnlockParticles")) << "with a burst over it";
 }
 
+// Leaving the world silences its weather, not the back button's own sound that took the child
+// out of it.
+TEST(WorldGame, LeavingStopsTheWeatherButNotTheBackCue) {
+    for (const char* back : {"tap ShapeWord/BackButton", "key back"}) {
+        const GameRun run(std::string("wait 1\ntap WorldButton\nwait 1\n") + back + "\nwait 1\n");
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        const auto trace = run.traceLines();
+        EXPECT_TRUE(anyLine(trace, "stop fx0 ambient_sun")) << back;
+        EXPECT_TRUE(anyLine(trace, " button_back")) << back;
+        EXPECT_FALSE(anyLine(trace, "stop fx1 button_back")) << back;
+        EXPECT_TRUE(anyLine(trace, "screen MainMenu")) << back;
+    }
+}
+
 } // namespace

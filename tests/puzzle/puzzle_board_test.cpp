@@ -26,10 +26,10 @@ protected:
     }
     // A point of the tray that no piece covers.
     Vec2 emptyTrayPoint() { return platform::screenRect(tray().node()).min() + Vec2(15, 15); }
-    int slidesHeard() const {
+    int missesHeard() const {
         int n = 0;
         for (const auto& clip : heard()) {
-            n += clip.starts_with("puzzle_slide") ? 1 : 0;
+            n += clip == "puzzle_miss" ? 1 : 0;
         }
         return n;
     }
@@ -174,7 +174,7 @@ TEST_F(BoardTest, ADragThatTakesNoPieceChangesNothing) {
         EXPECT_FALSE(pieceShown(0)) << "the placed piece stays on the board";
         EXPECT_EQ(board().dragItem(), 1) << "the tapped piece stays selected";
     }
-    EXPECT_EQ(slidesHeard(), 0);
+    EXPECT_EQ(missesHeard(), 0);
 }
 
 TEST_F(BoardTest, APlacedSlotIgnoresFurtherTaps) {
@@ -235,12 +235,12 @@ TEST_F(BoardTest, ADropWithinAFingertipOfItsSlotCountsAndAMissGlidesBack) {
         openTwo();
         const platform::Rect rect = platform::screenRect(slot(0));
         const Vec2 home = Vec2(trayPiece(0).localPosition());
-        const int slides = slidesHeard();
+        const int misses = missesHeard();
         drag(at(trayPiece(0)), {rect.x - c.pastEdge, rect.center().y});
         EXPECT_EQ(placed(0), c.places);
         if (!c.places) {
             EXPECT_TRUE(pieceShown(0));
-            EXPECT_EQ(slidesHeard(), slides + 1) << "a soft sound answers the miss";
+            EXPECT_EQ(missesHeard(), misses + 1) << "a soft sound answers the miss";
             EXPECT_GT(glm::distance(Vec2(trayPiece(0).localPosition()), home), 1)
                 << "the piece starts where it was let go";
             seconds(SVGX::kGlideSeconds + 0.05);

@@ -94,3 +94,24 @@ TEST_F(SpriteSheetTest, ArrayTablesNameFramesByTheirFileName) {
 }
 
 } // namespace
+
+TEST_F(SpriteSheetTest, AWrongTypedFlagIsNamedAndReadAsUnset) {
+    const nlohmann::ordered_json table = {
+        {"frames",
+         {{"walk_0",
+           {{"frame", {{"x", 0}, {"y", 0}, {"w", 4}, {"h", 4}}},
+            {"rotated", "yes"},
+            {"trimmed", 1}}},
+          {"walk_1", {{"frame", {{"x", 4}, {"y", 0}, {"w", 4}, {"h", 4}}}, {"trimmed", true}}}}},
+        {"meta", {{"image", "sheet.png"}, {"size", {{"w", 8}, {"h", 4}}}}}};
+    const auto sheet = parseSpriteSheet(table, "art");
+    ASSERT_TRUE(sheet.has_value());
+    ASSERT_EQ(sheet->frames.size(), 2u);
+    EXPECT_FALSE(sheet->frames[0].rotated);
+    EXPECT_FALSE(sheet->frames[0].trimmed);
+    EXPECT_TRUE(sheet->frames[1].trimmed);
+    EXPECT_EQ(log.count("art/sheet.png, frame \"walk_0\": \"rotated\" is not a boolean"), 1);
+    EXPECT_EQ(log.count("art/sheet.png, frame \"walk_0\": \"trimmed\" is not a boolean"), 1);
+    // Nothing else is reported: the frames stay in, and an absent flag is no fault.
+    EXPECT_EQ(log.lines().size(), 2u);
+}

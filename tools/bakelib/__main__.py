@@ -3,7 +3,7 @@
 import sys
 from pathlib import Path
 
-from . import audio, catalogue, scenery, soundbanks, texts, voices
+from . import audio, catalogue, flags, scenery, soundbanks, texts, voices
 from .jsonio import ContentError
 
 
@@ -28,6 +28,7 @@ def main(arguments: list) -> int:
         work = audio.Workspace(work_dir)
         voices.bake(out_dir, work, by_key, figures)
         soundbanks.bake(out_dir, work, figures)
+        flags.bake(out_dir, figures)
         _check_clip_names(out_dir)
     except ContentError as error:
         print(f"bake: {error}", file=sys.stderr)

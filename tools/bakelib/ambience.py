@@ -8,7 +8,7 @@ import random
 
 from . import audio
 from .audio import Workspace
-from .instruments import noise, phrase, tone
+from .instruments import phrase, tone
 
 RENDERED = 11.5  # seconds rendered
 CROSSFADE = 1.5  # seconds folded over the start; the loop lasts RENDERED - CROSSFADE

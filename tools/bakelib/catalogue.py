@@ -64,20 +64,12 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
                 f"{where}: pieces {i} and {j} share {100 * shared / smaller:.0f}% of the smaller one"
             )
     for (i, first), (j, second) in itertools.combinations(enumerate(pieces), 2):
-        mirrored = is_mirrored_pair(first, second)
+        mirrored = geometry.is_mirrored_pair(first, second)
         if mirrored and first["color"] != second["color"]:
             raise ContentError(f"{where}: pieces {i} and {j} are a mirrored pair and need one colour")
         if not mirrored and first["color"] == second["color"]:
             raise ContentError(f"{where}: pieces {i} and {j} have the same colour but are no mirrored pair")
 
-
-def is_mirrored_pair(first: dict, second: dict) -> bool:
-    """Two ears, two wheels: the same piece reflected across a vertical line."""
-    if first["shape"] != second["shape"] or (first["w"], first["h"]) != (second["w"], second["h"]):
-        return False
-    if abs(first["y"] - second["y"]) > 0.5 or first["x"] == second["x"]:
-        return False
-    return first["shape"] == "CIRCLE" or (first["rotation"] + second["rotation"]) % 360 == 0
 
 
 def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> None:

@@ -62,10 +62,10 @@ def _poses(kind: str, flies: bool) -> dict:
             "stop": still,
         }
     if kind == "deco":
-        return {
-            "idle": _cycle(6, lambda a: _pose(tilt=2.5 * math.sin(a), squash=0.01 * math.cos(a))),
-            "stop": still,
-        }
+        # A decoration only sways or stands; its player still holds all four names, the walk and
+        # the action being the stand and the sway again.
+        sway = _cycle(6, lambda a: _pose(tilt=2.5 * math.sin(a), squash=0.01 * math.cos(a)))
+        return {"idle": sway, "walk": still, "action": sway, "stop": still}
     hover = 0.04 if flies else 0.0
     return {
         "idle": _cycle(4, lambda a: _pose(lift=hover * (1 + math.sin(a)), squash=0.03 * math.sin(a))),

@@ -147,3 +147,12 @@ def touch(first: list, second: list, gap: float) -> bool:
                 if _point_to_segment(point, start, end) <= gap:
                     return True
     return False
+
+
+def is_mirrored_pair(first: dict, second: dict) -> bool:
+    """Two ears, two wheels: the same piece reflected across a vertical line."""
+    if first["shape"] != second["shape"] or (first["w"], first["h"]) != (second["w"], second["h"]):
+        return False
+    if abs(first["y"] - second["y"]) > 0.5 or first["x"] == second["x"]:
+        return False
+    return first["shape"] == "CIRCLE" or (first["rotation"] + second["rotation"]) % 360 == 0

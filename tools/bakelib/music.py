@@ -8,7 +8,7 @@ same level and the same waveform across its seam as across any other bar line.
 
 from . import audio
 from .audio import Workspace
-from .instruments import chord, frequency, phrase, tone
+from .instruments import chord, frequency, tone
 
 BEATS_PER_MINUTE = 108
 BEAT = 60.0 / BEATS_PER_MINUTE

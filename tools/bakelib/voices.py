@@ -37,7 +37,8 @@ def _speak(work: audio.Workspace, speaker: dict, text: str) -> Path:
         raise ContentError(f"espeak-ng failed on {text!r}: {result.stderr.strip()}")
     # Trim the silence espeak-ng leaves around the words, keeping a short natural edge.
     trim = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse"]
-    trimmed = audio.apply(work, raw, [*trim, "pad", "0.03", "0.08"])
+    # A short pause after the words, so a name is never run into what follows it.
+    trimmed = audio.apply(work, raw, [*trim, "pad", "0.03", "0.3"])
     return loudness.normalised(work, trimmed, loudness.VOICE_LUFS)
 
 

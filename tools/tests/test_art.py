@@ -5,7 +5,7 @@ from pathlib import Path
 
 from bakelib import figure_art, jsonio, paths, scenery
 
-ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "stop"]}
+ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "walk", "action", "stop"]}
 
 
 def frames_apart(table: dict) -> bool:

@@ -19,6 +19,9 @@ public:
     virtual bool pollEvents(InputQueue& queue) = 0;
     // Draws the frame and presents it.
     virtual void present(Engine& engine) = 0;
+    // The game is quitting: what the player sees and hears goes now, before the slower
+    // teardown that follows. Called once, when the quit is asked for.
+    virtual void beginQuit() {}
 
     virtual AudioDevice& audio() = 0;
     virtual Device& device() = 0;

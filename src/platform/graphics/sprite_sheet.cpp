@@ -1,6 +1,7 @@
 #include "platform/graphics/sprite_sheet.h"
 
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 
@@ -38,8 +39,15 @@ template <class Json> std::optional<Vec2> sizeOf(const Json& object) {
     return Vec2{*w, *h};
 }
 
-template <class Json> bool flag(const Json& record, const char* key) {
-    return record.contains(key) && record[key].is_boolean() && record[key].template get<bool>();
+// A flag of the wrong type is named in a warning and read as unset, so one bad field does not
+// cost the whole frame.
+template <class Json>
+void readFlags(SheetFrame& out, const std::string& name, const Json& record,
+               const TextureRef& texture) {
+    const nlohmann::json plain(record);
+    const JsonFields fields(plain, texture->path + ", frame \"" + name + "\"");
+    out.rotated = fields.boolean("rotated", false);
+    out.trimmed = fields.boolean("trimmed", false);
 }
 
 template <class Json>
@@ -53,8 +61,7 @@ std::optional<SheetFrame> frameOf(const std::string& name, const Json& record,
         return std::nullopt;
     }
     SheetFrame out;
-    out.rotated = flag(record, "rotated");
-    out.trimmed = flag(record, "trimmed");
+    readFlags(out, name, record, texture);
     // An untrimmed frame fills its source picture.
     out.spriteSourceSize = Rect{0, 0, frame->width, frame->height};
     out.sourceSize = {frame->width, frame->height};

@@ -13,4 +13,10 @@ void HeadlessBackend::present(Engine& engine) {
     }
 }
 
+void HeadlessBackend::beginQuit() {
+    if (onBeginQuit) {
+        onBeginQuit();
+    }
+}
+
 } // namespace platform

@@ -19,6 +19,7 @@ public:
     double nextFrameDelta() override { return kFrameDelta; }
     bool pollEvents(InputQueue&) override { return true; }
     void present(Engine& engine) override;
+    void beginQuit() override;
 
     AudioDevice& audio() override { return audio_; }
     Device& device() override { return device_; }
@@ -30,6 +31,8 @@ public:
 
     // Called at the end of every frame, where a renderer can draw the frame off screen.
     std::function<void(Engine&)> onPresent;
+    // Called when the game starts to quit, where a window would be hidden.
+    std::function<void()> onBeginQuit;
 
 private:
     HeadlessAudio audio_;

@@ -104,6 +104,10 @@ const char* describeWord(char w) {
     }
 }
 
+// A day of game time: longer waits are typing mistakes, and would not fit the frame counter.
+constexpr double kLongestWait = 24 * 60 * 60;
+constexpr double kMostFrames = kLongestWait * 25;
+
 std::optional<std::string> readWord(char w, const std::string& word, ScriptCommand& c,
                                     int& targets) {
     switch (w) {
@@ -112,16 +116,16 @@ std::optional<std::string> readWord(char w, const std::string& word, ScriptComma
         return std::nullopt;
     case 's': {
         const auto s = number(word);
-        if (!s || *s < 0) {
-            return "expects seconds, not '" + word + "'";
+        if (!s || *s < 0 || *s > kLongestWait) {
+            return "expects seconds (at most a day), not '" + word + "'";
         }
         c.seconds = *s;
         return std::nullopt;
     }
     case 'n': {
         const auto n = number(word);
-        if (!n || *n < 0 || *n != std::floor(*n)) {
-            return "expects a whole number of frames, not '" + word + "'";
+        if (!n || *n < 0 || *n != std::floor(*n) || *n > kMostFrames) {
+            return "expects a whole number of frames (at most a day's), not '" + word + "'";
         }
         c.frames = static_cast<int>(*n);
         return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -38,13 +39,6 @@ std::optional<SDL_Rect> toSdlClip(const std::optional<Rect>& clip, float targetH
     return SDL_Rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
 }
 
-bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-    if (a.has_value() != b.has_value()) {
-        return false;
-    }
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
-}
-
 // Where a block of the given size sits inside the rectangle under the alignment.
 Vec2 alignedOrigin(TextAlignment alignment, const Rect& r, Vec2 block) {
     const int a = static_cast<int>(alignment);
@@ -59,32 +53,188 @@ Vec2 alignedOrigin(TextAlignment alignment, const Rect& r, Vec2 block) {
     return {x, y};
 }
 
+// A quad as MeshData::addQuad lays it out: corners bottom-left, top-left, top-right,
+// bottom-right, split along bottom-left to top-right.
+bool isQuad(const std::uint32_t* t) {
+    const std::uint32_t a = t[0];
+    return t[1] == a + 1 && t[2] == a + 2 && t[3] == a + 2 && t[4] == a + 3 && t[5] == a;
+}
+
+// The same quad split from top-left to bottom-right, the split that SDL's software renderer
+// copies as a rectangle instead of blending pixel by pixel.
+constexpr int kOtherDiagonal[] = {1, 2, 3, 3, 0, 1};
+
+bool isInvisible(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const SDL_Vertex& v) { return v.color.a == 0; });
+}
+
+bool isOpaque(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The first and one past the last pixel that SDL's triangles cover between two edges: it cuts
+// the vertex positions to whole pixels before it fills.
+std::pair<int, int> coveredPixels(float from, float to) {
+    return {static_cast<int>(from), static_cast<int>(to)};
+}
+
+// Cuts a quad (bottom-left, top-left, top-right, bottom-right) whose picture runs along its
+// sides down to the part of the picture inside [u0, u1] x [v0, v1]; a quad with nothing left
+// shrinks to a point.
+void trimQuad(SDL_Vertex* q, float u0, float u1, float v0, float v1) {
+    const float left = q[1].tex_coord.x;
+    const float right = q[2].tex_coord.x;
+    const float top = q[1].tex_coord.y;
+    const float bottom = q[0].tex_coord.y;
+    const bool alongSides = q[0].tex_coord.x == left && q[3].tex_coord.x == right &&
+                            q[2].tex_coord.y == top && q[3].tex_coord.y == bottom && left < right &&
+                            top < bottom;
+    const bool oneColour =
+        std::all_of(q, q + 4, [&](const SDL_Vertex& v) { return sameColor(v.color, q[0].color); });
+    if (!alongSides || !oneColour) {
+        return;
+    }
+    const float nl = std::max(left, u0);
+    const float nr = std::min(right, u1);
+    const float nt = std::max(top, v0);
+    const float nb = std::min(bottom, v1);
+    if (nl >= nr || nt >= nb) {
+        for (int k = 1; k < 4; ++k) {
+            q[k].position = q[0].position;
+        }
+        return;
+    }
+    const float s0 = (nl - left) / (right - left);
+    const float s1 = (nr - left) / (right - left);
+    const float t0 = (nt - top) / (bottom - top);
+    const float t1 = (nb - top) / (bottom - top);
+    // Images are parallelograms: a point is the top-left corner plus shares of two sides.
+    const SDL_FPoint tl = q[1].position;
+    const SDL_FPoint across{q[2].position.x - tl.x, q[2].position.y - tl.y};
+    const SDL_FPoint down{q[0].position.x - tl.x, q[0].position.y - tl.y};
+    auto at = [&](float s, float t) {
+        return SDL_FPoint{tl.x + across.x * s + down.x * t, tl.y + across.y * s + down.y * t};
+    };
+    q[0].position = at(s0, t1);
+    q[1].position = at(s0, t0);
+    q[2].position = at(s1, t0);
+    q[3].position = at(s1, t1);
+    q[0].tex_coord = {nl, nb};
+    q[1].tex_coord = {nl, nt};
+    q[2].tex_coord = {nr, nt};
+    q[3].tex_coord = {nr, nb};
+}
+
+// Whether a quad's corners (bottom-left, top-left, top-right, bottom-right) lie on the axes, so
+// that SDL copies it as a rectangle.
+bool isUpright(const SDL_Vertex* q) {
+    return q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
+           q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y;
+}
+
+// The screen rectangle of a mesh that is one upright quad (sides along the axes, the picture
+// along its sides); none for anything else.
+std::optional<SDL_FRect> uprightQuad(const MeshData& mesh, const std::vector<SDL_Vertex>& q) {
+    if (q.size() != 4 || mesh.indices.size() != 6 || !isQuad(mesh.indices.data()) ||
+        mesh.indices[0] != 0) {
+        return std::nullopt;
+    }
+    const bool upright = isUpright(q.data()) && q[1].position.x < q[2].position.x &&
+                         q[1].position.y < q[0].position.y && q[0].tex_coord.y > q[1].tex_coord.y;
+    if (!upright) {
+        return std::nullopt;
+    }
+    return SDL_FRect{q[1].position.x, q[1].position.y, q[2].position.x - q[1].position.x,
+                     q[0].position.y - q[1].position.y};
+}
+
+bool contains(const SDL_FRect& outer, const SDL_FRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+SDL_FRect intersection(const SDL_FRect& a, const SDL_Rect& b) {
+    const float x0 = std::max(a.x, static_cast<float>(b.x));
+    const float y0 = std::max(a.y, static_cast<float>(b.y));
+    const float x1 = std::min(a.x + a.w, static_cast<float>(b.x + b.w));
+    const float y1 = std::min(a.y + a.h, static_cast<float>(b.y + b.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels of a single opaque, single-coloured, axis-aligned quad; none for anything else.
+std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
+                                        const std::vector<SDL_Vertex>& screen) {
+    if (screen.size() != 4 || mesh.indices.size() != 6 || !isQuad(mesh.indices.data()) ||
+        mesh.indices[0] != 0) {
+        return std::nullopt;
+    }
+    const SDL_Color color = screen[0].color;
+    for (const SDL_Vertex& v : screen) {
+        if (!sameColor(v.color, color) || color.a != 255) {
+            return std::nullopt;
+        }
+    }
+    // Bottom-left, top-left, top-right, bottom-right, with y down on the target.
+    const auto& p = screen;
+    if (!isUpright(p.data())) {
+        return std::nullopt;
+    }
+    const auto [x0, x1] = coveredPixels(std::min(p[0].position.x, p[2].position.x),
+                                        std::max(p[0].position.x, p[2].position.x));
+    const auto [y0, y1] = coveredPixels(std::min(p[0].position.y, p[1].position.y),
+                                        std::max(p[0].position.y, p[1].position.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer),
-      splitsTexturedTriangles_(drawsInSoftware(renderer)) {}
+      software_(drawsInSoftware(renderer)) {}
 
 void Renderer::releaseCaches() {
     textures_.clear();
     texts_.clear();
     meshes_.clear();
+    // The next frame's textures may sit where the freed ones did.
+    invalidate();
 }
 
 void Renderer::draw(const std::vector<Node*>& roots) {
+    record(roots);
+    submit();
+}
+
+void Renderer::record(const std::vector<Node*>& roots) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     targetHeight_ = static_cast<float>(h);
     stats_ = {};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : collectDrawItems(roots)) {
-        drawItem(item);
+    recorded_.clear();
+    const std::vector<DrawItem> items = collectDrawItems(roots);
+    findOccluders(items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        drawItem(items[i], i);
     }
-    flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.endFrame();
+    stats_.drawCalls = recorded_.commandCount();
+    stats_.vertices = recorded_.vertexCount();
+    if (texts_.endFrame()) {
+        invalidate();
+    }
     meshes_.endFrame();
+}
+
+void Renderer::submit() {
+    recorded_.submit(renderer_);
+    std::swap(recorded_, submitted_);
+    invalidated_ = false;
 }
 
 SDL_Texture* Renderer::textureOf(const Graphic& graphic) {
@@ -124,12 +274,9 @@ const MeshData& Renderer::textMesh(Text& text, SDL_Texture*& texture) {
     return textScratch_;
 }
 
-void Renderer::drawItem(const DrawItem& item) {
+const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
     Graphic& graphic = *item.graphic;
-    if (item.alpha <= 0) {
-        return;
-    }
-    SDL_Texture* texture = nullptr;
+    texture = nullptr;
     const MeshData* mesh = nullptr;
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
         mesh = &textMesh(*text, texture);
@@ -137,7 +284,102 @@ void Renderer::drawItem(const DrawItem& item) {
         texture = textureOf(graphic);
         mesh = &meshes_.meshOf(graphic);
     }
-    if (mesh->indices.empty()) {
+    return mesh->indices.empty() ? nullptr : mesh;
+}
+
+void Renderer::findOccluders(const std::vector<DrawItem>& items) {
+    occluders_.clear();
+    if (!shortcuts_) {
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        SDL_Texture* texture = nullptr;
+        const TextureRef picture = item.graphic->mainTexture();
+        const auto* coverage = picture ? textures_.coverageOf(textures_.get(*picture)) : nullptr;
+        if (item.alpha < 1 || !coverage || coverage->opaqueRow1 <= coverage->opaqueRow0) {
+            continue;
+        }
+        const MeshData* mesh = meshOf(item, texture);
+        if (!mesh || item.graphic->antiAliased()) {
+            continue;
+        }
+        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha);
+        const auto rect = uprightQuad(*mesh, screen_);
+        if (!rect || !isOpaque(screen_)) {
+            continue;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        // The opaque rows on the screen, a pixel in from their edges inside the picture, where a
+        // sample may fall on the rows beside them.
+        const float top = screen_[1].tex_coord.y;
+        const float bottom = screen_[0].tex_coord.y;
+        const float v0 = std::max(top, static_cast<float>(coverage->opaqueRow0) / h);
+        const float v1 = std::min(bottom, static_cast<float>(coverage->opaqueRow1) / h);
+        const float y0 = rect->y + (v0 - top) / (bottom - top) * rect->h + (v0 > top ? 1 : 0);
+        const float y1 = rect->y + (v1 - top) / (bottom - top) * rect->h - (v1 < bottom ? 1 : 0);
+        SDL_FRect band{rect->x, y0, rect->w, y1 - y0};
+        if (const auto clip = toSdlClip(item.clip, targetHeight_)) {
+            band = intersection(band, *clip);
+        }
+        if (band.w > 0 && band.h > 0) {
+            occluders_.push_back({i, band});
+        }
+    }
+}
+
+bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
+    auto rect = uprightQuad(mesh, screen_);
+    if (!rect) {
+        return true;
+    }
+    for (const Occluder& o : occluders_) {
+        if (o.item <= index) {
+            continue;
+        }
+        if (contains(o.rect, *rect)) {
+            return false;
+        }
+        const bool spansWidth = o.rect.x <= rect->x && o.rect.x + o.rect.w >= rect->x + rect->w;
+        if (software_ || !spansWidth) {
+            continue;
+        }
+        const float top = rect->y;
+        const float bottom = rect->y + rect->h;
+        float keepTop = top;
+        float keepBottom = bottom;
+        if (o.rect.y <= top && o.rect.y + o.rect.h > top) {
+            keepTop = o.rect.y + o.rect.h;
+        }
+        if (o.rect.y < bottom && o.rect.y + o.rect.h >= bottom) {
+            keepBottom = o.rect.y;
+        }
+        if (keepTop == top && keepBottom == bottom) {
+            continue;
+        }
+        const float vTop = screen_[1].tex_coord.y;
+        const float vBottom = screen_[0].tex_coord.y;
+        auto vAt = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
+        trimQuad(screen_.data(), screen_[1].tex_coord.x, screen_[2].tex_coord.x, vAt(keepTop),
+                 vAt(keepBottom));
+        rect = uprightQuad(mesh, screen_);
+        if (!rect || rect->h <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::drawItem(const DrawItem& item, std::size_t index) {
+    Graphic& graphic = *item.graphic;
+    if (item.alpha <= 0) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    const MeshData* mesh = meshOf(item, texture);
+    if (!mesh) {
         return;
     }
     const glm::mat4 toWorld = graphic.node().localToWorld();
@@ -150,61 +392,109 @@ void Renderer::drawItem(const DrawItem& item) {
             mesh = &feathered_;
         }
     }
+    toScreen(*mesh, toWorld, item.alpha);
+    // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
+    if (shortcuts_ && (isInvisible(screen_) || !trimOccluded(*mesh, index))) {
+        return;
+    }
     ++stats_.graphics;
     const auto clip = toSdlClip(item.clip, targetHeight_);
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
     }
-    if (texture != batch_.texture || !sameClip(clip, batch_.clip)) {
-        flush();
-        batch_.texture = texture;
-        batch_.clip = clip;
+    const bool softwareShortcuts = shortcuts_ && software_;
+    if (softwareShortcuts && !texture) {
+        if (const auto rect = opaqueRectangle(*mesh, screen_)) {
+            recorded_.addFill(*rect, screen_.front().color, clip);
+            return;
+        }
     }
-    append(*mesh, toWorld, item.alpha);
+    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
+    const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
+    if (shortcuts_ && !software_ && coverage && !coverage->opaque) {
+        trimToCoverage(*mesh, *coverage, texture);
+    }
+    // An opaque picture drawn opaque hides what is under it whether blended or not.
+    const bool blend = !(shortcuts_ && opaque);
+    if (!recorded_.continuesRun(texture, clip, blend)) {
+        recorded_.beginTriangles(texture, clip, blend);
+    }
+    // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
+    // than its triangles do: only opaque pictures drawn opaque are split for the copy.
+    // Copied quads are safe at any size; SDL's software triangles are not.
+    append(*mesh, softwareShortcuts && opaque, texture != nullptr && software_);
 }
 
-void Renderer::append(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
-    const int base = static_cast<int>(batch_.vertices.size());
+void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
+                              SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    // One pixel of margin: filtered samples next to the kept part still see the transparent
+    // pixels they saw before.
+    const float u0 = static_cast<float>(coverage.x0 - 1) / static_cast<float>(w);
+    const float u1 = static_cast<float>(coverage.x1 + 1) / static_cast<float>(w);
+    const float v0 = static_cast<float>(coverage.y0 - 1) / static_cast<float>(h);
+    const float v1 = static_cast<float>(coverage.y1 + 1) / static_cast<float>(h);
+    const auto& indices = mesh.indices;
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+        if (isQuad(&indices[i])) {
+            trimQuad(&screen_[indices[i]], u0, u1, v0, v1);
+        }
+    }
+}
+
+void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+    screen_.clear();
     for (const UIVertex& v : mesh.vertices) {
         const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
         SDL_Vertex out;
         out.position = {world.x, targetHeight_ - world.y};
+        if (shortcuts_ && software_) {
+            // SDL's triangles cut positions to whole pixels anyway; cut here, its rectangle
+            // copies land on the same pixels.
+            out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
+        }
         out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),
                      channel(v.color.a * alpha)};
         // Texture coordinates count up from the bottom of the picture; SDL's from the top.
         out.tex_coord = {v.uv.x, 1 - v.uv.y};
-        batch_.vertices.push_back(out);
-    }
-    if (!batch_.texture || !splitsTexturedTriangles_) {
-        for (std::uint32_t i : mesh.indices) {
-            batch_.indices.push_back(base + static_cast<int>(i));
-        }
-        return;
-    }
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        appendSplitTriangle(batch_.vertices, batch_.indices,
-                            base + static_cast<int>(mesh.indices[i]),
-                            base + static_cast<int>(mesh.indices[i + 1]),
-                            base + static_cast<int>(mesh.indices[i + 2]), kMaxTexturedTriangleSpan);
+        screen_.push_back(out);
     }
 }
 
-void Renderer::flush() {
-    if (batch_.indices.empty()) {
-        return;
+void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
+    runIndices_.clear();
+    const auto& indices = mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size();) {
+        const int a = static_cast<int>(indices[i]);
+        if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i]) &&
+            isUpright(&screen_[static_cast<std::size_t>(a)])) {
+            for (const int corner : kOtherDiagonal) {
+                runIndices_.push_back(a + corner);
+            }
+            i += 6;
+            continue;
+        }
+        const int b = static_cast<int>(indices[i + 1]);
+        const int c = static_cast<int>(indices[i + 2]);
+        if (cutLarge) {
+            appendSplitTriangle(screen_, runIndices_, a, b, c, kMaxTexturedTriangleSpan);
+        } else {
+            runIndices_.insert(runIndices_.end(), {a, b, c});
+        }
+        i += 3;
     }
-    if (batch_.clip) {
-        SDL_RenderSetClipRect(renderer_, &*batch_.clip);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    const int base = recorded_.runVertexCount();
+    for (const SDL_Vertex& v : screen_) {
+        recorded_.addVertex(v);
     }
-    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
-                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
-                       static_cast<int>(batch_.indices.size()));
-    ++stats_.drawCalls;
-    stats_.vertices += static_cast<int>(batch_.vertices.size());
-    batch_.vertices.clear();
-    batch_.indices.clear();
+    for (const int index : runIndices_) {
+        recorded_.addIndex(base + index);
+    }
 }
 
 } // namespace platform

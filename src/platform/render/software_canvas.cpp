@@ -9,7 +9,7 @@
 namespace platform {
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         Log::error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
         return;

@@ -48,17 +48,17 @@ TextTexture TextCache::get(const std::string& text, const TextStyle& style, Vec2
     return entry.drawn;
 }
 
-void TextCache::endFrame() {
+bool TextCache::endFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](auto& kv) {
-        if (frame_ - kv.second.lastUsed <= kKeepFrames) {
-            return false;
-        }
-        if (kv.second.drawn.texture) {
-            SDL_DestroyTexture(kv.second.drawn.texture);
-        }
-        return true;
-    });
+    return std::erase_if(entries_, [this](auto& kv) {
+               if (frame_ - kv.second.lastUsed <= kKeepFrames) {
+                   return false;
+               }
+               if (kv.second.drawn.texture) {
+                   SDL_DestroyTexture(kv.second.drawn.texture);
+               }
+               return true;
+           }) > 0;
 }
 
 void TextCache::clear() {

@@ -29,7 +29,8 @@ public:
     // The text set in the style, fitted into the box when `fitBox` has a size.
     TextTexture get(const std::string& text, const TextStyle& style, Vec2 fitBox);
     // Ends a frame: forgets the texts that have not been asked for in the last few frames.
-    void endFrame();
+    // Returns true when it let go of any.
+    bool endFrame();
     void clear();
     std::size_t size() const { return entries_.size(); }
 

@@ -22,6 +22,17 @@ public:
 
     // The texture of a picture file; none (logged once per path) when it cannot be loaded.
     SDL_Texture* get(const Texture& texture);
+    // What drawing can skip in a loaded picture: whether every pixel is fully opaque, the
+    // smallest rectangle (in pixels from the top-left) outside which every pixel is fully
+    // transparent, and the longest run of rows [opaqueRow0, opaqueRow1) that are fully opaque
+    // across the whole width, which hides whatever is under it.
+    struct Coverage {
+        bool opaque = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int opaqueRow0 = 0, opaqueRow1 = 0;
+    };
+    // None for pictures not loaded here (texts).
+    const Coverage* coverageOf(SDL_Texture* texture) const;
     void clear();
     std::size_t size() const { return loaded_.size(); }
 
@@ -29,6 +40,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> loaded_;
     std::set<std::string> failed_;
+    std::map<SDL_Texture*, Coverage> coverage_;
 };
 
 } // namespace platform

@@ -79,7 +79,7 @@ void Engine::step(double realDeltaSeconds) {
     fitCanvases();
 
     if (!backend_.pollEvents(backend_.input())) {
-        quitRequested_ = true;
+        requestQuit();
     }
     backend_.input().beginFrame();
     runPhase(FramePhase::Input);
@@ -92,8 +92,18 @@ void Engine::step(double realDeltaSeconds) {
     runPhase(FramePhase::Tweens);
     runPhase(FramePhase::Animation);
     flushDestroys();
-    runPhase(FramePhase::Render);
-    backend_.present(*this);
+    // The window is already gone, or going, once the game quits.
+    if (!quitRequested_) {
+        runPhase(FramePhase::Render);
+        backend_.present(*this);
+    }
+}
+
+void Engine::requestQuit() {
+    if (!quitRequested_) {
+        quitRequested_ = true;
+        backend_.beginQuit();
+    }
 }
 
 void Engine::fitCanvases() {

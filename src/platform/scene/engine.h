@@ -50,7 +50,8 @@ public:
     void step(double realDeltaSeconds);
     // Runs frames from the backend's clock until quit is requested.
     void run();
-    void requestQuit() { quitRequested_ = true; }
+    // Ends the loop after the current frame, which is not drawn any more.
+    void requestQuit();
     bool quitRequested() const { return quitRequested_; }
 
     int addPhaseHook(FramePhase phase, std::function<void()> hook);

@@ -190,6 +190,18 @@ void SdlAudio::poll() {
     }
 }
 
+void SdlAudio::silence() {
+    if (!opened_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    for (Voice& v : voices_) {
+        v.started = false;
+        v.paused = false;
+    }
+    SDL_PauseAudio(1);
+}
+
 void SdlAudio::releaseIdleClips() {
     std::erase_if(chunks_, [this](auto& entry) {
         for (std::size_t i = 0; i < voices_.size(); ++i) {

@@ -1,11 +1,14 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
 #include "platform/scene/engine.h"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -24,6 +27,17 @@ int saveOnBackground(void* data, SDL_Event* event) {
 }
 #endif
 
+// The app's own icon on the window, from the baked assets; without it the window still opens.
+void setWindowIcon(SDL_Window* window) {
+    const std::string path = Assets::instance().root() + "/icon/app_icon.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        Log::warning("No window icon at " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
@@ -64,6 +78,7 @@ bool SdlBackend::open(const Options& options) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
+    setWindowIcon(window_);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer_) {
         Log::warning(std::string("No accelerated renderer, drawing in software: ") +
@@ -102,14 +117,17 @@ SdlBackend::~SdlBackend() {
 #if defined(__IPHONEOS__)
     SDL_DelEventWatch(saveOnBackground, &device_);
 #endif
+    // Closing the sound device waits for its thread to play out its last buffers; the window
+    // and renderer go meanwhile, so quitting waits for the slower of the two only.
+    std::thread closeSound([this] { sound_.reset(); });
     renderer_.reset();
-    sound_.reset();
     if (sdlRenderer_) {
         SDL_DestroyRenderer(sdlRenderer_);
     }
     if (window_) {
         SDL_DestroyWindow(window_);
     }
+    closeSound.join();
     IMG_Quit();
     SDL_Quit();
 }
@@ -141,11 +159,10 @@ double SdlBackend::nextFrameDelta() {
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < target) {
-        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000));
-        // The sleep is coarse: wait out the last fraction of a millisecond.
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) /
-                          frequency) < target) {
-        }
+        // A fine-grained sleep: spinning out the last millisecond, as a coarse sleep needs,
+        // would keep a core busy on a screen that has nothing to do.
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - elapsed));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     }
     lastFrame_ = SDL_GetPerformanceCounter();
     return std::min(elapsed, kLongestFrame);
@@ -190,12 +207,17 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
         case AppEvent::EnteredForeground:
             background_ = false;
             savedForBackground_ = false;
+            renderer_->invalidate();
             break;
         case AppEvent::LowMemory:
             releaseMemory();
             break;
         case AppEvent::Resized:
             readScreen();
+            renderer_->invalidate();
+            break;
+        case AppEvent::Exposed:
+            renderer_->invalidate();
             break;
         case AppEvent::None:
             break;
@@ -204,15 +226,28 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
     return keepRunning;
 }
 
+void SdlBackend::beginQuit() {
+    SDL_HideWindow(window_);
+    if (sound_) {
+        sound_->silence();
+    }
+}
+
 void SdlBackend::present(Engine& engine) {
     // Drawing in the background is not allowed on phones, and pointless elsewhere.
     if (background_) {
         return;
     }
+    // A still screen keeps its last picture: an idle frame costs no drawing and no present.
+    renderer_->record(engine.roots());
+    if (!renderer_->changed()) {
+        return;
+    }
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
-    renderer_->draw(engine.roots());
+    renderer_->submit();
     SDL_RenderPresent(sdlRenderer_);
+    ++presentedFrames_;
 }
 
 } // namespace platform

@@ -34,6 +34,7 @@ public:
     double nextFrameDelta() override;
     bool pollEvents(InputQueue& queue) override;
     void present(Engine& engine) override;
+    void beginQuit() override;
 
     AudioDevice& audio() override;
     Device& device() override { return device_; }
@@ -41,6 +42,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     Renderer& renderer() { return *renderer_; }
+    // Frames drawn and shown so far; frames with nothing new are not.
+    long presentedFrames() const { return presentedFrames_; }
 
 private:
     explicit SdlBackend(const Options& options);
@@ -61,6 +64,7 @@ private:
     Uint64 lastFrame_ = 0;
     bool background_ = false;
     bool savedForBackground_ = false;
+    long presentedFrames_ = 0;
 };
 
 } // namespace platform

@@ -99,6 +99,10 @@ AppEvent SdlInput::translate(const SDL_Event& event, InputQueue& queue) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             return AppEvent::Resized;
         }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            return AppEvent::Exposed;
+        }
         break;
     default:
         break;

@@ -16,7 +16,9 @@ enum class AppEvent {
     EnteredBackground,
     EnteredForeground,
     LowMemory,
-    Resized
+    Resized,
+    // The window's picture was lost (uncovered, restored) and has to be drawn again.
+    Exposed
 };
 
 // Turns SDL's events into the engine's one pointer stream, the back key and text edits. Mouse

@@ -138,7 +138,10 @@ TEST(Script, MistakesNameTheirLine) {
           Case{"tap", 1, "'tap' needs a target"}, Case{"\n\nhold 1,1", 3, "'hold' needs seconds"},
           Case{"wait soon", 1, "expects seconds"}, Case{"frames 2.5", 1, "whole number"},
           Case{"key home", 1, "'back' and 'enter'"}, Case{"type", 1, "needs a text"},
-          Case{"tap a b", 1, "too many"}, Case{"tap \"open", 1, "unclosed quote"}}) {
+          Case{"tap a b", 1, "too many"}, Case{"tap \"open", 1, "unclosed quote"},
+          // Found by fuzzing: counts past the frame counter's range.
+          Case{"frames 5555555555555555555555555555", 1, "at most a day"},
+          Case{"drag 1,1 2,2 1e300", 1, "at most a day"}}) {
         auto result = parseScript(c.text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(result)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(result).line, c.line) << c.text;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/core/random.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/rect_mask.h"
+#include "platform/graphics/text.h"
 #include "platform/render/software_canvas.h"
 #include "platform/scene/node.h"
+#include "platform/ui/particle_emitter.h"
+#include "platform/ui/vector_shape.h"
 
 #include "support/engine_fixture.h"
 
@@ -62,6 +68,53 @@ protected:
         n.sizeDelta = size;
         n.anchoredPosition = centre;
         return n.addComponent<platform::Image>();
+    }
+
+    // Every kind of drawing at once: atlas sprites with tint, a filled shape, text, particles,
+    // group opacity and a mask.
+    void buildEveryKindOfDrawing() {
+        platform::Image& sky = image(root(), "sky", {0, 0}, {0, 0});
+        sky.node().stretchToParent();
+        sky.color = {0.2f, 0.4f, 0.8f, 1};
+
+        image(root(), "red", {-480, 240}, {240, 240}).sprite = red();
+        platform::Image& tinted = image(root(), "tinted", {-200, 240}, {240, 240});
+        tinted.sprite = white();
+        tinted.color = {1, 0.6f, 0, 1};
+
+        platform::Node& faded = root().createChild("faded");
+        faded.addComponent<platform::CanvasGroup>().alpha = 0.5f;
+        image(faded, "green", {100, 240}, {240, 240}).sprite = green();
+
+        platform::Node& triangle = root().createChild("triangle");
+        triangle.anchoredPosition = {-320, -200};
+        auto& shape = triangle.addComponent<platform::VectorShape>();
+        shape.outlines = {{{-150, -150}, {150, -150}, {0, 150}}};
+        shape.setFillColor({1, 1, 0, 1});
+        shape.recompute(true);
+
+        platform::Image& window = image(root(), "window", {400, -200}, {320, 240});
+        window.color = {0, 0, 0, 1};
+        window.node().addComponent<platform::RectMask>();
+        image(window.node(), "wide", {120, 0}, {600, 80}).sprite = blue();
+
+        platform::Node& label = root().createChild("label");
+        label.sizeDelta = {600, 200};
+        label.anchoredPosition = {300, 250};
+        platform::Text& text = label.addComponent<platform::Text>();
+        text.setText("Shapes");
+        text.fontSize = 120;
+        text.color = platform::Color::white();
+
+        platform::Node& burst = root().createChild("burst");
+        burst.anchoredPosition = {0, -200};
+        auto& particles = burst.addComponent<platform::ParticleEmitter>();
+        particles.sizeMin = particles.sizeMax = 40;
+        particles.gravity = {0, 0};
+        particles.colorOverLife = {{0, {1, 0, 1, 1}}, {1, {1, 0, 1, 1}}};
+        platform::Random::instance().seed(7);
+        particles.emit(12);
+        particles.simulate(0.5f);
     }
 
     void render(platform::Color background = platform::Color::black()) {

@@ -104,7 +104,8 @@ TEST_F(RendererTest, GraphicsSharingATextureDrawInOneCall) {
         image(root(), "tile" + std::to_string(i), {-500.f + 200 * i, 0}, {150, 150}).sprite =
             i % 2 ? red() : green();
     }
-    image(root(), "plain", {0, 300}, {150, 150});
+    // Half see-through, so it is drawn as geometry rather than as a fill.
+    image(root(), "plain", {0, 300}, {150, 150}).color = {1, 1, 1, 0.5f};
     render();
     EXPECT_EQ(canvas.renderer().lastFrame().graphics, 6);
     EXPECT_EQ(canvas.renderer().lastFrame().drawCalls, 2);

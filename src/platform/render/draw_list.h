@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// One frame's drawing as SDL is to be asked for it: runs of triangles that share a texture and
+// a clip, and opaque rectangle fills. Two lists that compare equal draw the same picture, which
+// is how a window knows that a frame would show nothing new.
+class DrawList {
+public:
+    void clear();
+    // Starts a run of triangles, blended over what is there or not; vertices and indices
+    // appended next belong to it.
+    void beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend);
+    void addVertex(const SDL_Vertex& vertex) { vertices_.push_back(vertex); }
+    // An index counted from the first vertex of the current run.
+    void addIndex(int index) { indices_.push_back(index); }
+    int runVertexCount() const;
+    // True when the last command is a run of triangles with this texture, clip and blending.
+    bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend) const;
+    void addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
+
+    // Issues the list to the renderer; fills are never blended.
+    void submit(SDL_Renderer* renderer) const;
+
+    bool operator==(const DrawList& other) const;
+
+    int commandCount() const { return static_cast<int>(commands_.size()); }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+
+private:
+    struct Command {
+        SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> clip;
+        bool fill = false;
+        bool blend = true;
+        SDL_Rect rect{};
+        SDL_Color color{};
+        int firstVertex = 0;
+        int firstIndex = 0;
+    };
+
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/launcher/script.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::parseScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -4,7 +4,6 @@
 #include "content/SSaveLoad.h"
 #include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 void Tutorial::awake() {
     platform::ComponentSingleton<Tutorial>::claim(*this);
@@ -41,17 +40,15 @@ void Tutorial::NextStep() {
     if (!visible) {
         return;
     }
-    if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size()) && Steps[CurrentStep]) {
-        Steps[CurrentStep]->setActive(false);
+    if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size())) {
+        platform::setShown(Steps[CurrentStep], false);
     }
     ++CurrentStep;
     if (CurrentStep >= static_cast<int>(Steps.size())) {
         CloseTutorial();
         return;
     }
-    if (Steps[CurrentStep]) {
-        Steps[CurrentStep]->setActive(true);
-    }
+    platform::setShown(Steps[CurrentStep], true);
 }
 
 void Tutorial::CloseTutorial() {

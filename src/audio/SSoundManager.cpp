@@ -4,7 +4,6 @@
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
-#include "platform/scene/scene_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -14,22 +13,11 @@ namespace SoundManager {
 using platform::AudioSource;
 
 SSoundManager& SSoundManager::GetInstance() {
-    if (!instance || instance->node().isDestroyPending()) {
-        auto& persistent = platform::Engine::current().scenes().persistentScene().root();
-        persistent.createChild("SSoundManager").addComponent<SSoundManager>();
-    }
-    return *instance;
-}
-
-void SSoundManager::forgetInstance() {
-    if (instance) {
-        platform::Engine::current().queueDestroy(instance->node());
-        instance = nullptr;
-    }
+    return Instance::getOrMake("SSoundManager");
 }
 
 void SSoundManager::awake() {
-    instance = this;
+    Instance::claim(*this);
     for (int i = 0; i < maxAudioSource; ++i) {
         m_SourceFX[i] = &node().addComponent<AudioSource>();
         m_SourceFX[i]->traceName = "fx" + std::to_string(i);
@@ -42,9 +30,7 @@ void SSoundManager::awake() {
 }
 
 void SSoundManager::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    Instance::release(*this);
 }
 
 void SSoundManager::remapReferences(const platform::CloneMap& map) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
-#include "platform/core/process_state.h"
-#include "platform/scene/component.h"
+#include "platform/scene/component_singleton.h"
 
 #include <array>
 
@@ -26,7 +25,7 @@ public:
 
     static SSoundManager& GetInstance();
     // The live manager, or none.
-    static SSoundManager* existing() { return instance; }
+    static SSoundManager* existing() { return Instance::existing(); }
 
     void playSoundFX(const platform::AudioClipRef& fx, bool isLoop, float volume);
     // As playSoundFX, for a spoken clip: the music ducks under it.
@@ -52,11 +51,7 @@ protected:
     void onDestroy() override;
 
 private:
-    // A new process has no manager: the next request makes one.
-    static void forgetInstance();
-
-    static inline SSoundManager* instance = nullptr;
-    static inline const bool resetRegistered = platform::registerProcessReset(&forgetInstance);
+    using Instance = platform::ComponentSingleton<SSoundManager>;
 
     void playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
                            bool voice);

@@ -8,7 +8,7 @@
 #include "platform/scene/clone_map.h"
 
 void Sounds::awake() {
-    instance = this;
+    platform::ComponentSingleton<Sounds>::claim(*this);
     if (model && figuresFx) {
         for (const auto& figure : model->data) {
             figuresFx->soundId.push_back(figure.audio);
@@ -17,9 +17,7 @@ void Sounds::awake() {
 }
 
 void Sounds::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::ComponentSingleton<Sounds>::release(*this);
 }
 
 void Sounds::remapReferences(const platform::CloneMap& map) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/callback.h"
-#include "platform/scene/component.h"
+#include "platform/scene/component_singleton.h"
 
 #include <memory>
 
@@ -17,7 +17,8 @@ public:
     static constexpr float kSilentVoicePause = 1.5f;
     static constexpr float kWinDuration = 2.5f;
 
-    static inline Sounds* instance = nullptr;
+    // The live cues, or none.
+    static Sounds* instance() { return platform::ComponentSingleton<Sounds>::existing(); }
 
     std::shared_ptr<ShapeModel> model;
     UISound* buttonsFx = nullptr;

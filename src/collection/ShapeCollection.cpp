@@ -8,8 +8,8 @@
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "platform/core/log.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 #include "platform/scene/operations.h"
 #include "platform/ui/snap_carousel.h"
 
@@ -22,12 +22,8 @@ void ShapeCollection::start() {
 }
 
 void ShapeCollection::onEnable() {
-    if (MusicOnButton) {
-        MusicOnButton->setActive(SPermanetVariables::musicOn);
-    }
-    if (MusicOffButton) {
-        MusicOffButton->setActive(!SPermanetVariables::musicOn);
-    }
+    platform::setShown(MusicOnButton, SPermanetVariables::musicOn);
+    platform::setShown(MusicOffButton, !SPermanetVariables::musicOn);
     const auto& shapes = SGamePackageSave::GetInstance().shapes;
     const std::size_t count = std::min(shapes.size(), Cards.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -43,8 +39,8 @@ void ShapeCollection::CardSelected(int index) {
         return;
     }
     SPermanetVariables::ShapeIndex = index;
-    if (Sounds::instance) {
-        Sounds::instance->buttonPlayGo();
+    if (Sounds::instance()) {
+        Sounds::instance()->buttonPlayGo();
     }
     Selected.invoke();
 }

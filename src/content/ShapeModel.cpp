@@ -3,7 +3,6 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
-#include "platform/scene/node.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,14 +5,13 @@
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/node.h"
 
 #include <algorithm>
 
 void TrImage::ResetImage() {
     auto* image = getComponent<platform::Image>();
     if (!image) {
-        platform::Log::warning("TrImage on \"" + node().name() + "\" has no image");
+        platform::Log::warning("TrImage on \"" + nodeName() + "\" has no image");
         return;
     }
     const std::string code = Translation::GetInstance().getSystemLanguage();

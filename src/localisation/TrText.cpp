@@ -3,7 +3,6 @@
 #include "localisation/Translation.h"
 #include "platform/core/log.h"
 #include "platform/graphics/text.h"
-#include "platform/scene/node.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +16,7 @@ std::string lowerKey(std::string key) {
 void TrText::initTranslate() {
     auto* label = getComponent<platform::Text>();
     if (!label) {
-        platform::Log::warning("TrText on \"" + node().name() + "\" has no text label");
+        platform::Log::warning("TrText on \"" + nodeName() + "\" has no text label");
         return;
     }
     Translation::GetInstance().getString(*label, lowerKey(stringId));

@@ -250,7 +250,7 @@ void MyLineRenderer::ResolutionToNativeSize(float distance) {
     const platform::SpriteRef& sprite = activeSprite();
     if (!sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0) {
         if (!warnedNativeSizeWithoutSprite_) {
-            platform::Log::warning("MyLineRenderer on " + node().name() +
+            platform::Log::warning("MyLineRenderer on " + nodeName() +
                                    " uses its native size without a sprite: sizes kept");
             warnedNativeSizeWithoutSprite_ = true;
         }

@@ -147,7 +147,7 @@ void SVG::PlacePiece() {
 
 void SVG::start() {
     if (SVGElements.size() < FillShapes.size() || ObjectRects.size() < FillShapes.size()) {
-        platform::Log::error("Board \"" + node().name() + "\" has " +
+        platform::Log::error("Board \"" + nodeName() + "\" has " +
                              std::to_string(FillShapes.size()) + " silhouettes but " +
                              std::to_string(SVGElements.size()) + " outlines and " +
                              std::to_string(ObjectRects.size()) + " slots");

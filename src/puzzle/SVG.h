@@ -42,8 +42,11 @@ public:
     bool isSelectable(int index) const;
     bool isPlaced(int index) const;
 
-    // How far from a slot a drop or tap still counts for it: a fingertip, whatever the screen.
+    // How far from a slot a drop or tap still counts for it, and from a piece in the tray a
+    // press: a fingertip, whatever the screen.
     static constexpr float kTouchToleranceMm = 7;
+    // kTouchToleranceMm in screen pixels.
+    static float touchTolerance();
 
     void onPointerClick(platform::PointerEventData& event) override;
     void onDrop(platform::PointerEventData& event) override;
@@ -59,8 +62,6 @@ private:
     void AnimationEnded();
     // The free slot of the selected piece within touch reach of a screen point, or -1.
     int selectedSlotAt(platform::Vec2 screenPoint) const;
-    // kTouchToleranceMm in screen pixels.
-    static float touchTolerance();
     // Slots the board can count: its silhouettes that have an outline element entry.
     int fillCount() const;
     bool allSlotsFilled() const;

@@ -43,7 +43,7 @@ void SVGElement::awake() {
     totalSides = sidesOf(shapeType);
     if (totalSides == 0) {
         if (shapeType != UNKNOW) {
-            Log::warning("SVGElement on " + node().name() + " has no basic shape type (" +
+            Log::warning("SVGElement on " + nodeName() + " has no basic shape type (" +
                          std::to_string(static_cast<int>(shapeType)) + "): it does nothing");
         }
         return;
@@ -59,7 +59,7 @@ void SVGElement::awake() {
     if (const platform::Graphic* graphic = drawing()) {
         outlineColor = graphic->color;
     } else {
-        Log::error("SVGElement on " + node().name() + " has no " +
+        Log::error("SVGElement on " + nodeName() + " has no " +
                    (isCircle() ? "circle primitive" : "MyLineRenderer") +
                    " to draw its outline with");
     }
@@ -123,7 +123,7 @@ void SVGElement::AnimationEnded() {
 void SVGElement::paintOutline(const platform::Color& color) {
     platform::Graphic* graphic = drawing();
     if (!graphic) {
-        Log::warning("SVGElement on " + node().name() + " has no outline to paint");
+        Log::warning("SVGElement on " + nodeName() + " has no outline to paint");
         return;
     }
     graphic->color = color;

@@ -11,7 +11,7 @@ void SVGLink::setOverDragIndex(int value) {
         tangram->setDragItem(value);
     }
     if (Tutorial::isAt(4)) {
-        Tutorial::instance->HideClickedHand();
+        Tutorial::instance()->HideClickedHand();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/tween/tween_engine.h"
+#include "puzzle/SVG.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SoundCues.h"
 
@@ -14,14 +15,25 @@ using platform::Vec2;
 using platform::Vec3;
 
 int SVGX::pieceAt(Vec2 screenPoint) const {
+    // The piece under the finger, else the nearest one within the board's own forgiveness: a
+    // long piece shrunk into the tray can be thinner than a small finger.
+    int nearest = -1;
+    float nearestDistance = SVG::touchTolerance();
     for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
         const Node* piece = ObjectRects[i];
-        if (piece && piece->activeInHierarchy() && gamePage && gamePage->canTake(i) &&
-            platform::rectangleContainsScreenPoint(*piece, screenPoint)) {
+        if (!piece || !piece->activeInHierarchy() || !gamePage || !gamePage->canTake(i)) {
+            continue;
+        }
+        const float distance = platform::screenDistanceToRectangle(*piece, screenPoint);
+        if (distance <= 0) {
             return i;
         }
+        if (distance <= nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
     }
-    return -1;
+    return nearest;
 }
 
 void SVGX::onBeginDrag(platform::PointerEventData& event) {
@@ -78,6 +90,20 @@ void SVGX::onEndDrag(platform::PointerEventData&) {
         // Released over the tray or over nothing, the piece must not stay hidden.
         CancelDrag();
     }
+    destroyCopy();
+}
+
+void SVGX::onDisable() {
+    // Hidden under a held piece (the back key), the tray gets no end of that drag: the copy goes
+    // now, and the piece is home at once, with no glide on a page nobody sees.
+    if (!dragObject) {
+        return;
+    }
+    destroyCopy();
+    CancelDrag();
+}
+
+void SVGX::destroyCopy() {
     dragObject->setActive(false);
     platform::destroy(*dragObject);
     dragObject = nullptr;

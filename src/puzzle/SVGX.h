@@ -42,6 +42,7 @@ public:
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
     void onPointerClick(platform::PointerEventData& event) override;
+    void onDisable() override;
     const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
@@ -49,6 +50,7 @@ private:
     // The first shown piece under a screen point that the board can take, or -1.
     int pieceAt(platform::Vec2 screenPoint) const;
     void moveCopyTo(platform::Vec2 screenPoint);
+    void destroyCopy();
     void showHighlight(int index, bool shown);
     // Moves the piece from where it was let go back to `originalPosition`.
     void glideHome(platform::Node& piece, platform::Vec3 releasedAt);

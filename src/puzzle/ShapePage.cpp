@@ -9,6 +9,7 @@
 #include "localisation/Translation.h"
 #include "platform/core/log.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
@@ -19,12 +20,6 @@
 #include "puzzle/SoundCues.h"
 
 namespace {
-
-void show(platform::Node* node, bool shown) {
-    if (node) {
-        node->setActive(shown);
-    }
-}
 
 // Every child goes, also one that an earlier set-up in this frame put there: destruction waits
 // for the end of the frame, so "the first child" can be a board that is already on its way out.
@@ -39,16 +34,16 @@ void destroyChildren(platform::Node& container) {
 
 void ShapePage::onEnable() {
     // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
-    if (Sounds::instance && Sounds::instance->isInvoking("EmitPuzzleWinStopped")) {
-        Sounds::instance->puzzleStop();
+    if (Sounds::instance() && Sounds::instance()->isInvoking("EmitPuzzleWinStopped")) {
+        Sounds::instance()->puzzleStop();
     }
     if (Particles) {
         Particles->node().setActive(false);
         Particles->clear();
     }
     SetupShape(SPermanetVariables::ShapeIndex);
-    show(MusicOnButton, SPermanetVariables::musicOn);
-    show(MusicOffButton, !SPermanetVariables::musicOn);
+    platform::setShown(MusicOnButton, SPermanetVariables::musicOn);
+    platform::setShown(MusicOffButton, !SPermanetVariables::musicOn);
 }
 
 void ShapePage::onDisable() {
@@ -72,7 +67,7 @@ void ShapePage::clearBoardCallbacks() {
 }
 
 void ShapePage::SetupShape(int index) {
-    show(TextContainer, false);
+    platform::setShown(TextContainer, false);
     if (!model || !model->contains(index)) {
         platform::Log::warning("SetupShape: figure " + std::to_string(index) +
                                " is not in the catalogue");
@@ -84,7 +79,7 @@ void ShapePage::SetupShape(int index) {
                                " has no puzzle templates");
         return;
     }
-    if (!Sounds::instance) {
+    if (!Sounds::instance()) {
         platform::Log::error("The puzzle has no sound cues: it plays silently, and a narration "
                              "stops where it waits for a voice");
     }
@@ -120,7 +115,7 @@ SVGElement* ShapePage::currentElement() const {
 }
 
 void ShapePage::PiecePlaced() {
-    show(TextContainer, true);
+    platform::setShown(TextContainer, true);
     sides = 0;
     isCircle = false;
     const SVGElement* element = currentElement();
@@ -190,11 +185,11 @@ void ShapePage::SideVoiceEnded() {
 
 void ShapePage::PieceCompleted() {
     stopNarration();
-    show(TextContainer, false);
+    platform::setShown(TextContainer, false);
 }
 
 void ShapePage::GameEnded() {
-    show(TextContainer, true);
+    platform::setShown(TextContainer, true);
     const int figure = SPermanetVariables::ShapeIndex;
     if (model && model->contains(figure) && text) {
         Translation::GetInstance().getString(*text, model->data[figure].name);
@@ -220,7 +215,7 @@ void ShapePage::puzzleStopped() {
         cues.figurePlay(SPermanetVariables::ShapeIndex);
     });
     if (Tutorial::isAt(4)) {
-        Tutorial::instance->NextStep();
+        Tutorial::instance()->NextStep();
     }
 }
 

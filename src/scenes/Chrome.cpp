@@ -1,7 +1,6 @@
 #include "scenes/Chrome.h"
 
 #include "app/navigator/Main.h"
-#include "platform/scene/node.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SpriteLibrary.h"

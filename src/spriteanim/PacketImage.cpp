@@ -38,9 +38,8 @@ void PacketImage::rebuildDictionaries() {
     }
     for (const FrameData& entry : frameData->frames) {
         if (spriteSourceSize.count(entry.name)) {
-            platform::Log::error("PacketImage on \"" + node().name() +
-                                 "\": the frame table names \"" + entry.name +
-                                 "\" twice; later frames are not found");
+            platform::Log::error("PacketImage on \"" + nodeName() + "\": the frame table names \"" +
+                                 entry.name + "\" twice; later frames are not found");
             return;
         }
         spriteSourceSize[entry.name] = entry.spriteSourceSize;
@@ -130,7 +129,7 @@ void PacketImage::SetFramePositionAndSize(const std::string& name) {
 void PacketImage::place(const platform::Rect& inSource, platform::Vec2 source,
                         platform::Vec2 container, platform::Node& target) const {
     if (!(source.x > 0) || !(source.y > 0)) {
-        platform::Log::error("PacketImage on \"" + node().name() +
+        platform::Log::error("PacketImage on \"" + nodeName() +
                              "\": a frame has a source size of zero; it is not placed");
         return;
     }

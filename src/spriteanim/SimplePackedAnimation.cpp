@@ -13,7 +13,7 @@ void SimplePackedAnimation::awake() {
     if (frameRate > 0) {
         seconds = 1.0f / frameRate;
     } else {
-        platform::Log::warning("SimplePackedAnimation on \"" + node().name() +
+        platform::Log::warning("SimplePackedAnimation on \"" + nodeName() +
                                "\" has a frame rate of 0 or less; it plays at 12");
     }
     lastSize_ = node().size();
@@ -67,7 +67,7 @@ void SimplePackedAnimation::showFrame(int frame) {
     if (frame < 0 || frame >= static_cast<int>(Sprites.size())) {
         if (!reportedBadFrame_) {
             reportedBadFrame_ = true;
-            platform::Log::error("SimplePackedAnimation on \"" + node().name() + "\": frame " +
+            platform::Log::error("SimplePackedAnimation on \"" + nodeName() + "\": frame " +
                                  std::to_string(frame) + " of \"" + anim() + "\" is outside its " +
                                  std::to_string(Sprites.size()) + " sprites; it is skipped");
         }

@@ -1,7 +1,6 @@
 #include "tween/TweenComponent.h"
 
 #include "platform/core/log.h"
-#include "platform/scene/node.h"
 
 #include <string>
 
@@ -32,6 +31,6 @@ void TweenComponent::resumeNodeTweens() {
 }
 
 void TweenComponent::warnMissing(std::string_view component, std::string_view element) const {
-    platform::Log::warning(std::string(component) + " on \"" + node().name() + "\" has no " +
+    platform::Log::warning(std::string(component) + " on \"" + nodeName() + "\" has no " +
                            std::string(element));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/core/log.h"
 #include "platform/graphics/text.h"
-#include "platform/scene/node.h"
 #include "tween/NumberFormat.h"
 
 #include <cmath>
@@ -27,9 +26,8 @@ std::string UINumberTween::textOf(float value) {
     }
     if (reportedFormat_ != StringFormat) {
         reportedFormat_ = StringFormat;
-        platform::Log::warning("UINumberTween on \"" + node().name() +
-                               "\" cannot read the format \"" + StringFormat +
-                               "\"; it shows the bare number");
+        platform::Log::warning("UINumberTween on \"" + nodeName() + "\" cannot read the format \"" +
+                               StringFormat + "\"; it shows the bare number");
     }
     return numberText(n, ForceInteger);
 }

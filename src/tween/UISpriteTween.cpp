@@ -2,7 +2,6 @@
 
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
-#include "platform/scene/node.h"
 
 void UISpriteTween::start() {
     image_ = drivenElement<platform::Image>("UISpriteTween", "image");
@@ -17,7 +16,7 @@ void UISpriteTween::onDisable() {
 
 bool UISpriteTween::canRun() const {
     if (ImageSpriteList.empty()) {
-        platform::Log::warning("UISpriteTween on \"" + node().name() +
+        platform::Log::warning("UISpriteTween on \"" + nodeName() +
                                "\" has no sprites; nothing is played");
         return false;
     }

@@ -19,7 +19,7 @@ void UITransformToObjectTween::onEnable() {
 
 bool UITransformToObjectTween::canRun() const {
     if (!Target) {
-        platform::Log::warning("UITransformToObjectTween on \"" + node().name() +
+        platform::Log::warning("UITransformToObjectTween on \"" + nodeName() +
                                "\" has no Target; nothing is played");
         return false;
     }

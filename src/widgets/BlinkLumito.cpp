@@ -1,8 +1,8 @@
 #include "widgets/BlinkLumito.h"
 
 #include "platform/core/random.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 void BlinkLumito::OpenEyes() {
     show(true);
@@ -15,12 +15,8 @@ void BlinkLumito::CloseEyes() {
 }
 
 void BlinkLumito::show(bool open) {
-    if (openEyes) {
-        openEyes->setActive(open);
-    }
-    if (closeEyes) {
-        closeEyes->setActive(!open);
-    }
+    platform::setShown(openEyes, open);
+    platform::setShown(closeEyes, !open);
 }
 
 const platform::OperationTable& BlinkLumito::operations() const {

@@ -3,7 +3,6 @@
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +11,10 @@ void ImageLerp::start() {
     currentValue = 0;
     _image = getComponent<platform::Image>();
     if (!_image) {
-        platform::Log::warning("ImageLerp on \"" + node().name() + "\" has no image");
+        platform::Log::warning("ImageLerp on \"" + nodeName() + "\" has no image");
     }
     if (ImagesList.empty()) {
-        platform::Log::warning("ImageLerp on \"" + node().name() +
+        platform::Log::warning("ImageLerp on \"" + nodeName() +
                                "\" has no pictures; it shows none");
     }
     show();

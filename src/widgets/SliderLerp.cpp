@@ -4,12 +4,11 @@
 #include "platform/graphics/slider.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/node.h"
 
 void SliderLerp::awake() {
     ownSlider = getComponent<platform::Slider>();
     if (!ownSlider) {
-        platform::Log::warning("SliderLerp on \"" + node().name() + "\" has no slider");
+        platform::Log::warning("SliderLerp on \"" + nodeName() + "\" has no slider");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
 #include "platform/scene/operations.h"
@@ -25,12 +26,6 @@ using platform::Vec3;
 
 namespace {
 
-void setShown(Node* node, bool shown) {
-    if (node) {
-        node->setActive(shown);
-    }
-}
-
 Vec2 pointerPosition() {
     return platform::services::input().pointerPosition();
 }
@@ -38,8 +33,8 @@ Vec2 pointerPosition() {
 } // namespace
 
 void ShapeWord::start() {
-    setShown(DragItem, false);
-    setShown(trash, false);
+    platform::setShown(DragItem, false);
+    platform::setShown(trash, false);
 }
 
 void ShapeWord::onEnable() {
@@ -141,8 +136,8 @@ void ShapeWord::dropFigure() {
     if (auto* item = copy.getComponent<WordItem>()) {
         adopt(*item);
     }
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClick();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClick();
     }
 }
 
@@ -193,14 +188,14 @@ void ShapeWord::StartMoving() {
     if (weatherDrag) {
         weatherDrag->interactable = false;
     }
-    setShown(trash, true);
+    platform::setShown(trash, true);
 }
 
 void ShapeWord::StopMoving() {
     if (weatherDrag) {
         weatherDrag->interactable = true;
     }
-    setShown(trash, false);
+    platform::setShown(trash, false);
 }
 
 void ShapeWord::WeatherChanged(int weather) {
@@ -217,8 +212,8 @@ void ShapeWord::WeatherChanged(int weather) {
             Layers[i]->setOverrideSprite(layers[i]);
         }
     }
-    setShown(RainPS, weather == kRainWeather);
-    setShown(SnowPS, weather == kSnowWeather);
+    platform::setShown(RainPS, weather == kRainWeather);
+    platform::setShown(SnowPS, weather == kSnowWeather);
     playWeatherSound();
 }
 
@@ -229,8 +224,8 @@ void ShapeWord::ToggleWeatherMusic() {
 }
 
 void ShapeWord::showSoundButtons() {
-    setShown(MusicOnButton, weatherSoundOn);
-    setShown(MusicOffButton, !weatherSoundOn);
+    platform::setShown(MusicOnButton, weatherSoundOn);
+    platform::setShown(MusicOffButton, !weatherSoundOn);
 }
 
 void ShapeWord::playWeatherSound() {

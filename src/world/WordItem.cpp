@@ -85,8 +85,8 @@ void WordItem::pickUp() {
     isMoving = true;
     startMove.invoke();
     setAnimation("stop");
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClack();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClack();
     }
 }
 
@@ -194,7 +194,7 @@ template <class Handler>
 void WordItem::handOn(void (Handler::*fn)(PointerEventData&), PointerEventData& event) {
     platform::Node* above = node().parent();
     if (!above || platform::handOnToAncestors(*above, fn, event) == 0) {
-        platform::Log::error("WordItem on \"" + node().name() +
+        platform::Log::error("WordItem on \"" + nodeName() +
                              "\": nothing above the figure takes the pointer notice");
     }
 }
@@ -243,18 +243,18 @@ void WordItem::onEndDrag(PointerEventData& event) {
 void WordItem::putDown(const PointerEventData& event) {
     isPressed = false;
     stopMove.invoke();
-    if (Sounds::instance) {
-        Sounds::instance->puzzlePlayClick();
+    if (Sounds::instance()) {
+        Sounds::instance()->puzzlePlayClick();
     }
     if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {
         startMove.removeAllListeners();
         stopMove.removeAllListeners();
-        if (Sounds::instance) {
-            Sounds::instance->puzzlePlayRemove();
+        if (Sounds::instance()) {
+            Sounds::instance()->puzzlePlayRemove();
         }
         platform::destroy(node());
         if (Tutorial::isAt(kTrashStep)) {
-            Tutorial::instance->NextStep();
+            Tutorial::instance()->NextStep();
         }
     } else if (audioSfx && !audioSfx->isPlaying()) {
         audioSfx->play();

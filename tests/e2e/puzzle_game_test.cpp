@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using e2e::GameRun;
@@ -106,6 +107,65 @@ TEST(PuzzleGame, FindsItsAssetsBesideTheExecutableFromAnyFolder) {
         return node["path"].get<std::string>().ends_with("MainMenu/Title") &&
                node.value("text", "") == "Little Shapes";
     })) << "the menu shows its title from the baked texts";
+}
+
+// A small finger that lands just beside a piece in the tray still picks it up, as the board
+// forgives a drop near its slot; the bus's long roof is the narrowest piece to aim at.
+TEST(PuzzleGame, APieceIsTakenByAFingerJustBesideIt) {
+    std::string script = "wait 1\ntap PlayButton\nwait 0.5\n";
+    for (int page = 0; page < 7; ++page) {
+        script += "drag 1150,400 150,400 0.3\nwait 0.6\n";
+    }
+    script += "tap Card28\nwait 1\ndump tray.json\n";
+    const GameRun shown(script);
+    ASSERT_EQ(shown.status(), 0) << shown.standardError();
+    const auto tray = shown.json("tray.json");
+    ASSERT_TRUE(tray);
+    std::optional<nlohmann::json> bar;
+    for (const auto& node : *tray) {
+        if (node["path"].get<std::string>().ends_with("Tray/Piece3")) {
+            bar = node["rect"];
+        }
+    }
+    ASSERT_TRUE(bar);
+    // Half the bar's height plus 16 pixels above its middle: outside it, within 3 mm.
+    const double x = (*bar)["x"].get<double>() + (*bar)["width"].get<double>() / 2;
+    const double y = (*bar)["y"].get<double>() + (*bar)["height"].get<double>() + 16;
+    const GameRun run(script + "drag " + std::to_string(int(x)) + "," + std::to_string(int(y)) +
+                      " Board/Slot3\nwait 1\n");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(anyLine(run.traceLines(), "sound fx0 puzzle_click")) << "the roof is placed";
+}
+
+// The back key while a finger still holds a piece: the page goes, and so must the held copy.
+// Coming back, the piece waits in the tray and nothing of the old drag floats over the board.
+TEST(PuzzleGame, TheBackKeyUnderAHeldPieceLeavesNoCopyBehind) {
+    const GameRun run(R"(wait 1
+tap PlayButton
+wait 0.5
+tap Card0
+wait 1
+press Tray/Piece0
+move 900,400
+move 700,400
+key back
+wait 0.3
+release 500,400
+wait 1
+tap Card0
+wait 1
+dump tree.json
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto tree = run.json("tree.json");
+    ASSERT_TRUE(tree);
+    bool pieceInTray = false;
+    for (const auto& node : *tree) {
+        const std::string path = node["path"];
+        EXPECT_FALSE(path.find("DragLayer/") != std::string::npos) << path;
+        pieceInTray = pieceInTray || path.ends_with("Tray/Piece0");
+    }
+    EXPECT_TRUE(pieceInTray);
 }
 
 } // namespace

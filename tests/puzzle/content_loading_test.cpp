@@ -68,12 +68,12 @@ TEST_F(ContentLoadingTest, PlayerRecordsKeepGoingPastAFieldOfTheWrongType) {
                R"({"players": {"shapeFx": {"soundId": ["triangle", 2], "Volumen": null}}})");
     platform::Assets::instance().setRoot(dataDir());
     buildSounds(root(), nullptr);
-    ASSERT_TRUE(Sounds::instance);
-    const UISound& puzzle = *Sounds::instance->puzzleFx;
+    ASSERT_TRUE(Sounds::instance());
+    const UISound& puzzle = *Sounds::instance()->puzzleFx;
     EXPECT_TRUE(puzzle.soundIndex.empty());
     EXPECT_FALSE(puzzle.PlayOnLoop);
     EXPECT_FLOAT_EQ(puzzle.Volumen, 0.5f);
-    const UITrSound& shapes = *Sounds::instance->shapeFx;
+    const UITrSound& shapes = *Sounds::instance()->shapeFx;
     EXPECT_TRUE(shapes.soundId.empty());
     EXPECT_FLOAT_EQ(shapes.Volumen, 1);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "banks/effect_players.json, player puzzleFx: "

@@ -123,10 +123,10 @@ TEST_F(CatalogueTest, TheFigureVoicesFollowTheCatalogueOneForOne) {
     auto model = figures::loadCatalogue(puzzle_screen::traySize());
     ASSERT_TRUE(model);
     buildSounds(root(), model);
-    ASSERT_NE(Sounds::instance, nullptr);
-    const auto& voices = Sounds::instance->figuresFx->soundId;
+    ASSERT_NE(Sounds::instance(), nullptr);
+    const auto& voices = Sounds::instance()->figuresFx->soundId;
     ASSERT_EQ(static_cast<int>(voices.size()), model->count());
-    auto& bank = *Sounds::instance->figuresFx->soundData;
+    auto& bank = *Sounds::instance()->figuresFx->soundData;
     for (int i = 0; i < model->count(); ++i) {
         EXPECT_EQ(voices[i], model->data[i].audio);
         for (const char* language : {"es", "en"}) {

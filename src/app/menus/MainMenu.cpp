@@ -5,7 +5,6 @@
 #include "localisation/Translation.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 MainMenu::MainMenu(const MainMenu& other)
     : ComponentOf(other), Flags(other.Flags), MainMenuFlag(other.MainMenuFlag),

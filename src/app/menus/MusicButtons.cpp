@@ -1,16 +1,12 @@
 #include "app/menus/MusicButtons.h"
 
 #include "content/SPermanetVariables.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 void showMusicButtons(platform::Node* musicOn, platform::Node* musicOff) {
-    if (musicOn) {
-        musicOn->setActive(SPermanetVariables::musicOn);
-    }
-    if (musicOff) {
-        musicOff->setActive(!SPermanetVariables::musicOn);
-    }
+    platform::setShown(musicOn, SPermanetVariables::musicOn);
+    platform::setShown(musicOff, !SPermanetVariables::musicOn);
 }
 
 const platform::OperationTable& MusicButtons::operations() const {

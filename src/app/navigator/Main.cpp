@@ -10,17 +10,12 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/device/device.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
 #include "platform/scene/services.h"
 
 namespace {
-
-void setShown(platform::Node* node, bool shown) {
-    if (node) {
-        node->setActive(shown);
-    }
-}
 
 void traceShown(const platform::Node* node) {
     if (node) {
@@ -51,20 +46,20 @@ void Main::showScreen(Screen screen) {
     // Traced first, so what the screen plays as it comes up follows its line.
     traceShown(all[static_cast<std::size_t>(screen)]);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        setShown(all[i], static_cast<std::size_t>(screen) == i);
+        platform::setShown(all[i], static_cast<std::size_t>(screen) == i);
     }
 }
 
 void Main::hidePopups() {
     for (platform::Node* popup : popups()) {
-        setShown(popup, false);
+        platform::setShown(popup, false);
     }
 }
 
 void Main::showPopup(platform::Node* popup) {
     traceShown(popup);
     for (platform::Node* each : popups()) {
-        setShown(each, each == popup);
+        platform::setShown(each, each == popup);
     }
 }
 
@@ -80,7 +75,7 @@ platform::Node* Main::shownPopup() const {
 void Main::moveTutorialOnAt(std::initializer_list<int> steps) {
     for (int step : steps) {
         if (Tutorial::isAt(step)) {
-            Tutorial::instance->NextStep();
+            Tutorial::instance()->NextStep();
             return;
         }
     }
@@ -158,8 +153,8 @@ void Main::update() {
 }
 
 void Main::GoBack() {
-    if (Sounds::instance) {
-        Sounds::instance->buttonPlayBack();
+    if (Sounds::instance()) {
+        Sounds::instance()->buttonPlayBack();
     }
     if (shownPopup()) {
         hidePopups();

@@ -2,11 +2,11 @@
 
 #include "content/SGamePackageSave.h"
 #include "content/SSaveLoad.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
-#include "platform/scene/node.h"
 
 void Tutorial::awake() {
-    instance = this;
+    platform::ComponentSingleton<Tutorial>::claim(*this);
     hideSteps();
 }
 
@@ -18,25 +18,19 @@ void Tutorial::start() {
 }
 
 void Tutorial::onDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::ComponentSingleton<Tutorial>::release(*this);
 }
 
 void Tutorial::hideSteps() {
     for (platform::Node* step : Steps) {
-        if (step) {
-            step->setActive(false);
-        }
+        platform::setShown(step, false);
     }
 }
 
 void Tutorial::ResetTutorial() {
     visible = true;
     CurrentStep = -1;
-    if (ClickedHand) {
-        ClickedHand->setActive(true);
-    }
+    platform::setShown(ClickedHand, true);
     hideSteps();
     NextStep();
 }
@@ -46,17 +40,15 @@ void Tutorial::NextStep() {
     if (!visible) {
         return;
     }
-    if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size()) && Steps[CurrentStep]) {
-        Steps[CurrentStep]->setActive(false);
+    if (CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size())) {
+        platform::setShown(Steps[CurrentStep], false);
     }
     ++CurrentStep;
     if (CurrentStep >= static_cast<int>(Steps.size())) {
         CloseTutorial();
         return;
     }
-    if (Steps[CurrentStep]) {
-        Steps[CurrentStep]->setActive(true);
-    }
+    platform::setShown(Steps[CurrentStep], true);
 }
 
 void Tutorial::CloseTutorial() {
@@ -67,9 +59,7 @@ void Tutorial::CloseTutorial() {
 }
 
 void Tutorial::HideClickedHand() {
-    if (ClickedHand) {
-        ClickedHand->setActive(false);
-    }
+    platform::setShown(ClickedHand, false);
 }
 
 const platform::OperationTable& Tutorial::operations() const {

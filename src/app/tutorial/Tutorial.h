@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/component_singleton.h"
 
 #include <vector>
 
@@ -12,7 +12,8 @@ class Node;
 // does what the current step asks. Passing the last step closes it for good.
 class Tutorial : public platform::ComponentOf<Tutorial> {
 public:
-    static inline Tutorial* instance = nullptr;
+    // The live tutorial, or none.
+    static Tutorial* instance() { return platform::ComponentSingleton<Tutorial>::existing(); }
 
     std::vector<platform::Node*> Steps;
     platform::Node* ClickedHand = nullptr;
@@ -26,7 +27,8 @@ public:
 
     // The tutorial runs and shows `step`: what every screen checks before moving it on.
     static bool isAt(int step) {
-        return instance && instance->visible && instance->CurrentStep == step;
+        const Tutorial* tutorial = instance();
+        return tutorial && tutorial->visible && tutorial->CurrentStep == step;
     }
 
     const platform::OperationTable& operations() const override;

@@ -1,5 +1,4 @@
 #include "platform/anim/animator.h"
-#include "platform/scene/node.h"
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -34,7 +33,7 @@ Animator::State* Animator::findState(const std::string& name) {
 void Animator::play(const std::string& state) {
     State* s = findState(state);
     if (!s) {
-        Log::warning("Animator on \"" + node().name() + "\" has no state \"" + state + "\"");
+        Log::warning("Animator on \"" + nodeName() + "\" has no state \"" + state + "\"");
         return;
     }
     exitCurrent();

@@ -4,7 +4,6 @@
 #include "platform/backend/backend.h"
 #include "platform/core/trace.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/node.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ void AudioSource::play() {
         return;
     }
     Engine::current().backend().audio().play(voice_, clip, loop, volume_);
-    const std::string& name = traceName.empty() ? node().name() : traceName;
+    const std::string& name = traceName.empty() ? nodeName() : traceName;
     Trace::write(traceAsMusic ? "music play " + clip->name : "sound " + name + " " + clip->name);
 }
 
@@ -60,7 +59,7 @@ void AudioSource::stop() {
     const bool wasOn = device.isPlaying(voice_) || device.isPaused(voice_);
     device.stop(voice_);
     if (wasOn && clip) {
-        const std::string& name = traceName.empty() ? node().name() : traceName;
+        const std::string& name = traceName.empty() ? nodeName() : traceName;
         Trace::write(traceAsMusic ? std::string("music stop") : "stop " + name + " " + clip->name);
     }
 }

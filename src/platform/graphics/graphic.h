@@ -16,11 +16,14 @@ public:
 
     // The texture its mesh samples; none draws plain colour.
     virtual TextureRef mainTexture() const { return nullptr; }
-    // Fills the mesh in local space; the default is the node's rectangle in `color`.
+    // Fills the mesh in local space; the default is its rectangle in `color`.
     virtual void populateMesh(MeshData& mesh) const;
     // Shapes, lines and circles are drawn with a soft one-pixel edge; pictures and text keep
     // their own.
     virtual bool antiAliased() const { return false; }
+
+    // The rectangle it fills: its node's, in local space.
+    Rect rect() const;
 
     // Marks the mesh for rebuilding; the renderer rebuilds before the next draw.
     void setVerticesDirty() { dirty_ = true; }

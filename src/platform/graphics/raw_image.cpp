@@ -1,11 +1,9 @@
 #include "platform/graphics/raw_image.h"
 
-#include "platform/scene/node.h"
-
 namespace platform {
 
 void RawImage::populateMesh(MeshData& mesh) const {
-    const Rect r = node().rect();
+    const Rect r = rect();
     const Vec2 uvMin = uvRect.min();
     const Vec2 uvMax = uvRect.max();
     mesh.addQuad({{r.x, r.y}, color, {uvMin.x, uvMin.y}},

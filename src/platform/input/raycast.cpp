@@ -2,7 +2,6 @@
 
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
-#include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 
 namespace platform {

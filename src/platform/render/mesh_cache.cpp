@@ -1,7 +1,6 @@
 #include "platform/render/mesh_cache.h"
 
 #include "platform/graphics/graphic.h"
-#include "platform/scene/node.h"
 #include "platform/ui/primitive_base.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ const MeshData& MeshCache::meshOf(Graphic& graphic) {
     // A new graphic at the address of a deleted one starts dirty, so a stale entry is rebuilt.
     Entry& entry = entries_[&graphic];
     entry.seen = true;
-    const Rect rect = graphic.node().rect();
+    const Rect rect = graphic.rect();
     if (graphic.isDirty() || entry.rect != rect || entry.color != graphic.color) {
         entry.mesh.clear();
         graphic.populateMesh(entry.mesh);

@@ -89,6 +89,10 @@ bool Component::runOperation(std::string_view operation, const OperationArgument
     return true;
 }
 
+const std::string& Component::nodeName() const {
+    return node().name();
+}
+
 std::string Component::describe() const {
     return typeName(typeid(*this)) + " (node \"" + node().name() + "\")";
 }

@@ -28,6 +28,9 @@ public:
     virtual ~Component() = default;
 
     Node& node() const { return *node_; }
+    // Its node's name, as warnings name the component; out of line, so that a component that
+    // needs no more of its node need not see the node.
+    const std::string& nodeName() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;

@@ -18,6 +18,7 @@ int mixerVolume(float volume) {
 constexpr float kHeadroom = 0.5f;
 constexpr float kCeiling = 0.89f; // -1 dBFS
 constexpr float kReleaseSeconds = 0.25f;
+constexpr int kBufferFrames = 512;
 
 void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
     // Runs on the audio thread: no Mix_ call here, only the samples.
@@ -35,7 +36,9 @@ SdlAudio::SdlAudio() {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Buffers of 512 frames (12 ms): a tap is heard at once, and closing the device, which
+    // plays out two buffers, keeps quitting short.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Log::warning(std::string("No sound device: ") + Mix_GetError());
         return;
     }
@@ -199,7 +202,6 @@ void SdlAudio::silence() {
         v.started = false;
         v.paused = false;
     }
-    SDL_PauseAudio(1);
 }
 
 void SdlAudio::releaseIdleClips() {

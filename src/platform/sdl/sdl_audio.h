@@ -42,8 +42,8 @@ public:
     void poll();
     // Frees the decoded clips no voice is playing (low memory).
     void releaseIdleClips();
-    // Stops every voice and holds the device silent: the game is quitting, and the sound must
-    // end with the window, not when the device is closed.
+    // Stops every voice: the game is quitting, and the sound ends with the window, not when the
+    // device is closed.
     void silence();
 
 private:

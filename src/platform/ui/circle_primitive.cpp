@@ -1,7 +1,5 @@
 #include "platform/ui/circle_primitive.h"
 
-#include "platform/scene/node.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +11,7 @@ void CirclePrimitive::onPopulateMesh(MeshData& mesh) {
     if (steps <= 0) {
         return;
     }
-    const Rect r = node().rect();
+    const Rect r = rect();
     const Vec2 center = r.center();
     const Vec2 outer = r.size() * 0.5f;
     const Vec2 inner = Fill ? Vec2{0, 0} : glm::max(outer - Vec2(Thickness), Vec2{0, 0});

@@ -4,9 +4,9 @@
 #include "platform/backend/input_queue.h"
 #include "platform/device/device.h"
 #include "platform/graphics/text.h"
+#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/text/line_breaker.h"
 
@@ -27,9 +27,7 @@ void InputField::showText() {
     if (textComponent) {
         textComponent->setText(text_);
     }
-    if (placeholder) {
-        placeholder->setActive(text_.empty());
-    }
+    platform::setShown(placeholder, text_.empty());
 }
 
 void InputField::setKeyboard(bool open) {

@@ -1,7 +1,5 @@
 #include "platform/ui/line_primitive.h"
 
-#include "platform/scene/node.h"
-
 #include <algorithm>
 
 namespace platform {
@@ -35,7 +33,7 @@ std::vector<Vec2> LinePrimitive::placedPoints() const {
     if (!RelativeSize) {
         return Points;
     }
-    const Rect r = node().rect();
+    const Rect r = rect();
     std::vector<Vec2> placed;
     placed.reserve(Points.size());
     for (const Vec2& p : Points) {

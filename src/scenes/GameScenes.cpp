@@ -16,6 +16,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/snap_carousel.h"
 
 #include "puzzle/FigureTemplates.h"
 #include "puzzle/ShapePage.h"
@@ -65,9 +66,11 @@ chrome::MusicButtonPair addChrome(platform::Node& screenRoot, Main& main) {
     return music;
 }
 
-platform::Node& buildCollection(platform::Node& root, Main& main,
+platform::Node& buildCollection(platform::Node& root, Main& main, Sounds& cues,
                                 std::shared_ptr<ShapeModel> model) {
     ShapeCollection& collection = collection_screen::build(root, std::move(model));
+    // Turning a page of cards slides like a card pushed across a table.
+    screen::wire(collection.snap->onPageChanged, cues, "puzzlePlaySlide");
     const auto music = addChrome(collection.node(), main);
     collection.MusicOnButton = music.on;
     collection.MusicOffButton = music.off;
@@ -145,7 +148,7 @@ void buildMainScene(platform::Scene& scene) {
 
     const auto flags = menu_screen::loadFlags();
     main.MainMenu = &menu_screen::build(root, main, flags).node();
-    main.ShapeList = &buildCollection(root, main, model);
+    main.ShapeList = &buildCollection(root, main, sounds.cues, model);
     ShapePage& page = puzzle_screen::build(root, model);
     const auto music = addChrome(page.node(), main);
     page.MusicOnButton = music.on;

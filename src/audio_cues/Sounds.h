@@ -70,3 +70,11 @@ private:
     void EmitSideStopped() { sideStopped(); }
     void EmitPuzzleWinStopped() { puzzleStopped(); }
 };
+
+// Plays through the game's sound cues when they exist; without them (a content error reported
+// where the screens are set up) play goes on silently.
+template <class Use> void withCues(Use&& use) {
+    if (Sounds* cues = Sounds::instance()) {
+        use(*cues);
+    }
+}

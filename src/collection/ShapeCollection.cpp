@@ -39,9 +39,7 @@ void ShapeCollection::CardSelected(int index) {
         return;
     }
     SPermanetVariables::ShapeIndex = index;
-    if (Sounds::instance()) {
-        Sounds::instance()->buttonPlayGo();
-    }
+    withCues([](Sounds& cues) { cues.buttonPlayGo(); });
     Selected.invoke();
 }
 

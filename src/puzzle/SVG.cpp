@@ -1,5 +1,6 @@
 #include "puzzle/SVG.h"
 
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -13,7 +14,6 @@
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
-#include "puzzle/SoundCues.h"
 
 #include <algorithm>
 

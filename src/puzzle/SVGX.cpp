@@ -1,5 +1,6 @@
 #include "puzzle/SVGX.h"
 
+#include "audio_cues/Sounds.h"
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/clone_map.h"
@@ -8,7 +9,6 @@
 #include "platform/tween/tween_engine.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGLink.h"
-#include "puzzle/SoundCues.h"
 
 using platform::Node;
 using platform::Vec2;

@@ -1,6 +1,7 @@
 #include "puzzle/ShapePage.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -17,7 +18,6 @@
 #include "puzzle/SVGElement.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/SVGX.h"
-#include "puzzle/SoundCues.h"
 
 namespace {
 

@@ -136,9 +136,7 @@ void ShapeWord::dropFigure() {
     if (auto* item = copy.getComponent<WordItem>()) {
         adopt(*item);
     }
-    if (Sounds::instance()) {
-        Sounds::instance()->puzzlePlayClick();
-    }
+    withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
 }
 
 void ShapeWord::makeRoomForOneMore() {

@@ -85,9 +85,7 @@ void WordItem::pickUp() {
     isMoving = true;
     startMove.invoke();
     setAnimation("stop");
-    if (Sounds::instance()) {
-        Sounds::instance()->puzzlePlayClack();
-    }
+    withCues([](Sounds& cues) { cues.puzzlePlayClack(); });
 }
 
 void WordItem::keepAloft() {
@@ -243,15 +241,11 @@ void WordItem::onEndDrag(PointerEventData& event) {
 void WordItem::putDown(const PointerEventData& event) {
     isPressed = false;
     stopMove.invoke();
-    if (Sounds::instance()) {
-        Sounds::instance()->puzzlePlayClick();
-    }
+    withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {
         startMove.removeAllListeners();
         stopMove.removeAllListeners();
-        if (Sounds::instance()) {
-            Sounds::instance()->puzzlePlayRemove();
-        }
+        withCues([](Sounds& cues) { cues.puzzlePlayRemove(); });
         platform::destroy(node());
         if (Tutorial::isAt(kTrashStep)) {
             Tutorial::instance()->NextStep();

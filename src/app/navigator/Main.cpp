@@ -153,9 +153,7 @@ void Main::update() {
 }
 
 void Main::GoBack() {
-    if (Sounds::instance()) {
-        Sounds::instance()->buttonPlayBack();
-    }
+    withCues([](Sounds& cues) { cues.buttonPlayBack(); });
     if (shownPopup()) {
         hidePopups();
         return;

@@ -226,6 +226,28 @@ TEST(WholeGame, PopupsPopAsTheyOpenAndTheTutorialsNextSoundsTheHelp) {
     EXPECT_EQ(linesEndingWith(run, "button_help").size(), 1u);
 }
 
+TEST(WholeGame, EveryScreenShowsTheMusicButtonThatMatchesTheMusic) {
+    const GameRun run("wait 1\ntap MainMenu/MusicOnButton\nwait 0.2\ndump menu_off.json\n"
+                      "tap PlayButton\nwait 0.5\ndump list_off.json\n"
+                      "tap ShapeList/MusicOffButton\nwait 0.2\ndump list_on.json\n"
+                      "tap Card0\nwait 1\ndump page_on.json\n"
+                      "tap ShapePage/MusicOnButton\nwait 0.2\ndump page_off.json\n"
+                      "key back\nwait 0.5\nkey back\nwait 0.5\ndump menu_again.json\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const std::pair<const char*, bool> expected[] = {
+        {"menu_off.json", false}, {"list_off.json", false}, {"list_on.json", true},
+        {"page_on.json", true},   {"page_off.json", false}, {"menu_again.json", false}};
+    for (const auto& [file, on] : expected) {
+        const auto tree = run.json(file);
+        EXPECT_EQ(nodeAt(tree, "/MusicOnButton") != nullptr, on) << file;
+        EXPECT_EQ(nodeAt(tree, "/MusicOffButton") != nullptr, !on) << file;
+    }
+    EXPECT_EQ(effects(run, "music"),
+              (std::vector<std::string>{"music play music_main", "music stop",
+                                        "music play music_main", "music stop"}));
+}
+
 // The gate's question of a seeded run, read from its dump.
 class GateGame : public testing::Test {
 protected:

@@ -7,8 +7,9 @@ namespace platform {
 class Node;
 }
 
-// The music buttons of a screen that has no component of its own to refresh them: refreshed
-// each time the screen is shown and by `Refresh` after a press has toggled the music.
+// Swaps a screen's music buttons by `Refresh` after a press has toggled the music, for screens
+// whose own component has no operation for it; it refreshes them each time the screen is shown
+// too, so a screen needs nothing more.
 class MusicButtons : public platform::ComponentOf<MusicButtons> {
 public:
     platform::Node* MusicOnButton = nullptr;

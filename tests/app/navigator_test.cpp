@@ -94,7 +94,7 @@ protected:
         frames(1);
     }
     // Long enough without a back for the next one on the menu to quit.
-    void pauseBeforeBack() { frames(static_cast<int>(Main::kQuitPauseSeconds * 25) + 1); }
+    void pauseBeforeBack() { seconds(Main::kQuitPauseSeconds); }
     const platform::AudioSource& music() const {
         return SoundManager::SSoundManager::GetInstance().musicChannel();
     }

@@ -81,6 +81,16 @@ void WordItem::update() {
     faceDirection();
 }
 
+void WordItem::onDisable() {
+    // The world was left with a finger on the figure: that press ends on another screen and
+    // never reaches it, so it ends here, and a held figure is let go where it is.
+    isPressed = false;
+    if (isMoving) {
+        isMoving = false;
+        stopMove.invoke();
+    }
+}
+
 void WordItem::pickUp() {
     isMoving = true;
     startMove.invoke();

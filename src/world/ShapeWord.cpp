@@ -20,6 +20,8 @@
 #include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
+#include <algorithm>
+
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
@@ -183,6 +185,7 @@ void ShapeWord::endLockedPress() {
 }
 
 void ShapeWord::StartMoving() {
+    ++heldFigures;
     if (weatherDrag) {
         weatherDrag->interactable = false;
     }
@@ -190,6 +193,11 @@ void ShapeWord::StartMoving() {
 }
 
 void ShapeWord::StopMoving() {
+    heldFigures = std::max(0, heldFigures - 1);
+    if (heldFigures > 0) {
+        // Another figure still hangs in the air and may yet be dropped on the trash.
+        return;
+    }
     if (weatherDrag) {
         weatherDrag->interactable = true;
     }

@@ -86,6 +86,8 @@ private:
 
     bool isDragging = false;
     int dragItemIndex = -1;
+    // Figures picked up and not yet put down: taps can lift several at once.
+    int heldFigures = 0;
     bool weatherSoundOn = true;
     int currentWeather = 1;
 };

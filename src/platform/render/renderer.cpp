@@ -5,6 +5,8 @@
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
 #include "platform/render/edge_feather.h"
+#include "platform/render/sdl_geometry.h"
+#include "platform/render/span_rasteriser.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -194,9 +196,21 @@ std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer),
-      software_(drawsInSoftware(renderer)) {}
+Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<TexelStore> texels)
+    : renderer_(renderer), texels_(std::move(texels)), textures_(renderer, texels_.get()),
+      texts_(renderer, texels_.get()) {}
+
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {
+    target_ = std::make_unique<SdlGeometry>(renderer);
+    sdlSoftware_ = drawsInSoftware(renderer);
+    wholePixels_ = sdlSoftware_;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
+    : Renderer(renderer, std::make_unique<TexelStore>()) {
+    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
+    wholePixels_ = true;
+}
 
 void Renderer::releaseCaches() {
     textures_.clear();
@@ -232,7 +246,7 @@ void Renderer::record(const std::vector<Node*>& roots) {
 }
 
 void Renderer::submit() {
-    recorded_.submit(renderer_);
+    recorded_.submit(*target_);
     std::swap(recorded_, submitted_);
     invalidated_ = false;
 }
@@ -343,7 +357,7 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
             return false;
         }
         const bool spansWidth = o.rect.x <= rect->x && o.rect.x + o.rect.w >= rect->x + rect->w;
-        if (software_ || !spansWidth) {
+        if (wholePixels_ || !spansWidth) {
             continue;
         }
         const float top = rect->y;
@@ -402,8 +416,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
     }
-    const bool softwareShortcuts = shortcuts_ && software_;
-    if (softwareShortcuts && !texture) {
+    if (shortcuts_ && wholePixels_ && !texture) {
         if (const auto rect = opaqueRectangle(*mesh, screen_)) {
             recorded_.addFill(*rect, screen_.front().color, clip);
             return;
@@ -411,7 +424,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     }
     const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
-    if (shortcuts_ && !software_ && coverage && !coverage->opaque) {
+    if (shortcuts_ && !wholePixels_ && coverage && !coverage->opaque) {
         trimToCoverage(*mesh, *coverage, texture);
     }
     // An opaque picture drawn opaque hides what is under it whether blended or not.
@@ -422,7 +435,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
     // Copied quads are safe at any size; SDL's software triangles are not.
-    append(*mesh, softwareShortcuts && opaque, texture != nullptr && software_);
+    append(*mesh, shortcuts_ && sdlSoftware_ && opaque, texture != nullptr && sdlSoftware_);
 }
 
 void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
@@ -453,9 +466,9 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
         const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
         SDL_Vertex out;
         out.position = {world.x, targetHeight_ - world.y};
-        if (shortcuts_ && software_) {
-            // SDL's triangles cut positions to whole pixels anyway; cut here, its rectangle
-            // copies land on the same pixels.
+        if (shortcuts_ && wholePixels_) {
+            // The triangles cut positions to whole pixels anyway; cut here, rectangle copies
+            // and fills land on the same pixels.
             out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
         }
         out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),

@@ -4,7 +4,6 @@
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
-#include "platform/render/edge_feather.h"
 #include "platform/render/sdl_geometry.h"
 #include "platform/render/span_rasteriser.h"
 #include "platform/scene/node.h"
@@ -26,8 +25,20 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
 // The width of the soft edge of shapes, lines and circles.
 constexpr float kFringePixels = 1;
 
+// The soft edge of a graphic in its own units; none for graphics drawn with hard edges.
+float fringeWidth(const Graphic& graphic, const glm::mat4& toWorld) {
+    if (!graphic.antiAliased()) {
+        return 0;
+    }
+    // One screen pixel, in the graphic's own units.
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
+    return pixelsPerUnit > 1e-6f ? kFringePixels / pixelsPerUnit : 0;
+}
+
+// Rounded half away from zero as std::lround does; in double, adding the half is exact.
 Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    return static_cast<Uint8>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5);
 }
 
 std::optional<SDL_Rect> toSdlClip(const std::optional<Rect>& clip, float targetHeight) {
@@ -288,7 +299,7 @@ const MeshData& Renderer::textMesh(Text& text, SDL_Texture*& texture) {
     return textScratch_;
 }
 
-const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
+const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture, float fringe) {
     Graphic& graphic = *item.graphic;
     texture = nullptr;
     const MeshData* mesh = nullptr;
@@ -296,7 +307,7 @@ const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
         mesh = &textMesh(*text, texture);
     } else {
         texture = textureOf(graphic);
-        mesh = &meshes_.meshOf(graphic);
+        mesh = &meshes_.meshOf(graphic, fringe);
     }
     return mesh->indices.empty() ? nullptr : mesh;
 }
@@ -391,20 +402,11 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (item.alpha <= 0) {
         return;
     }
+    const glm::mat4 toWorld = graphic.node().localToWorld();
     SDL_Texture* texture = nullptr;
-    const MeshData* mesh = meshOf(item, texture);
+    const MeshData* mesh = meshOf(item, texture, fringeWidth(graphic, toWorld));
     if (!mesh) {
         return;
-    }
-    const glm::mat4 toWorld = graphic.node().localToWorld();
-    if (graphic.antiAliased()) {
-        // One screen pixel, in the graphic's own units.
-        const float pixelsPerUnit =
-            std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
-        if (pixelsPerUnit > 1e-6f) {
-            featherEdges(*mesh, kFringePixels / pixelsPerUnit, feathered_);
-            mesh = &feathered_;
-        }
     }
     toScreen(*mesh, toWorld, item.alpha);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.

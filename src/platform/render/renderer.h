@@ -67,7 +67,8 @@ private:
     };
 
     void drawItem(const DrawItem& item, std::size_t index);
-    const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture);
+    // The item's mesh, with a soft edge of the fringe's width (in its own units) when above 0.
+    const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture, float fringe = 0);
     void findOccluders(const std::vector<DrawItem>& items);
     // False when later opaque graphics hide the whole of screen_; cuts away the rows they hide
     // at its top and bottom otherwise (on the window's renderer).
@@ -99,8 +100,6 @@ private:
     DrawList recorded_;
     DrawList submitted_;
     bool invalidated_ = true;
-    // The mesh being drawn with its soft edge.
-    MeshData feathered_;
     float targetHeight_ = 0;
     bool shortcuts_ = true;
     // SDL's software renderer: it alone needs large textured triangles cut up.

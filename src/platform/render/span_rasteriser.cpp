@@ -27,10 +27,6 @@ i64 floorDiv(i64 n, i64 d) {
     return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
 }
 
-i64 ceilDiv(i64 n, i64 d) {
-    return -floorDiv(-n, d);
-}
-
 Uint32 argb(SDL_Color c) {
     return (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | Uint32(c.b);
 }
@@ -38,6 +34,9 @@ Uint32 argb(SDL_Color c) {
 bool sameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
+
+// Where red, green, blue and alpha sit in an ARGB8888 pixel.
+constexpr int kChannelShifts[4] = {16, 8, 0, 24};
 
 struct Point {
     i64 x, y;
@@ -63,33 +62,67 @@ struct Linear {
     i64 origin = 0, dx = 0, dy = 0;
 
     i64 at(int x, int y) const { return origin + dx * x + dy * y; }
+    friend bool operator==(const Linear&, const Linear&) = default;
 };
 
-// Linear / area truncated as SDL truncates it (inside the triangle it is never negative), one
-// pixel after another without a division.
+// A linear value divided and truncated as SDL truncates it (inside the triangle it is never
+// negative), one pixel or row after another without a division.
 class Quotient {
 public:
-    Quotient(const Linear& value, i64 area, int x, int y) : area_(area) {
-        const i64 n = value.at(x, y);
-        q_ = floorDiv(n, area);
-        r_ = n - q_ * area;
-        dq_ = floorDiv(value.dx, area);
-        dr_ = value.dx - dq_ * area;
+    Quotient() = default;
+    Quotient(i64 start, i64 step, i64 divisor) : divisor_(divisor) {
+        q_ = floorDiv(start, divisor);
+        r_ = start - q_ * divisor;
+        dq_ = floorDiv(step, divisor);
+        dr_ = step - dq_ * divisor;
     }
+    // Along a row of the triangle, from pixel x.
+    Quotient(const Linear& value, i64 area, int x, int y)
+        : Quotient(value.at(x, y), value.dx, area) {}
 
-    int value() const { return static_cast<int>(q_); }
+    i64 value() const { return q_; }
     void next() {
         q_ += dq_;
         r_ += dr_;
-        if (r_ >= area_) {
-            r_ -= area_;
+        if (r_ >= divisor_) {
+            r_ -= divisor_;
             ++q_;
         }
     }
 
 private:
-    i64 area_;
-    i64 q_, r_, dq_, dr_;
+    i64 divisor_ = 1;
+    i64 q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;
+};
+
+// Where the pixels inside one edge begin (or end) on each row, row after row: the first x whose
+// centre is on the inner side, or one past the last.
+class RowBound {
+public:
+    RowBound(const Linear& edge, i64 bias)
+        : step_(edge.dx), inside_(edge.origin + bias), down_(edge.dy),
+          quotient_(edge.origin + bias, edge.dy, step_ == 0 ? 1 : std::abs(step_)) {}
+
+    // Narrows [from, to) to this edge's inner side on the current row.
+    void narrow(i64& from, i64& to) const {
+        if (step_ > 0) {
+            from = std::max(from, -quotient_.value());
+        } else if (step_ < 0) {
+            to = std::min(to, quotient_.value() + 1);
+        } else if (inside_ < 0) {
+            to = from;
+        }
+    }
+    void nextRow() {
+        quotient_.next();
+        inside_ += down_;
+    }
+
+private:
+    i64 step_;
+    i64 inside_;
+    i64 down_;
+    Quotient quotient_;
 };
 
 // SDL interpolates texture coordinates up to the largest one included, so the largest of each
@@ -102,6 +135,13 @@ void fitTexels(i64 (&texel)[3], i64 size) {
             --t;
         }
         t = std::clamp<i64>(t, 0, size - 1);
+    }
+}
+
+// The texels of a row at the given columns.
+void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = row[columns[i]];
     }
 }
 
@@ -123,6 +163,16 @@ void paint(Uint32* dst, int count, const Uint32* texels, const Uint32* colours, 
     }
 }
 
+// Whether triangles (a, b, c) and (c, d, a) tile an upright rectangle with the diagonal a-c.
+template <typename Corner>
+bool tileRectangle(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    if (a.x == c.x || a.y == c.y) {
+        return false;
+    }
+    return (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y) ||
+           (b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y);
+}
+
 } // namespace
 
 // One triangle ready to fill: its pixel box on the canvas and, from the centre of the box's
@@ -142,6 +192,13 @@ struct SpanRasteriser::Setup {
     bool uniform = true;
     SDL_Color color{};
     Linear channel[4];
+
+    // Whether another triangle fills its box with the same pixels wherever both cover it.
+    bool sameFill(const Setup& o) const {
+        return box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h &&
+               area == o.area && uniform && o.uniform && sameColor(color, o.color) && u == o.u &&
+               v == o.v;
+    }
 
     Linear weigh(i64 a, i64 b, i64 c) const {
         Linear out;
@@ -192,33 +249,56 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         c.color = vertex.color;
         return c;
     };
-    auto valid = [&](int index) { return index >= 0 && index < run.vertexCount; };
-    for (int i = 0; i + 2 < run.indexCount; i += 3) {
+    auto valid = [&](const int* t, int count) {
+        return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
+    };
+    Setup first;
+    Setup second;
+    for (int i = 0; i + 2 < run.indexCount;) {
         const int* t = run.indices + i;
-        if (valid(t[0]) && valid(t[1]) && valid(t[2])) {
-            drawTriangle(corner(t[0]), corner(t[1]), corner(t[2]), texels, run.blend);
+        if (!valid(t, 3)) {
+            i += 3;
+            continue;
         }
+        const Corner a = corner(t[0]);
+        const Corner b = corner(t[1]);
+        const Corner c = corner(t[2]);
+        const bool drawn = setUp(a, b, c, texels, run.blend, first);
+        // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
+        // picture alike, it is drawn as the rectangle they tile, a row at a time.
+        if (drawn && i + 5 < run.indexCount && t[3] == t[2] && t[5] == t[0] && valid(t + 4, 1)) {
+            const Corner d = corner(t[4]);
+            if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
+                first.sameFill(second)) {
+                drawRows(first, true);
+                i += 6;
+                continue;
+            }
+        }
+        if (drawn) {
+            drawRows(first, false);
+        }
+        i += 3;
     }
 }
 
-void SpanRasteriser::drawTriangle(Corner a, Corner b, Corner c, const SDL_Surface* texels,
-                                  bool blend) {
+bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
+                           const SDL_Surface* texels, bool blend, Setup& s) const {
     const Point p[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
     const i64 signedArea = cross(p[0], p[1], p[2]);
     if (signedArea == 0) {
-        return;
+        return false;
     }
     const i64 left = std::min({a.x, b.x, c.x}) / 2;
     const i64 top = std::min({a.y, b.y, c.y}) / 2;
     const i64 right = std::max({a.x, b.x, c.x}) / 2;
     const i64 bottom = std::max({a.y, b.y, c.y}) / 2;
-    Setup s;
     const i64 x0 = std::max<i64>(left, bounds_.x);
     const i64 y0 = std::max<i64>(top, bounds_.y);
     const i64 x1 = std::min<i64>(right, bounds_.x + bounds_.w);
     const i64 y1 = std::min<i64>(bottom, bounds_.y + bounds_.h);
     if (x0 >= x1 || y0 >= y1) {
-        return;
+        return false;
     }
     s.box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
              static_cast<int>(y1 - y0)};
@@ -256,90 +336,118 @@ void SpanRasteriser::drawTriangle(Corner a, Corner b, Corner c, const SDL_Surfac
         s.channel[2] = s.weigh(a.color.b, b.color.b, c.color.b);
         s.channel[3] = s.weigh(a.color.a, b.color.a, c.color.a);
     }
-    drawRows(s);
+    return true;
 }
 
-void SpanRasteriser::drawRows(const Setup& s) {
+void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     if (s.upright) {
         columns_.resize(static_cast<std::size_t>(s.box.w));
         Quotient column(s.u, s.area, 0, 0);
         for (int& c : columns_) {
-            c = column.value();
+            c = static_cast<int>(column.value());
             column.next();
         }
     }
-    const Uint32 colour = argb(s.color);
+    RowBound bounds[3] = {{s.edge[0], s.bias[0]}, {s.edge[1], s.bias[1]}, {s.edge[2], s.bias[2]}};
+    Quotient texelRow(s.v.origin, s.v.dy, s.area);
+    // An upright picture copied unblended in one colour gives the same pixels on every row that
+    // reads the same texels over the same span: such a row is the row above it again.
+    const bool rowsRepeat = s.upright && !s.blend && s.uniform;
+    Span previous;
     for (int y = 0; y < s.box.h; ++y) {
-        // The pixels of the row whose centres pass all three edges.
         i64 from = 0;
         i64 to = s.box.w;
-        for (int k = 0; k < 3; ++k) {
-            const i64 e = s.edge[k].origin + s.edge[k].dy * y + s.bias[k];
-            const i64 step = s.edge[k].dx;
-            if (step > 0) {
-                from = std::max(from, ceilDiv(-e, step));
-            } else if (step < 0) {
-                to = std::min(to, floorDiv(e, -step) + 1);
-            } else if (e < 0) {
-                to = 0;
+        for (RowBound& bound : bounds) {
+            if (!wholeBox) {
+                bound.narrow(from, to);
             }
+            bound.nextRow();
         }
-        if (from >= to) {
+        Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
+        texelRow.next();
+        if (span.count <= 0) {
+            previous = {};
             continue;
         }
-        const int x = static_cast<int>(from);
-        const int n = static_cast<int>(to - from);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
                                               (s.box.y + y) * canvas_.pitch) +
-                    s.box.x + x;
-        if (!s.uniform) {
-            colourSpan(s, x, y, n);
+                    s.box.x + span.x;
+        if (rowsRepeat && y > 0 && span == previous) {
+            const auto* above =
+                reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
+            std::copy(above, above + span.count, dst);
+        } else {
+            drawSpan(s, span, y, dst);
         }
-        const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
-        paint(dst, n, s.texels ? texelsOf(s, x, y, n) : nullptr, colours, colour, s.blend);
+        previous = span;
     }
 }
 
-const Uint32* SpanRasteriser::texelsOf(const Setup& s, int x0, int y, int count) {
-    const SDL_Surface& t = *s.texels;
-    auto row = [&](i64 v) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(t.pixels) + v * t.pitch);
-    };
-    texelScratch_.resize(static_cast<std::size_t>(count));
-    if (s.upright) {
-        const Uint32* source = row(floorDiv(s.v.at(0, y), s.area));
-        const int* columns = columns_.data() + x0;
-        if (s.oneTexelPerPixel) {
-            return source + columns[0];
-        }
-        for (int i = 0; i < count; ++i) {
-            texelScratch_[static_cast<std::size_t>(i)] = source[columns[i]];
-        }
-        return texelScratch_.data();
+void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* dst) {
+    const int count = span.count;
+    const Uint32 colour = argb(s.color);
+    if (!s.uniform) {
+        colourSpan(s, span.x, y, count);
     }
-    Quotient u(s.u, s.area, x0, y);
-    Quotient v(s.v, s.area, x0, y);
+    const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
+    if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
+        // Untinted and unblended: the texels go straight onto the canvas.
+        gather(texelRowOf(s, span.texelRow), columns_.data() + span.x, count, dst);
+        return;
+    }
+    const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
+    paint(dst, count, texels, colours, colour, s.blend);
+}
+
+const Uint32* SpanRasteriser::texelRowOf(const Setup& s, i64 row) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.texels->pixels) +
+                                           row * s.texels->pitch);
+}
+
+const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) {
+    const int count = span.count;
+    texelScratch_.resize(static_cast<std::size_t>(count));
+    Uint32* out = texelScratch_.data();
+    if (s.upright) {
+        const Uint32* source = texelRowOf(s, span.texelRow);
+        if (s.oneTexelPerPixel) {
+            return source + columns_[static_cast<std::size_t>(span.x)];
+        }
+        gather(source, columns_.data() + span.x, count, out);
+        return out;
+    }
+    Quotient u(s.u, s.area, span.x, y);
+    Quotient v(s.v, s.area, span.x, y);
     for (int i = 0; i < count; ++i) {
-        texelScratch_[static_cast<std::size_t>(i)] = row(v.value())[u.value()];
+        out[i] = texelRowOf(s, v.value())[u.value()];
         u.next();
         v.next();
     }
-    return texelScratch_.data();
+    return out;
 }
 
 void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
     colourScratch_.resize(static_cast<std::size_t>(count));
-    Quotient r(s.channel[0], s.area, x0, y);
-    Quotient g(s.channel[1], s.area, x0, y);
-    Quotient b(s.channel[2], s.area, x0, y);
-    Quotient a(s.channel[3], s.area, x0, y);
+    Uint32 fixed = 0;
+    // The channels that differ between the corners, stepped; the others are the same everywhere.
+    Quotient stepped[4];
+    int shifts[4];
+    int varying = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int shift = kChannelShifts[k];
+        if (s.channel[k].dx == 0 && s.channel[k].dy == 0) {
+            fixed |= static_cast<Uint32>(floorDiv(s.channel[k].origin, s.area)) << shift;
+            continue;
+        }
+        stepped[varying] = Quotient(s.channel[k], s.area, x0, y);
+        shifts[varying++] = shift;
+    }
     for (Uint32& out : colourScratch_) {
-        out = (Uint32(a.value()) << 24) | (Uint32(r.value()) << 16) | (Uint32(g.value()) << 8) |
-              Uint32(b.value());
-        r.next();
-        g.next();
-        b.next();
-        a.next();
+        out = fixed;
+        for (int k = 0; k < varying; ++k) {
+            out |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
+            stepped[k].next();
+        }
     }
 }
 

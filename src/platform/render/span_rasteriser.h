@@ -33,11 +33,25 @@ private:
         SDL_Color color{};
     };
     struct Setup;
+    // The pixels of a row inside the triangle, from x (counted in the triangle's box), and the
+    // texture row they read when the picture is upright.
+    struct Span {
+        int x = 0;
+        int count = 0;
+        std::int64_t texelRow = 0;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
 
-    void drawTriangle(Corner a, Corner b, Corner c, const SDL_Surface* texels, bool blend);
-    void drawRows(const Setup& setup);
+    // False when the triangle covers no pixel centre inside the clip.
+    bool setUp(const Corner& a, const Corner& b, const Corner& c, const SDL_Surface* texels,
+               bool blend, Setup& setup) const;
+    // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
+    void drawRows(const Setup& setup, bool wholeBox);
+    void drawSpan(const Setup& setup, const Span& span, int y, Uint32* dst);
+    const Uint32* texelRowOf(const Setup& setup, std::int64_t row) const;
     // The texels under a span, read from the picture's row or gathered into scratch.
-    const Uint32* texelsOf(const Setup& setup, int x0, int y, int count);
+    const Uint32* texelsOf(const Setup& setup, const Span& span, int y);
+    // The vertex colours over a span, into scratch.
     void colourSpan(const Setup& setup, int x0, int y, int count);
 
     SDL_Surface& canvas_;

@@ -73,6 +73,21 @@ protected:
         SDL_RenderPresent(renderer);
     }
 
+    // Kinds: textured (1), blended (2), one colour (4), clipped (8).
+    void drawKind(int kind, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount) {
+        TriangleRun run;
+        run.texture = kind & 1 ? texture : nullptr;
+        run.blend = kind & 2;
+        run.vertices = vertices;
+        run.vertexCount = vertexCount;
+        run.indices = indices;
+        run.indexCount = indexCount;
+        const SDL_Rect clip{static_cast<int>(any(0, 60)), static_cast<int>(any(0, 40)),
+                            static_cast<int>(any(10, 100)), static_cast<int>(any(10, 60))};
+        draw(run, kind & 8 ? std::optional<SDL_Rect>(clip) : std::nullopt);
+    }
+
     int differingPixels() {
         int differing = 0;
         for (int y = 0; y < kHeight; ++y) {
@@ -101,29 +116,45 @@ protected:
 // corners on and off the canvas and between pixels, in either winding.
 TEST_F(SpanRasteriserTest, RandomTrianglesMatchSdlsSoftwareRenderer) {
     for (int kind = 0; kind < 16; ++kind) {
-        const bool textured = kind & 1;
-        const bool blend = kind & 2;
-        const bool oneColour = kind & 4;
-        const bool clipped = kind & 8;
         for (int n = 0; n < 40; ++n) {
             SDL_Vertex v[3];
             const SDL_Color colour = anyColour();
             for (SDL_Vertex& corner : v) {
                 corner.position = {any(-30, kWidth + 30), any(-30, kHeight + 30)};
-                corner.color = oneColour ? colour : anyColour();
+                corner.color = kind & 4 ? colour : anyColour();
                 corner.tex_coord = {any(0, 1), any(0, 1)};
             }
             const int indices[] = {0, 1, 2};
-            TriangleRun run;
-            run.texture = textured ? texture : nullptr;
-            run.blend = blend;
-            run.vertices = v;
-            run.vertexCount = 3;
-            run.indices = indices;
-            run.indexCount = 3;
-            const SDL_Rect clip{static_cast<int>(any(0, 60)), static_cast<int>(any(0, 40)),
-                                static_cast<int>(any(10, 100)), static_cast<int>(any(10, 60))};
-            draw(run, clipped ? std::optional<SDL_Rect>(clip) : std::nullopt);
+            drawKind(kind, v, 3, indices, 3);
+        }
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// Quads as meshes lay them out (bottom-left, top-left, top-right; top-right, bottom-right,
+// bottom-left), upright with the picture along their sides (drawn as rectangles) or with it
+// askew, of every kind as above.
+TEST_F(SpanRasteriserTest, RandomQuadsMatchSdlsSoftwareRenderer) {
+    for (int kind = 0; kind < 16; ++kind) {
+        for (int n = 0; n < 30; ++n) {
+            const float x0 = any(-20, kWidth);
+            const float y0 = any(-20, kHeight);
+            const float x1 = x0 + any(0, 90);
+            const float y1 = y0 + any(0, 70);
+            // Any part of the picture, mirrored or not; now and then its corners are shuffled.
+            const float u0 = any(0, 1), u1 = any(0, 1), v0 = any(0, 1), v1 = any(0, 1);
+            const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+            const SDL_FPoint at[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+            const bool askew = n % 5 == 4;
+            const SDL_Color colour = anyColour();
+            SDL_Vertex v[4];
+            for (int k = 0; k < 4; ++k) {
+                v[k].position = at[k];
+                v[k].tex_coord = uv[askew ? (k + 1) % 4 : k];
+                v[k].color = kind & 4 ? colour : anyColour();
+            }
+            const int indices[] = {0, 1, 2, 2, 3, 0};
+            drawKind(kind, v, 4, indices, 6);
         }
         ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
     }

@@ -464,10 +464,15 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
 
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
     screen_.clear();
+    screen_.reserve(mesh.vertices.size());
     for (const UIVertex& v : mesh.vertices) {
-        const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
+        // toWorld * (x, y, 0, 1) in the order glm sums it, for the same bits, without the
+        // columns that only add zeros.
+        const Vec2 p = v.position;
+        const float worldX = (toWorld[0][0] * p.x + toWorld[1][0] * p.y) + toWorld[3][0];
+        const float worldY = (toWorld[0][1] * p.x + toWorld[1][1] * p.y) + toWorld[3][1];
         SDL_Vertex out;
-        out.position = {world.x, targetHeight_ - world.y};
+        out.position = {worldX, targetHeight_ - worldY};
         if (shortcuts_ && wholePixels_) {
             // The triangles cut positions to whole pixels anyway; cut here, rectangle copies
             // and fills land on the same pixels.

@@ -73,7 +73,10 @@ public:
     Quotient(i64 start, i64 step, i64 divisor) : divisor_(divisor) {
         q_ = floorDiv(start, divisor);
         r_ = start - q_ * divisor;
-        dq_ = floorDiv(step, divisor);
+        // Steps are mostly smaller than the divisor: no division for them.
+        dq_ = step >= 0 && step < divisor    ? 0
+              : step < 0 && -step <= divisor ? -1
+                                             : floorDiv(step, divisor);
         dr_ = step - dq_ * divisor;
     }
     // Along a row of the triangle, from pixel x.
@@ -101,7 +104,7 @@ class RowBound {
 public:
     RowBound(const Linear& edge, i64 bias)
         : step_(edge.dx), inside_(edge.origin + bias), down_(edge.dy),
-          quotient_(edge.origin + bias, edge.dy, step_ == 0 ? 1 : std::abs(step_)) {}
+          quotient_(step_ == 0 ? Quotient() : Quotient(inside_, down_, std::abs(step_))) {}
 
     // Narrows [from, to) to this edge's inner side on the current row.
     void narrow(i64& from, i64& to) const {
@@ -349,7 +352,7 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
         }
     }
     RowBound bounds[3] = {{s.edge[0], s.bias[0]}, {s.edge[1], s.bias[1]}, {s.edge[2], s.bias[2]}};
-    Quotient texelRow(s.v.origin, s.v.dy, s.area);
+    Quotient texelRow = s.texels ? Quotient(s.v.origin, s.v.dy, s.area) : Quotient();
     // An upright picture copied unblended in one colour gives the same pixels on every row that
     // reads the same texels over the same span: such a row is the row above it again.
     const bool rowsRepeat = s.upright && !s.blend && s.uniform;

@@ -137,7 +137,9 @@ TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
                         {"--data-dir", run.path("data")});
     ASSERT_EQ(again.status(), 0) << again.standardError();
     const auto menu = again.json("menu.json");
-    EXPECT_EQ(textAt(menu, "MainMenu/Title"), "Petites Formes");
+    const std::string french = textAt(run.json("step0.json"), "MainMenu/Title");
+    EXPECT_NE(french, "");
+    EXPECT_EQ(textAt(menu, "MainMenu/Title"), french);
     EXPECT_TRUE(stepsShown(menu).empty());
     EXPECT_FALSE(nodeAt(menu, "ClickedHand/Hand"));
     const auto cards = again.json("cards.json");

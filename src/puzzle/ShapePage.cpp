@@ -214,7 +214,9 @@ void ShapePage::puzzleStopped() {
         cues.puzzleStopped = nullptr;
         cues.figurePlay(SPermanetVariables::ShapeIndex);
     });
-    if (Tutorial::isAt(4)) {
+    // The next step asks to tap back out of this puzzle: a child who already left it keeps the
+    // step that fits the next puzzle.
+    if (Tutorial::isAt(4) && node().activeInHierarchy()) {
         Tutorial::instance()->NextStep();
     }
 }

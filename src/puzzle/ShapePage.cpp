@@ -36,7 +36,7 @@ void destroyChildren(platform::Node& container) {
 void ShapePage::onEnable() {
     // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
     if (Sounds::instance() && Sounds::instance()->isInvoking("EmitPuzzleWinStopped")) {
-        Sounds::instance()->puzzleStop();
+        Sounds::instance()->puzzleWinStop();
     }
     if (Particles) {
         Particles->node().setActive(false);

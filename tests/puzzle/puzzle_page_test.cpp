@@ -139,6 +139,28 @@ TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
     EXPECT_EQ(board().SVGElements[0]->shapeType, SVGElement::SQUARE) << "the next puzzle is up";
 }
 
+// The card's cue that opens the next puzzle is heard whole; only the last win stops.
+TEST_F(PageTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) {
+    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
+          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
+         0, Translation::LNG_ES);
+    tap(at(trayPiece(0)));
+    tap(at(slot(0)));
+    until([&] { return log.count("Game Ended") > 0; });
+    page->node().setActive(false);
+    SPermanetVariables::ShapeIndex = 1;
+    Sounds::instance()->buttonPlayGo();
+    page->node().setActive(true);
+    std::vector<std::string> playing;
+    for (int i = 0; i < SoundManager::SSoundManager::maxAudioSource; ++i) {
+        const auto& channel = SoundManager::SSoundManager::GetInstance().effectChannel(i);
+        if (channel.isPlaying() && channel.clip) {
+            playing.push_back(channel.clip->name);
+        }
+    }
+    EXPECT_EQ(playing, std::vector<std::string>{"button_go"});
+}
+
 class PageTutorialTest : public PageTest {
 protected:
     // A one-circle figure played to its end with the tutorial at step 4.

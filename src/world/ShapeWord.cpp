@@ -62,6 +62,9 @@ void ShapeWord::onDisable() {
     if (isDragging || dragItemIndex >= 0) {
         endPress();
     }
+    // The figures let go of whatever they held as they are hidden too.
+    heldFigures = 0;
+    StopMoving();
 }
 
 void ShapeWord::update() {

@@ -66,7 +66,7 @@ TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
 }
 
 // The back key while a finger is on a figure: the press ends on another screen, where the
-// figure never hears of it. Back in the world it must be free, not held with the trash up.
+// figure never hears of it. Back in the world it must be free, not held or picked up late.
 TEST_F(WordItemTest, LeavingTheWorldPutsDownAHeldFigureAndForgetsAPressOnIt) {
     for (const double pressedFor : {0.1, 0.3}) {
         SCOPED_TRACE(pressedFor);
@@ -86,7 +86,7 @@ TEST_F(WordItemTest, LeavingTheWorldPutsDownAHeldFigureAndForgetsAPressOnIt) {
         seconds(0.5);
         EXPECT_FALSE(figure.held());
         EXPECT_EQ(startMoves - startsBefore, wasHeld ? 1 : 0);
-        EXPECT_EQ(stopMoves - stopsBefore, wasHeld ? 1 : 0) << "the world hides its trash";
+        EXPECT_EQ(stopMoves, stopsBefore) << "nothing was put down";
         EXPECT_EQ(countHeard("click"), 0) << "nothing was dropped";
         platform::destroy(figure.node());
         frames(1);

@@ -225,7 +225,9 @@ void Renderer::record(const std::vector<Node*>& roots) {
     }
     stats_.drawCalls = recorded_.commandCount();
     stats_.vertices = recorded_.vertexCount();
-    if (texts_.endFrame()) {
+    // Let-go textures' addresses may come back for new ones: the next frame counts as changed.
+    const bool releasedTexts = texts_.endFrame();
+    if (textures_.endFrame() || releasedTexts) {
         invalidate();
     }
     meshes_.endFrame();

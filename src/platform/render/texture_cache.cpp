@@ -50,7 +50,15 @@ TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
     return c;
 }
 
+// About the pictures of the busiest screen, the world: its landscape, the interface sheets and
+// ten kinds of figure.
+constexpr std::size_t kDefaultBudget = 96u << 20;
+// A picture drawn this recently stays, whatever the budget: it is likely back next frame.
+constexpr long kKeepFrames = 125;
+
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), budget_(kDefaultBudget) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -58,7 +66,8 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::get(const Texture& texture) {
     if (auto it = loaded_.find(texture.path); it != loaded_.end()) {
-        return it->second;
+        it->second.lastUsed = frame_;
+        return it->second.texture;
     }
     if (failed_.count(texture.path)) {
         return nullptr;
@@ -79,7 +88,12 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-    loaded_[texture.path] = loaded;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(loaded, nullptr, nullptr, &w, &h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    loaded_[texture.path] = Loaded{loaded, bytes, frame_};
+    bytes_ += bytes;
     return loaded;
 }
 
@@ -88,11 +102,31 @@ const TextureCache::Coverage* TextureCache::coverageOf(SDL_Texture* texture) con
     return it == coverage_.end() ? nullptr : &it->second;
 }
 
+bool TextureCache::endFrame() {
+    bool released = false;
+    while (bytes_ > budget_) {
+        auto oldest = std::min_element(loaded_.begin(), loaded_.end(), [](auto& a, auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        if (oldest == loaded_.end() || frame_ - oldest->second.lastUsed < kKeepFrames) {
+            break;
+        }
+        bytes_ -= oldest->second.bytes;
+        coverage_.erase(oldest->second.texture);
+        SDL_DestroyTexture(oldest->second.texture);
+        loaded_.erase(oldest);
+        released = true;
+    }
+    ++frame_;
+    return released;
+}
+
 void TextureCache::clear() {
     for (auto& [path, t] : loaded_) {
-        SDL_DestroyTexture(t);
+        SDL_DestroyTexture(t.texture);
     }
     loaded_.clear();
+    bytes_ = 0;
     failed_.clear();
     coverage_.clear();
 }

@@ -11,11 +11,13 @@ namespace platform {
 
 struct Texture;
 
-// The pictures of one renderer, loaded from PNG files once and kept by path. A path is taken as
-// it stands when it names a file, otherwise under the assets folder.
+// The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
+// stands when it names a file, otherwise under the assets folder. Once the pictures pass the
+// budget, those not drawn for a while are let go, so a long game in the world, where every kind
+// of figure brings its own sheet, does not end up holding every picture of the game.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -33,14 +35,28 @@ public:
     };
     // None for pictures not loaded here (texts).
     const Coverage* coverageOf(SDL_Texture* texture) const;
+    // Ends a frame: beyond the budget, lets go of the pictures drawn least recently, none drawn
+    // in the last few seconds. Returns true when it let go of any.
+    bool endFrame();
     void clear();
     std::size_t size() const { return loaded_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
 private:
+    struct Loaded {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        long lastUsed = 0;
+    };
+
     SDL_Renderer* renderer_;
-    std::map<std::string, SDL_Texture*> loaded_;
+    std::map<std::string, Loaded> loaded_;
     std::set<std::string> failed_;
     std::map<SDL_Texture*, Coverage> coverage_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_;
+    long frame_ = 0;
 };
 
 } // namespace platform

@@ -12,24 +12,33 @@
 namespace platform {
 namespace {
 
+// A 32-bit picture with alpha, as PNGs load, is read where it is: a converted copy of a large
+// sheet would cost as much memory again while it loads.
 TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
     TextureCache::Coverage c;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
+    const SDL_PixelFormat& format = *surface->format;
+    const bool direct = format.BytesPerPixel == 4 && format.Amask >> format.Ashift == 0xff &&
+                        !SDL_MUSTLOCK(surface);
+    SDL_Surface* converted =
+        direct ? nullptr : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* picture = direct ? surface : converted;
+    if (!picture) {
         c.x1 = surface->w;
         c.y1 = surface->h;
         return c;
     }
     c.opaque = true;
-    c.x0 = argb->w;
-    c.y0 = argb->h;
+    c.x0 = picture->w;
+    c.y0 = picture->h;
+    const Uint32 alphaMask = picture->format->Amask;
+    const int alphaShift = picture->format->Ashift;
     int runStart = 0;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
         bool rowOpaque = true;
-        for (int x = 0; x < argb->w; ++x) {
-            const Uint32 alpha = row[x] >> 24;
+        for (int x = 0; x < picture->w; ++x) {
+            const Uint32 alpha = (row[x] & alphaMask) >> alphaShift;
             rowOpaque = rowOpaque && alpha == 0xff;
             if (alpha != 0) {
                 c.x0 = std::min(c.x0, x);
@@ -46,7 +55,7 @@ TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
             c.opaqueRow1 = y + 1;
         }
     }
-    SDL_FreeSurface(argb);
+    SDL_FreeSurface(converted);
     return c;
 }
 

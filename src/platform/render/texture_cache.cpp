@@ -59,9 +59,9 @@ TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
     return c;
 }
 
-// About the pictures of the busiest screen, the world: its landscape, the interface sheets and
-// ten kinds of figure.
-constexpr std::size_t kDefaultBudget = 96u << 20;
+// The interface sheets, a landscape and a dozen kinds of figure. A world full of figures of
+// many kinds draws more than this at once, and keeps it while it does.
+constexpr std::size_t kDefaultBudget = 64u << 20;
 // A picture drawn this recently stays, whatever the budget: it is likely back next frame.
 constexpr long kKeepFrames = 125;
 

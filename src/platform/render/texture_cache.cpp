@@ -4,41 +4,29 @@
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/graphics/sprite.h"
+#include "platform/render/surface_ptr.h"
+#include "platform/render/texel_store.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
 
-// A 32-bit picture with alpha, as PNGs load, is read where it is: a converted copy of a large
-// sheet would cost as much memory again while it loads.
-TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
+TextureCache::Coverage measureCoverage(const SDL_Surface* argb) {
     TextureCache::Coverage c;
-    const SDL_PixelFormat& format = *surface->format;
-    const bool direct = format.BytesPerPixel == 4 && format.Amask >> format.Ashift == 0xff &&
-                        !SDL_MUSTLOCK(surface);
-    SDL_Surface* converted =
-        direct ? nullptr : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Surface* picture = direct ? surface : converted;
-    if (!picture) {
-        c.x1 = surface->w;
-        c.y1 = surface->h;
-        return c;
-    }
     c.opaque = true;
-    c.x0 = picture->w;
-    c.y0 = picture->h;
-    const Uint32 alphaMask = picture->format->Amask;
-    const int alphaShift = picture->format->Ashift;
+    c.x0 = argb->w;
+    c.y0 = argb->h;
     int runStart = 0;
-    for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
         bool rowOpaque = true;
-        for (int x = 0; x < picture->w; ++x) {
-            const Uint32 alpha = (row[x] & alphaMask) >> alphaShift;
+        for (int x = 0; x < argb->w; ++x) {
+            const Uint32 alpha = row[x] >> 24;
             rowOpaque = rowOpaque && alpha == 0xff;
             if (alpha != 0) {
                 c.x0 = std::min(c.x0, x);
@@ -55,7 +43,13 @@ TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
             c.opaqueRow1 = y + 1;
         }
     }
-    SDL_FreeSurface(converted);
+    return c;
+}
+
+TextureCache::Coverage wholePicture(const SDL_Surface* surface) {
+    TextureCache::Coverage c;
+    c.x1 = surface->w;
+    c.y1 = surface->h;
     return c;
 }
 
@@ -67,7 +61,8 @@ constexpr long kKeepFrames = 125;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), budget_(kDefaultBudget) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, TexelStore* texels)
+    : renderer_(renderer), texels_(texels), budget_(kDefaultBudget) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -83,13 +78,21 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
     }
     const std::string file =
         files::exists(texture.path) ? texture.path : Assets::instance().pathOf(texture.path);
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    SDL_Texture* loaded = picture ? SDL_CreateTextureFromSurface(renderer_, picture) : nullptr;
-    if (loaded) {
-        coverage_[loaded] = measureCoverage(picture);
+    SurfacePtr picture(IMG_Load(file.c_str()));
+    if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr argb{SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
+            picture = std::move(argb);
+        }
     }
-    if (picture) {
-        SDL_FreeSurface(picture);
+    SDL_Texture* loaded =
+        picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr;
+    if (loaded) {
+        const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;
+        coverage_[loaded] =
+            measurable ? measureCoverage(picture.get()) : wholePicture(picture.get());
+        if (texels_) {
+            texels_->keep(loaded, std::move(picture));
+        }
     }
     if (!loaded) {
         Log::warning("The picture " + file + " cannot be loaded: " + IMG_GetError());
@@ -122,7 +125,7 @@ bool TextureCache::endFrame() {
         }
         bytes_ -= oldest->second.bytes;
         coverage_.erase(oldest->second.texture);
-        SDL_DestroyTexture(oldest->second.texture);
+        destroy(oldest->second.texture);
         loaded_.erase(oldest);
         released = true;
     }
@@ -130,9 +133,16 @@ bool TextureCache::endFrame() {
     return released;
 }
 
+void TextureCache::destroy(SDL_Texture* texture) {
+    if (texels_) {
+        texels_->release(texture);
+    }
+    SDL_DestroyTexture(texture);
+}
+
 void TextureCache::clear() {
     for (auto& [path, t] : loaded_) {
-        SDL_DestroyTexture(t.texture);
+        destroy(t.texture);
     }
     loaded_.clear();
     bytes_ = 0;

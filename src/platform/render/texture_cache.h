@@ -10,14 +10,16 @@ struct SDL_Texture;
 namespace platform {
 
 struct Texture;
+class TexelStore;
 
 // The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
-// stands when it names a file, otherwise under the assets folder. Once the pictures pass the
-// budget, those not drawn for a while are let go, so a long game in the world, where every kind
-// of figure brings its own sheet, does not end up holding every picture of the game.
+// stands when it names a file, otherwise under the assets folder. With a texel store, their
+// pixels are kept there too, for a rasteriser of our own. Once the pictures pass the budget, those
+// not drawn for a while are let go, so a long game in the world, where every kind of figure
+// brings its own sheet, does not end up holding every picture of the game.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    explicit TextureCache(SDL_Renderer* renderer, TexelStore* texels = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -50,7 +52,10 @@ private:
         long lastUsed = 0;
     };
 
+    void destroy(SDL_Texture* texture);
+
     SDL_Renderer* renderer_;
+    TexelStore* texels_;
     std::map<std::string, Loaded> loaded_;
     std::set<std::string> failed_;
     std::map<SDL_Texture*, Coverage> coverage_;

@@ -1,7 +1,7 @@
 """The world's and the collection's own pictures, drawn from shapes in code: four landscapes of five
 layers each (one per weather, in weather order 0 snow, 1 sun, 2 rain, 3 night), the weather strip,
-the trash, rain drops and snow flakes, the sound buttons, the palette's panel, the card and the
-page markers' rim.
+the trash, rain drops and snow flakes, the bursts' sparkle, the sound buttons, the palette's
+panel, the card and the page markers' rim.
 
 Writes sprites/landscape_<weather>.{png,json} (frames "layer0" … "layer4", far to near) and
 sprites/ui.{png,json}.
@@ -22,6 +22,7 @@ WEATHERS = ("snow", "sun", "rain", "night")
 SPEAKER = 220
 CARD = (480, 580)
 MARKER = 56
+SPARKLE = 48
 
 # Per weather: sky top and bottom, far hills, middle hills, near ground, foreground accents.
 PALETTES = {
@@ -41,7 +42,11 @@ def _hills(context, width: float, base: float, amplitude: float, waves: float, p
         context.line_to(x, y)
     context.line_to(width, 0)
     context.close_path()
-    context.set_source_rgb(*color)
+    # Lit from above: the crest a touch lighter than the foot.
+    light = cairo.LinearGradient(0, base + amplitude, 0, max(0.0, base - 2 * amplitude))
+    light.add_color_stop_rgb(0, *raster.lighter(color, 0.14))
+    light.add_color_stop_rgb(1, *color)
+    context.set_source(light)
     context.fill()
 
 
@@ -80,12 +85,16 @@ def _sky(context, weather: str, colors: tuple, width: int, height: int) -> None:
             context.set_source_rgba(1, 1, 0.9, rng.uniform(0.5, 1))
             context.arc(rng.uniform(0, width), rng.uniform(height * 0.35, height), rng.uniform(1, 2.5), 0, 2 * math.pi)
             context.fill()
+        # A crescent cut out of a full moon, so the sky's own gradient shows through the cut.
+        context.push_group()
         context.set_source_rgb(0.98, 0.96, 0.82)
         context.arc(width * 0.2, height * 0.8, 45, 0, 2 * math.pi)
         context.fill()
-        context.set_source_rgb(*colors[0])
+        context.set_operator(cairo.OPERATOR_CLEAR)
         context.arc(width * 0.2 + 20, height * 0.8 + 12, 40, 0, 2 * math.pi)
         context.fill()
+        context.pop_group_to_source()
+        context.paint()
     clouds = {"snow": ((0.95, 0.96, 0.98), 4), "sun": ((1, 1, 1), 3), "rain": ((0.62, 0.66, 0.72), 7), "night": ((0.3, 0.35, 0.55), 2)}
     color, count = clouds[weather]
     # One cloud to each stretch of sky, so no two run into one blob.
@@ -103,6 +112,10 @@ def _trees(context, weather: str, rng, width: float, base: float, color, snow: b
         context.fill()
         raster.polygon(context, [(x - h * 0.3, base + h * 0.25), (x + h * 0.3, base + h * 0.25), (x, base + h)])
         context.set_source_rgb(*color)
+        context.fill()
+        # The sunlit half of the crown.
+        raster.polygon(context, [(x - h * 0.3, base + h * 0.25), (x, base + h * 0.25), (x, base + h)])
+        context.set_source_rgb(*raster.lighter(color, 0.15))
         context.fill()
         if snow:
             raster.polygon(context, [(x - h * 0.12, base + h * 0.72), (x + h * 0.12, base + h * 0.72), (x, base + h)])
@@ -297,6 +310,27 @@ def _card(context) -> None:
     context.stroke()
 
 
+def _sparkle(context) -> None:
+    """A white star with a soft glow, which the bursts tint as it flies; drawn y down."""
+    c = SPARKLE / 2
+    glow = cairo.RadialGradient(c, c, 0, c, c, c)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.55)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
+    context.set_source(glow)
+    context.paint()
+    points = []
+    for k in range(10):
+        radius = c * (0.78 if k % 2 == 0 else 0.36)
+        angle = math.radians(-90 + 36 * k)
+        points.append((c + radius * math.cos(angle), c + radius * math.sin(angle)))
+    raster.polygon(context, points)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.set_line_width(c * 0.12)
+    context.set_source_rgb(1, 1, 1)
+    context.fill_preserve()
+    context.stroke()
+
+
 def _marker(context) -> None:
     """The white rim a page marker's dot sits in, with a soft shadow; drawn y down."""
     c = MARKER / 2
@@ -327,6 +361,7 @@ def _ui(out_dir: Path) -> str:
         ("sound_off", (SPEAKER, SPEAKER), lambda c: _speaker(c, False), False),
         ("card", CARD, _card, False),
         ("marker", (MARKER, MARKER), _marker, False),
+        ("sparkle", (SPARKLE, SPARKLE), _sparkle, False),
         ("palette_panel", (1240, 140), _panel, True),
     )
     for name, size, draw, flip in pictures:

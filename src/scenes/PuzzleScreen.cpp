@@ -67,8 +67,9 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
 
-    Node& trayBack = screen::area(root, "TrayBackground", kTrayCenter, kTrayArea + Vec2(20, 20));
-    screen::panel(trayBack, screen::rgb(0xfff6e0)).raycastTarget = false;
+    const Vec2 trayBackSize = kTrayArea + Vec2(20, 20);
+    Node& trayBack = screen::area(root, "TrayBackground", kTrayCenter, trayBackSize);
+    screen::softPanel(trayBack, trayBackSize, 36, screen::rgb(0xfff6e0));
 
     Node& board = screen::area(root, "BoardArea", kBoardCenter, {0, 0});
     board.localScale = {kBoardScale, kBoardScale, 1};
@@ -76,8 +77,9 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     tray.localScale = {kBoardScale, kBoardScale, 1};
 
     // Over the board, but clear of the back button pinned to the top-left corner.
-    Node& panel = screen::area(root, "TextContainer", {-190, 345}, {600, 90});
-    screen::panel(panel, platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
+    const Vec2 captionSize{600, 90};
+    Node& panel = screen::area(root, "TextContainer", {-190, 345}, captionSize);
+    screen::picture(panel, {icons::roundedRect(captionSize, 30)}, platform::Color{1, 1, 1, 0.85f});
     Node& caption = screen::fill(panel, "Caption");
     auto& label = screen::label(caption, 56, screen::rgb(0x37474f));
 

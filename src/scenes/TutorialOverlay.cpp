@@ -2,6 +2,7 @@
 
 #include "app/tutorial/HandSpots.h"
 #include "app/tutorial/Tutorial.h"
+#include "audio_cues/Sounds.h"
 #include "localisation/TrText.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
@@ -77,14 +78,16 @@ void hint(Node& band, int k, const StepLayout& layout) {
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
 }
 
-Node& step(Node& parent, int k, Tutorial& tutorial) {
+Node& step(Node& parent, int k, Tutorial& tutorial, Sounds& cues) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
     const StepLayout& layout = isOneOf(k, kPuzzleSteps) ? kAboveTheTray : kBesideTheWeather;
     hint(screen::corner(node, "Hint", kTopMiddle, layout.hintOffset, layout.hintSize), k, layout);
     if (movedOnByNext(k)) {
         Node& next = screen::corner(node, "Next", kTopMiddle, layout.nextOffset, kNextSize);
-        screen::wire(screen::faceButton(next, "button_next").Clicked, tutorial, "NextStep");
+        auto& button = screen::faceButton(next, "button_next");
+        screen::wire(button.Clicked, tutorial, "NextStep");
+        screen::wire(button.Clicked, cues, "buttonPlayHelp");
     }
     return node;
 }
@@ -108,14 +111,14 @@ Node& hand(Node& parent, const std::vector<Node*>& spots, Tutorial& tutorial) {
 
 } // namespace
 
-Tutorial& build(Node& parent, const Spots& spots) {
+Tutorial& build(Node& parent, const Spots& spots, Sounds& cues) {
     Node& root = screen::fill(parent, "Tutorial");
     // Wired while inactive, so the tutorial finds its steps when it comes alive.
     root.setActive(false);
     auto& tutorial = root.addComponent<Tutorial>();
     std::vector<Node*> handSpots(spots.begin(), spots.end());
     for (int k = 0; k < kStepCount; ++k) {
-        Node& overlay = step(root, k, tutorial);
+        Node& overlay = step(root, k, tutorial, cues);
         tutorial.Steps.push_back(&overlay);
         if (movedOnByNext(k)) {
             handSpots[static_cast<std::size_t>(k)] = overlay.find("Next");

@@ -208,6 +208,20 @@ def _weather_icon(context, weather: str, size: float) -> None:
                 context.fill()
             else:
                 _snowflake(context, x, y, size * 0.06, (0.35, 0.55, 0.85))
+    _gloss(context, size, background[weather])
+
+
+def _gloss(context, size: float, base: tuple) -> None:
+    """The buttons' sheen over the upper half of a weather picture and a rim of its own hue; y up."""
+    raster.rounded_rectangle(context, 4, 4, size - 8, size - 8, size * 0.18)
+    sheen = cairo.LinearGradient(0, size, 0, size * 0.45)
+    sheen.add_color_stop_rgba(0, 1, 1, 1, 0.38)
+    sheen.add_color_stop_rgba(1, 1, 1, 1, 0)
+    context.set_source(sheen)
+    context.fill_preserve()
+    context.set_source_rgb(*raster.darker(base, 0.78))
+    context.set_line_width(size * 0.025)
+    context.stroke()
 
 
 def _snowflake(context, x: float, y: float, radius: float, color) -> None:

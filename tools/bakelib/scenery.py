@@ -256,8 +256,18 @@ def _strip(context) -> None:
 
 def _trash(context) -> None:
     body = (0.33, 0.55, 0.75)
+    # Round like a bin: lit from the left, shaded towards the right.
     raster.polygon(context, [(40, 20), (160, 20), (175, 150), (25, 150)])
-    raster.fill_and_outline(context, body, raster.darker(body), 6)
+    round_light = cairo.LinearGradient(25, 0, 175, 0)
+    round_light.add_color_stop_rgb(0, body[0], body[1], body[2])
+    round_light.add_color_stop_rgb(0.3, *raster.lighter(body, 0.3))
+    round_light.add_color_stop_rgb(1, *raster.darker(body, 0.85))
+    context.set_source(round_light)
+    context.fill_preserve()
+    context.set_source_rgb(*raster.darker(body))
+    context.set_line_width(6)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.stroke()
     for x in (70, 100, 130):
         context.move_to(x, 40)
         context.line_to(x + (x - 100) * 0.1, 135)

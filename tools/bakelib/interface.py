@@ -670,7 +670,7 @@ def _step_trash(stage: Stage) -> None:
     stage.trash(64, 44, 32)
     stage.figure(22, 30, 0.7)
     stage.arrow([(32, 46), (48, 58), (60, 60)])
-    stage.hand(24, 48, 22)
+    stage.hand(22, 36, 22)
 
 
 STEP_SIZE = 110  # reference units

@@ -72,6 +72,11 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     Node& root = screen::fill(parent, "MainMenu");
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
+    auto& backdrop = screen::fill(root, "Backdrop").addComponent<platform::Image>();
+    backdrop.sprite = screen::interfacePicture("menu_backdrop");
+    // Shapes stay round on every screen: what overhangs a narrower screen is cut off.
+    backdrop.coverAspect = true;
+    backdrop.raycastTarget = false;
 
     Node& title = screen::area(root, "Title", {0, 190}, {800, 160});
     screen::label(title, 110, screen::rgb(0x37474f));

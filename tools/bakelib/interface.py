@@ -1,5 +1,5 @@
-"""The screens' buttons and pictures: the menu's big buttons, the corner and popup buttons, the
-tutorial's hand and step pictures, and the gate's grown-up with a child.
+"""The screens' buttons and pictures: the menu's big buttons and its backdrop, the corner and popup
+buttons, the tutorial's hand and step pictures, and the gate's grown-up with a child.
 
 Every button is a rounded face with a soft shadow, a gentle top-lit shading, a sheen and a darker
 outline of its own hue, carrying a white picture; nothing on it needs reading. Pictures are drawn
@@ -694,6 +694,45 @@ def _steps() -> list:
     ]
 
 
+# --- the menu's backdrop -------------------------------------------------------------------
+
+
+BACKDROP_SHAPES = (
+    # (kind, x, y, radius, turn in degrees, palette colour) in a 320 x 200 box, kept to the edges so
+    # the middle stays calm behind the big buttons.
+    ("circle", 24, 30, 22, 0, "yellow"),
+    ("triangle", 292, 34, 24, 12, "reddish_purple"),
+    ("square", 300, 160, 20, 18, "bluish_green"),
+    ("circle", 250, 190, 14, 0, "orange"),
+    ("triangle", 30, 172, 20, -10, "sky_blue"),
+    ("square", 82, 196, 12, -20, "yellow"),
+    ("circle", 160, 8, 10, 0, "vermillion"),
+    ("triangle", 206, 104, 8, 30, "orange"),
+    ("circle", 6, 104, 12, 0, "reddish_purple"),
+    ("square", 316, 92, 10, 30, "yellow"),
+)
+
+
+def _backdrop(context, size: tuple) -> None:
+    """Big soft shapes scattered at the menu's edges, faint enough that the buttons lead."""
+    w, _ = size
+    u = w / 320
+    for kind, x, y, r, turn, name in BACKDROP_SHAPES:
+        context.save()
+        context.translate(x * u, y * u)
+        context.rotate(math.radians(turn))
+        r *= u
+        if kind == "circle":
+            context.arc(0, 0, r, 0, 2 * math.pi)
+        elif kind == "square":
+            raster.rounded_rectangle(context, -r, -r, 2 * r, 2 * r, r * 0.25)
+        else:
+            raster.polygon(context, [(0, -r), (r * 0.95, r * 0.7), (-r * 0.95, r * 0.7)])
+        context.restore()
+        context.set_source_rgba(*raster.lighter(colour(name), 0.35), 0.30)
+        context.fill()
+
+
 # --- the sheet ------------------------------------------------------------------------------
 
 
@@ -714,6 +753,7 @@ def pictures() -> list:
         ("tile", (190, 140), _tile),
         ("hand", HAND_SIZE, _hand),
         ("grown_up_and_child", square(180), _grown_up_and_child),
+        ("menu_backdrop", (320, 200), _backdrop),
     ]
     frames += [(f"step{k}", square(STEP_SIZE), _step(draw)) for k, draw in enumerate(_steps())]
     return frames

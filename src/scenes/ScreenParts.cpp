@@ -96,10 +96,8 @@ platform::SpriteRef interfacePicture(const std::string& frame) {
     return SpriteLibrary().sprite(kInterfaceSheet, frame);
 }
 
-IconButton& faceButton(Node& node, const std::string& face) {
+IconButton& pressRing(Node& node) {
     const platform::Vec2 size = node.sizeDelta;
-    auto& image = node.addComponent<platform::Image>();
-    image.sprite = interfacePicture(face);
     Node& border = node.createChild("Border");
     border.anchorMin = border.anchorMax = {0.5f, 0.5f};
     auto& line = border.addComponent<platform::LinePrimitive>();
@@ -112,6 +110,12 @@ IconButton& faceButton(Node& node, const std::string& face) {
     button.BordeLine = &line;
     button.borderColor = rgb(0xffffff);
     return button;
+}
+
+IconButton& faceButton(Node& node, const std::string& face) {
+    auto& image = node.addComponent<platform::Image>();
+    image.sprite = interfacePicture(face);
+    return pressRing(node);
 }
 
 } // namespace screen

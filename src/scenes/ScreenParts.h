@@ -40,6 +40,8 @@ platform::VectorShape& picture(platform::Node& parent, const icons::Picture& out
 void softPanel(platform::Node& parent, platform::Vec2 size, float radius, platform::Color color);
 // A picture of the baked interface sheet; nothing (logged) when the sheet lacks it.
 platform::SpriteRef interfacePicture(const std::string& frame);
+// Makes `node` a button whose rounded border line shows round it while it is pressed.
+IconButton& pressRing(platform::Node& node);
 // Makes `node` a button showing the baked face `face` of the interface sheet over its whole
 // rectangle, which is its hit area; its border line shows while it is pressed.
 IconButton& faceButton(platform::Node& node, const std::string& face);

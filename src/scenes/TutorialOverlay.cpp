@@ -27,7 +27,7 @@ constexpr float kHandSize = 150;
 constexpr Vec2 kHandPicture{130, 156};
 constexpr Vec2 kFingertip{0.40f, 0.01f};
 constexpr Vec2 kNextSize{120, 120};
-constexpr float kPictureMargin = 8;
+constexpr float kPictureMargin = 4;
 
 // Where a step's hint and its Next button sit, from the middle of the screen's top edge.
 struct StepLayout {
@@ -42,14 +42,14 @@ struct StepLayout {
 constexpr Vec2 kTopMiddle{0.5f, 1};
 
 // Elsewhere the hint and its Next button sit left of the middle, clear of the world's weather
-// selector beside the top-right corner button.
+// selector beside the top-right corner button, and of the back button in the top-left corner.
 constexpr StepLayout kBesideTheWeather{
-    {-150, -75}, {600, 100}, 40, {-150 + 600 / 2 + 70, -75}, 140};
+    {-170, -75}, {640, 104}, 40, {-170 + 640 / 2 + 70, -75}, 136};
 
 // On the puzzle the board and the tray fill the screen from top to bottom: the hint takes the
 // corner above the tray, between the shape's caption and the music button, with its Next button
 // just left of it, where the caption does not reach before the first piece is in.
-constexpr StepLayout kAboveTheTray{{310, -70}, {380, 120}, 34, {50, -70}, 140};
+constexpr StepLayout kAboveTheTray{{310, -75}, {380, 136}, 34, {50, -75}, 124};
 
 bool isOneOf(int step, std::span<const int> steps) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();

@@ -20,7 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from bakelib import geometry, interface, jsonio, palette, paths  # noqa: E402
+from bakelib import button_art, geometry, jsonio, palette, paths  # noqa: E402
 
 TOUCH_GAP = 6  # board units
 VISIONS = {
@@ -80,9 +80,9 @@ def colour_pairs(figures: list):
         for i, j in touching_pairs(figure):
             first, second = figure["pieces"][i]["color"], figure["pieces"][j]["color"]
             yield f"{figure['name']} pieces {i} and {j} ({first}, {second})", first, second
-    for group in interface.SIDE_BY_SIDE:
+    for group in button_art.SIDE_BY_SIDE:
         for a, b in itertools.combinations(group, 2):
-            first, second = interface.FACES[a], interface.FACES[b]
+            first, second = button_art.FACES[a], button_art.FACES[b]
             yield f"buttons {a} and {b} ({first}, {second})", first, second
 
 

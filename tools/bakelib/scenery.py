@@ -13,7 +13,7 @@ from pathlib import Path
 
 import cairo
 
-from . import interface, palette, raster
+from . import button_art, palette, raster
 
 LANDSCAPE = (960, 600)  # pixels; shown stretched over the 1280 x 800 screen
 STRIP_STEP = 114  # one weather picture of the selector, in units (drawn at twice that)
@@ -292,11 +292,11 @@ def _drop(context) -> None:
 def _speaker(context, on: bool) -> None:
     """A loudspeaker on a white face like every button's, so it reads over every sky, the night's
     included; sound on shows its waves, sound off a soft cross. Drawn y down, 100 units across."""
-    x, y, w, _ = interface.face(context, (SPEAKER, SPEAKER), (1, 1, 1))
+    x, y, w, _ = button_art.face(context, (SPEAKER, SPEAKER), (1, 1, 1))
     u = w / 100
     context.translate(x, y)
     context.scale(u, u)
-    ink = interface.INK
+    ink = button_art.INK
     raster.polygon(context, [(16, 38), (36, 38), (60, 18), (60, 82), (36, 62), (16, 62)])
     context.set_line_join(cairo.LINE_JOIN_ROUND)
     context.set_line_width(5)
@@ -322,7 +322,7 @@ def _card(context) -> None:
     """A white card lit from above, with a soft shadow and a thin rim; drawn y down."""
     w, h = CARD
     box = (10, 6, w - 20, h - 22)
-    interface.soft_shadow(context, box, 44, blur=16, drop=8, alpha=0.28)
+    button_art.soft_shadow(context, box, 44, blur=16, drop=8, alpha=0.28)
     raster.rounded_rectangle(context, *box, 44)
     light = cairo.LinearGradient(0, box[1], 0, box[1] + box[3])
     light.add_color_stop_rgb(0, 1, 1, 1)
@@ -358,7 +358,7 @@ def _sparkle(context) -> None:
 def _marker(context) -> None:
     """The white rim a page marker's dot sits in, with a soft shadow; drawn y down."""
     c = MARKER / 2
-    interface.soft_shadow(context, (c - 22, c - 22, 44, 44), 22, blur=8, drop=3, alpha=0.35)
+    button_art.soft_shadow(context, (c - 22, c - 22, 44, 44), 22, blur=8, drop=3, alpha=0.35)
     context.arc(c, c, 22, 0, 2 * math.pi)
     context.set_source_rgb(1, 1, 1)
     context.fill_preserve()

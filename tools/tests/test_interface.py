@@ -1,6 +1,6 @@
 import unittest
 
-from bakelib import interface
+from bakelib import interface, tutorial_art
 
 
 def alpha(surface, x: int, y: int) -> int:
@@ -15,10 +15,10 @@ class InterfaceArtTest(unittest.TestCase):
     def test_the_hand_points_with_the_fingertip_where_the_tutorial_places_it(self):
         # The tutorial puts this point of the picture on the spot it shows: a fingertip drawn
         # elsewhere points the child at the wrong button.
-        hand = interface._render(interface.HAND_SIZE, interface._hand)
+        hand = interface.render(tutorial_art.HAND_SIZE, tutorial_art.hand)
         width, height = hand.get_width(), hand.get_height()
-        tip_x = round(interface.FINGERTIP[0] * width)
-        tip_y = round(interface.FINGERTIP[1] * height)
+        tip_x = round(tutorial_art.FINGERTIP[0] * width)
+        tip_y = round(tutorial_art.FINGERTIP[1] * height)
         self.assertLessEqual(abs(painted_rows(hand, tip_x)[0] - tip_y), 2)
         # Nothing of the hand reaches higher than its fingertip.
         top_rows = [painted_rows(hand, x) for x in range(width)]
@@ -29,7 +29,7 @@ class InterfaceArtTest(unittest.TestCase):
             if not name.startswith("button_"):
                 continue
             with self.subTest(name):
-                surface = interface._render(size, draw)
+                surface = interface.render(size, draw)
                 width, height = surface.get_width(), surface.get_height()
                 self.assertEqual((width, height), (size[0] * interface.SCALE, size[1] * interface.SCALE))
                 self.assertEqual(alpha(surface, 1, 1), 0, "a rounded corner")

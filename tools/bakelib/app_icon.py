@@ -18,6 +18,7 @@ from pathlib import Path
 import cairo
 
 from . import flags, jsonio, raster
+from .tutorial_art import face_features
 
 FIGURE = 0  # the cat, the first figure a child meets
 WINDOW_SIZE = 512
@@ -88,23 +89,11 @@ def _smile(context, pieces: list) -> None:
     if not heads:
         return
     head = max(heads, key=lambda piece: piece["y"])
-    x, y, r = head["x"], head["y"], head["w"] / 2
-    ink = (0.22, 0.28, 0.31)
-    context.set_source_rgb(*ink)
-    for side in (-1, 1):
-        context.new_sub_path()
-        context.arc(x + side * r * 0.36, y + r * 0.08, r * 0.11, 0, 2 * math.pi)
-    context.fill()
-    context.set_source_rgba(0.96, 0.55, 0.52, 0.6)
-    for side in (-1, 1):
-        context.new_sub_path()
-        context.arc(x + side * r * 0.58, y - r * 0.22, r * 0.14, 0, 2 * math.pi)
-    context.fill()
-    context.set_source_rgb(*ink)
-    context.set_line_width(r * 0.09)
-    context.set_line_cap(cairo.LINE_CAP_ROUND)
-    context.arc_negative(x, y - r * 0.05, r * 0.3, -0.2 * math.pi, -0.8 * math.pi)
-    context.stroke()
+    context.save()
+    context.translate(head["x"], head["y"])
+    context.scale(1, -1)
+    face_features(context, 0, 0, head["w"] / 2)
+    context.restore()
 
 
 def rounded(figure: dict, size: int) -> cairo.ImageSurface:

@@ -65,10 +65,13 @@ def hand(context, size: tuple) -> None:
 
 
 HAND_SIZE = (100, 120)  # reference units
-FINGERTIP = (0.40, 0.01)  # of the hand picture's width and height, from its top-left
+# Where the fingertip is, as shares of the hand picture's width and height from its top-left; the
+# tutorial overlay puts this point on the spot it shows (its kFingertip).
+FINGERTIP = (0.40, 0.01)
 
 
 def face_features(context, cx: float, cy: float, r: float) -> None:
+    """Two eyes, rosy cheeks and a smile on a round face of radius r about (cx, cy)."""
     context.set_source_rgb(*INK)
     for side in (-1, 1):
         context.new_sub_path()

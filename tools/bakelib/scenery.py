@@ -368,9 +368,18 @@ def _marker(context) -> None:
 
 
 def _panel(context) -> None:
-    """Drawn at the palette's own size, so its round corners are not stretched."""
+    """Drawn at the palette's own size, so its round corners are not stretched; lit from above
+    like the buttons (y up: the top is at 136)."""
     raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
-    raster.fill_and_outline(context, (1, 0.98, 0.93), (0.86, 0.80, 0.66), 5)
+    light = cairo.LinearGradient(0, 136, 0, 4)
+    light.add_color_stop_rgb(0, 1, 0.99, 0.96)
+    light.add_color_stop_rgb(1, 0.98, 0.95, 0.87)
+    context.set_source(light)
+    context.fill_preserve()
+    context.set_source_rgb(0.86, 0.80, 0.66)
+    context.set_line_width(5)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.stroke()
 
 
 def _ui(out_dir: Path) -> str:

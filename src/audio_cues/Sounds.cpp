@@ -46,6 +46,10 @@ void Sounds::buttonPlayHelp() {
     buttonsFx->Play(3);
 }
 
+void Sounds::buttonPlayPop() {
+    buttonsFx->Play(2);
+}
+
 void Sounds::interfaceSelectLang() {
     if (isVoicedLanguage()) {
         interfaceFx->Play(0);
@@ -149,6 +153,7 @@ const platform::OperationTable& Sounds::operations() const {
          {"buttonPlayGo", &Sounds::buttonPlayGo},
          {"buttonPlayBack", &Sounds::buttonPlayBack},
          {"buttonPlayHelp", &Sounds::buttonPlayHelp},
+         {"buttonPlayPop", &Sounds::buttonPlayPop},
          {"interfaceSelectLang", &Sounds::interfaceSelectLang},
          {"puzzlePlaySlide", &Sounds::puzzlePlaySlide},
          {"puzzlePlayClick", &Sounds::puzzlePlayClick},

@@ -35,6 +35,8 @@ public:
     void buttonPlayGo();
     void buttonPlayBack();
     void buttonPlayHelp();
+    // The pop of a popup opening over the screen.
+    void buttonPlayPop();
     void interfaceSelectLang();
     void puzzlePlaySlide();
     void puzzlePlayClick();

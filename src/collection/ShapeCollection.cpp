@@ -4,11 +4,11 @@
 #include "collection/Marker.h"
 
 #include "audio_cues/Sounds.h"
+#include "content/MusicButtonsView.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "platform/core/log.h"
-#include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/operations.h"
 #include "platform/ui/snap_carousel.h"
@@ -22,8 +22,7 @@ void ShapeCollection::start() {
 }
 
 void ShapeCollection::onEnable() {
-    platform::setShown(MusicOnButton, SPermanetVariables::musicOn);
-    platform::setShown(MusicOffButton, !SPermanetVariables::musicOn);
+    showMusicButtons(MusicOnButton, MusicOffButton);
     const auto& shapes = SGamePackageSave::GetInstance().shapes;
     const std::size_t count = std::min(shapes.size(), Cards.size());
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include "app/tutorial/Tutorial.h"
 #include "audio_cues/Sounds.h"
+#include "content/MusicButtonsView.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
@@ -42,8 +43,7 @@ void ShapePage::onEnable() {
         Particles->clear();
     }
     SetupShape(SPermanetVariables::ShapeIndex);
-    platform::setShown(MusicOnButton, SPermanetVariables::musicOn);
-    platform::setShown(MusicOffButton, !SPermanetVariables::musicOn);
+    showMusicButtons(MusicOnButton, MusicOffButton);
 }
 
 void ShapePage::onDisable() {

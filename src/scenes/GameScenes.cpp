@@ -5,6 +5,7 @@
 #include "app/menus/MusicButtons.h"
 #include "app/menus/WebAddresses.h"
 #include "app/navigator/Main.h"
+#include "app/tutorial/Tutorial.h"
 #include "audio_cues/Sounds.h"
 #include "collection/ShapeCollection.h"
 #include "content/ShapeModel.h"
@@ -112,6 +113,12 @@ tutorial_overlay::Spots tutorialSpots(const Main& main) {
     return spots;
 }
 
+// The screen each step of the walkthrough speaks about.
+std::vector<platform::Node*> tutorialScreens(const Main& main) {
+    return {main.MainMenu,  main.MainMenu,  main.ShapeList, main.ShapePage, main.ShapePage,
+            main.ShapePage, main.ShapeList, main.MainMenu,  main.ShapeWord, main.ShapeWord};
+}
+
 void buildStartScene(platform::Scene& scene) {
     fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
@@ -156,7 +163,8 @@ void buildMainScene(platform::Scene& scene) {
     main.ShapePage = &page.node();
     main.ShapeWord = &buildWorld(root, main, model);
 
-    tutorial_overlay::build(root, tutorialSpots(main));
+    Tutorial& tutorial = tutorial_overlay::build(root, tutorialSpots(main), sounds.cues);
+    tutorial.StepScreens = tutorialScreens(main);
 
     main.ParentalControl = &popups::buildGate(root, main, sounds.cues);
     main.Options = &popups::buildOptions(root, main, webAddresses());

@@ -2,6 +2,7 @@
 
 #include "app/tutorial/HandSpots.h"
 #include "app/tutorial/Tutorial.h"
+#include "audio_cues/Sounds.h"
 #include "localisation/TrText.h"
 #include "platform/scene/node.h"
 #include "scenes/ScreenParts.h"
@@ -49,7 +50,7 @@ bool movedOnByNext(int step) {
     return isOneOf(step, kStepsWithNext);
 }
 
-Node& step(Node& parent, int k, Tutorial& tutorial) {
+Node& step(Node& parent, int k, Tutorial& tutorial, Sounds& cues) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
     const StepLayout& layout = isOneOf(k, kPuzzleSteps) ? kAboveTheTray : kBesideTheWeather;
@@ -61,9 +62,9 @@ Node& step(Node& parent, int k, Tutorial& tutorial) {
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
     if (movedOnByNext(k)) {
         Node& next = screen::corner(node, "Next", kTopMiddle, layout.nextOffset, kNextSize);
-        screen::wire(
-            screen::iconButton(next, screen::rgb(0xe69f00), icons::next(kNextSize.x)).Clicked,
-            tutorial, "NextStep");
+        auto& button = screen::iconButton(next, screen::rgb(0xe69f00), icons::next(kNextSize.x));
+        screen::wire(button.Clicked, tutorial, "NextStep");
+        screen::wire(button.Clicked, cues, "buttonPlayHelp");
     }
     return node;
 }
@@ -84,14 +85,14 @@ Node& hand(Node& parent, const std::vector<Node*>& spots, Tutorial& tutorial) {
 
 } // namespace
 
-Tutorial& build(Node& parent, const Spots& spots) {
+Tutorial& build(Node& parent, const Spots& spots, Sounds& cues) {
     Node& root = screen::fill(parent, "Tutorial");
     // Wired while inactive, so the tutorial finds its steps when it comes alive.
     root.setActive(false);
     auto& tutorial = root.addComponent<Tutorial>();
     std::vector<Node*> handSpots(spots.begin(), spots.end());
     for (int k = 0; k < kStepCount; ++k) {
-        Node& overlay = step(root, k, tutorial);
+        Node& overlay = step(root, k, tutorial, cues);
         tutorial.Steps.push_back(&overlay);
         if (movedOnByNext(k)) {
             handSpots[static_cast<std::size_t>(k)] = overlay.find("Next");

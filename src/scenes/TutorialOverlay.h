@@ -2,6 +2,7 @@
 
 #include <array>
 
+class Sounds;
 class Tutorial;
 namespace platform {
 class Node;
@@ -16,7 +17,8 @@ constexpr int kStepCount = 10;
 // What the hand points at in each step; none where a step points at nothing.
 using Spots = std::array<platform::Node*, kStepCount>;
 
-// Steps 0, 3 and 8 point at their own Next button whatever `spots` says for them.
-Tutorial& build(platform::Node& parent, const Spots& spots);
+// Steps 0, 3 and 8 point at their own Next button whatever `spots` says for them; a press on it
+// sounds the help cue as the next hint comes up.
+Tutorial& build(platform::Node& parent, const Spots& spots, Sounds& cues);
 
 } // namespace tutorial_overlay

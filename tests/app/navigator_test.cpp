@@ -93,6 +93,8 @@ protected:
         backend.input().pushBack();
         frames(1);
     }
+    // Long enough without a back for the next one on the menu to quit.
+    void pauseBeforeBack() { seconds(Main::kQuitPauseSeconds); }
     const platform::AudioSource& music() const {
         return SoundManager::SSoundManager::GetInstance().musicChannel();
     }
@@ -166,12 +168,37 @@ TEST_F(NavigatorTest, TheTutorialMovesOnOnlyAtTheStepsItsScreensAskFor) {
     }
 }
 
+TEST_F(NavigatorTest, AStepsHintShowsOnlyOnItsOwnScreenAndComesBackWithIt) {
+    build();
+    Tutorial& tutorial = tutorialAt(2);
+    tutorial.StepScreens.assign(10, nullptr);
+    tutorial.StepScreens[3] = nodes[2]; // the puzzle page
+    tutorial.StepScreens[4] = nodes[1]; // the collection
+    platform::Node& step3 = *tutorial.Steps[3];
+    run("GotoShapePageFromList");
+    ASSERT_EQ(tutorial.CurrentStep, 3);
+    EXPECT_TRUE(step3.activeSelf());
+    for (const char* away : {"GotoShapeList", "GotoShapeWord", "GotoMainMenu"}) {
+        run(away);
+        EXPECT_FALSE(step3.activeSelf()) << away;
+    }
+    run("GotoShapePageFromWord");
+    EXPECT_TRUE(step3.activeSelf()) << "back with its screen";
+    EXPECT_EQ(tutorial.CurrentStep, 3);
+
+    tutorial.NextStep();
+    EXPECT_FALSE(tutorial.Steps[4]->activeSelf()) << "its screen is not shown";
+    run("GotoShapeList");
+    EXPECT_TRUE(tutorial.Steps[4]->activeSelf());
+}
+
 TEST_F(NavigatorTest, BackClosesAPopupFirstThenSavesAndQuitsOnTheMenu) {
     build();
     run("ShowOptions");
     backKey();
     EXPECT_EQ(shown(), std::vector<std::string>{"MainMenu"});
     EXPECT_FALSE(backend.headlessDevice().quitCalled);
+    pauseBeforeBack();
     // The window goes at once on a quit: the progress must be on disk by then, and no frame
     // may be drawn after it.
     int windowGone = 0;
@@ -189,6 +216,23 @@ TEST_F(NavigatorTest, BackClosesAPopupFirstThenSavesAndQuitsOnTheMenu) {
     EXPECT_EQ(windowGone, 1);
     EXPECT_TRUE(savedBeforeWindowWent);
     EXPECT_EQ(drawnAfterQuit, 0);
+}
+
+TEST_F(NavigatorTest, MashingBackWalksOutToTheMenuAndQuitsOnlyAfterAPause) {
+    build();
+    run("GotoShapeList");
+    run("GotoShapePageFromList");
+    for (int press = 0; press < 8; ++press) { // about three presses a second
+        backKey();
+        frames(7);
+    }
+    EXPECT_EQ(shown(), std::vector<std::string>{"MainMenu"});
+    EXPECT_FALSE(backend.headlessDevice().quitCalled);
+    EXPECT_FALSE(traced("save"));
+    pauseBeforeBack();
+    backKey();
+    EXPECT_TRUE(backend.headlessDevice().quitCalled);
+    EXPECT_TRUE(traced("save"));
 }
 
 TEST_F(NavigatorTest, BackFromEachScreenGoesWhereTheChildCameFrom) {

@@ -5,7 +5,10 @@
 #include "localisation/Translation.h"
 #include "platform/assets/assets.h"
 #include "platform/core/process_state.h"
+#include "platform/core/random.h"
 #include "support/engine_fixture.h"
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,24 @@ TEST_F(ProcessResetTest, OneCallStartsEveryPieceOfGameStateAfresh) {
     EXPECT_FALSE(static_cast<bool>(SSaveLoad::loadFinish));
     EXPECT_EQ(platform::Assets::instance().root(), defaultRoot);
     EXPECT_EQ(Translation::GetInstance().SelectedLanguage, -1);
+}
+
+TEST_F(ProcessResetTest, TheRandomDrawsStartAgainAsInAFreshProcess) {
+    auto draws = [](platform::Random& random) {
+        std::vector<int> drawn;
+        for (int i = 0; i < 8; ++i) {
+            drawn.push_back(random.range(0, 1000000));
+        }
+        return drawn;
+    };
+    platform::Random fresh;
+    const std::vector<int> freshDraws = draws(fresh);
+    platform::Random::instance().seed(99);
+    draws(platform::Random::instance());
+
+    platform::resetProcessState();
+
+    EXPECT_EQ(draws(platform::Random::instance()), freshDraws);
 }
 
 } // namespace

@@ -133,7 +133,9 @@ TEST_F(SoundsTest, EntryLayoutOfSideAndFigureCues) {
     sounds->buttonPlayHelp();
     sounds->puzzlePlayRemove();
     sounds->puzzlePlayMiss();
-    EXPECT_EQ(heard(), (Strings{"side6", "side3", "figure2", "fx3", "fx8", "fx9"}));
+    seconds(1);
+    sounds->buttonPlayPop();
+    EXPECT_EQ(heard(), (Strings{"side6", "side3", "figure2", "fx3", "fx8", "fx9", "fx2"}));
     EXPECT_EQ(sounds->figuresFx->soundId, (Strings{"figure0", "figure1", "figure2"}))
         << "one figure voice per catalogue record, in order";
 }

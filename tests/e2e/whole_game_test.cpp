@@ -142,7 +142,7 @@ TEST(WholeGame, TheBackKeyLeadsBackFromEveryScreenAndClosesEveryPopupFirst) {
                       "key back\nwait 0.3\n"
                       "tap WorldButton\nwait 0.5\n"
                       "drag Palette/Row/Item2 WordContainer 1\nwait 0.5\nkey back\nwait 0.5\n"
-                      "key back\nwait 0.3\ndump menu.json\n"
+                      "key back\nwait 1.2\ndump menu.json\n"
                       "key back\nwait 1\n",
                       {"--system-language", "en", "--seed", "2"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
@@ -161,6 +161,91 @@ TEST(WholeGame, TheBackKeyLeadsBackFromEveryScreenAndClosesEveryPopupFirst) {
     ASSERT_GE(trace.size(), 2u);
     EXPECT_TRUE(trace[trace.size() - 2].ends_with(" save"));
     EXPECT_TRUE(trace.back().ends_with(" quit"));
+}
+
+// The lines of the trace that end with `effect`, by their position in the trace.
+std::vector<std::size_t> linesEndingWith(const GameRun& run, const std::string& effect) {
+    std::vector<std::size_t> found;
+    const auto trace = run.traceLines();
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].ends_with(" " + effect)) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+TEST(WholeGame, MashingTheBackKeyFromAPuzzleStopsOnTheMainMenu) {
+    std::string mash;
+    for (int press = 0; press < 6; ++press) {
+        mash += "key back\nframes 4\n";
+    }
+    const GameRun run("wait 1\ntap PlayButton\nwait 0.3\ntap Card0\nwait 1\n" + mash +
+                          "wait 0.3\ndump mashed.json\nwait 1\nkey back\nwait 1\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(nodeAt(run.json("mashed.json"), "MainMenu/PlayButton")) << "still playing";
+    EXPECT_EQ(effects(run, "screen"),
+              (std::vector<std::string>{"screen MainMenu", "screen ShapeList", "screen ShapePage",
+                                        "screen ShapeList", "screen MainMenu"}));
+    const auto saves = linesEndingWith(run, "save");
+    const auto quits = linesEndingWith(run, "quit");
+    ASSERT_EQ(quits.size(), 1u) << "only the back after a pause quits";
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0] + 1, quits[0]);
+}
+
+TEST(WholeGame, ATutorialHintWaitsOnItsOwnScreenWhileTheChildWandersOff) {
+    const GameRun run("wait 1\ntap Step0/Next\nwait 0.2\ntap PlayButton\nwait 0.5\n"
+                      "tap Card0\nwait 1\ndump puzzle.json\n"
+                      "key back\nwait 0.5\ndump collection.json\n"
+                      "key back\nwait 0.5\ntap WorldButton\nwait 1\ndump world.json\n"
+                      "key back\nwait 0.5\ntap PlayButton\nwait 0.5\ntap Card1\nwait 1\n"
+                      "dump again.json\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(stepsShown(run.json("puzzle.json")), std::vector<std::string>{"Step3"});
+    for (const char* away : {"collection.json", "world.json"}) {
+        EXPECT_TRUE(stepsShown(run.json(away)).empty()) << away;
+        EXPECT_FALSE(nodeAt(run.json(away), "ClickedHand/Hand")) << away;
+    }
+    EXPECT_EQ(stepsShown(run.json("again.json")), std::vector<std::string>{"Step3"});
+    EXPECT_TRUE(nodeAt(run.json("again.json"), "ClickedHand/Hand")) << "pointing at its Next";
+}
+
+TEST(WholeGame, PopupsPopAsTheyOpenAndTheTutorialsNextSoundsTheHelp) {
+    const GameRun run("wait 1\ntap LanguageButton\nwait 0.5\nkey back\nwait 0.5\n"
+                      "tap OptionsButton\nwait 0.5\nkey back\nwait 0.5\n"
+                      "tap Step0/Next\nwait 0.5\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto pops = linesEndingWith(run, "button_pop");
+    ASSERT_EQ(pops.size(), 2u);
+    EXPECT_EQ(pops[0], linesEndingWith(run, "screen Languages").at(0) + 1);
+    EXPECT_EQ(pops[1], linesEndingWith(run, "screen ParentalControl").at(0) + 1);
+    EXPECT_EQ(linesEndingWith(run, "button_help").size(), 1u);
+}
+
+TEST(WholeGame, EveryScreenShowsTheMusicButtonThatMatchesTheMusic) {
+    const GameRun run("wait 1\ntap MainMenu/MusicOnButton\nwait 0.2\ndump menu_off.json\n"
+                      "tap PlayButton\nwait 0.5\ndump list_off.json\n"
+                      "tap ShapeList/MusicOffButton\nwait 0.2\ndump list_on.json\n"
+                      "tap Card0\nwait 1\ndump page_on.json\n"
+                      "tap ShapePage/MusicOnButton\nwait 0.2\ndump page_off.json\n"
+                      "key back\nwait 0.5\nkey back\nwait 0.5\ndump menu_again.json\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const std::pair<const char*, bool> expected[] = {
+        {"menu_off.json", false}, {"list_off.json", false}, {"list_on.json", true},
+        {"page_on.json", true},   {"page_off.json", false}, {"menu_again.json", false}};
+    for (const auto& [file, on] : expected) {
+        const auto tree = run.json(file);
+        EXPECT_EQ(nodeAt(tree, "/MusicOnButton") != nullptr, on) << file;
+        EXPECT_EQ(nodeAt(tree, "/MusicOffButton") != nullptr, !on) << file;
+    }
+    EXPECT_EQ(effects(run, "music"),
+              (std::vector<std::string>{"music play music_main", "music stop",
+                                        "music play music_main", "music stop"}));
 }
 
 // The gate's question of a seeded run, read from its dump.

@@ -1,6 +1,6 @@
 #include "app/menus/MainMenu.h"
 
-#include "app/menus/MusicButtons.h"
+#include "content/MusicButtonsView.h"
 #include "content/SGamePackageSave.h"
 #include "localisation/Translation.h"
 #include "platform/graphics/image.h"

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "content/MusicButtonsView.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 class Node;
 }
 
-// Shows the music-on button while music is on and the music-off button while it is off.
-void showMusicButtons(platform::Node* musicOn, platform::Node* musicOff);
-
-// The music buttons of a screen that has no component of its own to refresh them: refreshed
-// each time the screen is shown and by `Refresh` after a press has toggled the music.
+// Swaps a screen's music buttons by `Refresh` after a press has toggled the music, for screens
+// whose own component has no operation for it; it refreshes them each time the screen is shown
+// too, so a screen needs nothing more.
 class MusicButtons : public platform::ComponentOf<MusicButtons> {
 public:
     platform::Node* MusicOnButton = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/services.h"
 
@@ -48,6 +49,9 @@ void Main::showScreen(Screen screen) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         platform::setShown(all[i], static_cast<std::size_t>(screen) == i);
     }
+    if (Tutorial* tutorial = Tutorial::instance()) {
+        tutorial->ScreenChanged();
+    }
 }
 
 void Main::hidePopups() {
@@ -58,6 +62,8 @@ void Main::hidePopups() {
 
 void Main::showPopup(platform::Node* popup) {
     traceShown(popup);
+    // Whatever opened it, the child hears the popup come up, before anything it says itself.
+    withCues([](Sounds& cues) { cues.buttonPlayPop(); });
     for (platform::Node* each : popups()) {
         platform::setShown(each, each == popup);
     }
@@ -152,7 +158,18 @@ void Main::update() {
     }
 }
 
+void Main::quitUnlessMashed(double previousBack, double now) {
+    if (now - previousBack < kQuitPauseSeconds) {
+        platform::Log::info("Back on the main menu came too soon after the last one: not quitting");
+        return;
+    }
+    SSaveLoad::save();
+    platform::services::device().quit();
+}
+
 void Main::GoBack() {
+    const double previousBack = lastBackTime_;
+    lastBackTime_ = platform::Engine::current().time().unscaledTime;
     withCues([](Sounds& cues) { cues.buttonPlayBack(); });
     if (shownPopup()) {
         hidePopups();
@@ -160,8 +177,7 @@ void Main::GoBack() {
     }
     switch (CurrentScreen) {
     case SCREEN_MAIN_MENU:
-        SSaveLoad::save();
-        platform::services::device().quit();
+        quitUnlessMashed(previousBack, lastBackTime_);
         break;
     case SCREEN_LIST:
     case SCREEN_WORD:

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace platform {
 class Node;
@@ -28,6 +29,11 @@ public:
     platform::AudioClipRef music;
 
     enum Screen : std::int32_t { SCREEN_MAIN_MENU, SCREEN_LIST, SCREEN_PAGE, SCREEN_WORD };
+
+    // A back on the main menu that follows another back this quickly does not quit: a child
+    // mashing the back key walks out to the menu and stays there. A grown-up's single back, after
+    // a moment's pause, still saves and quits.
+    static constexpr double kQuitPauseSeconds = 1.0;
 
     void GotoMainMenu();
     void GotoShapeList();
@@ -71,7 +77,11 @@ private:
     void hidePopups();
     static void moveTutorialOnAt(std::initializer_list<int> steps);
     void playMusic();
+    // Saves and quits, unless the last back came too soon before this one.
+    void quitUnlessMashed(double previousBack, double now);
 
     std::int32_t CurrentScreen = SCREEN_MAIN_MENU;
     bool returnToWorldOnCompleted = false;
+    // Unscaled time of the last back; none came before the first.
+    double lastBackTime_ = -std::numeric_limits<double>::infinity();
 };

@@ -4,6 +4,7 @@
 #include "content/SSaveLoad.h"
 #include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/node.h"
 
 void Tutorial::awake() {
     platform::ComponentSingleton<Tutorial>::claim(*this);
@@ -48,7 +49,25 @@ void Tutorial::NextStep() {
         CloseTutorial();
         return;
     }
-    platform::setShown(Steps[CurrentStep], true);
+    showCurrentStep();
+}
+
+bool Tutorial::isOnItsScreen(int step) const {
+    if (step >= static_cast<int>(StepScreens.size())) {
+        return true;
+    }
+    const platform::Node* screen = StepScreens[static_cast<std::size_t>(step)];
+    return !screen || screen->activeInHierarchy();
+}
+
+void Tutorial::showCurrentStep() {
+    platform::setShown(Steps[static_cast<std::size_t>(CurrentStep)], isOnItsScreen(CurrentStep));
+}
+
+void Tutorial::ScreenChanged() {
+    if (visible && CurrentStep >= 0 && CurrentStep < static_cast<int>(Steps.size())) {
+        showCurrentStep();
+    }
 }
 
 void Tutorial::CloseTutorial() {
@@ -67,13 +86,17 @@ const platform::OperationTable& Tutorial::operations() const {
         platform::OperationTable::of<Tutorial>({{"NextStep", &Tutorial::NextStep},
                                                 {"ResetTutorial", &Tutorial::ResetTutorial},
                                                 {"CloseTutorial", &Tutorial::CloseTutorial},
-                                                {"HideClickedHand", &Tutorial::HideClickedHand}});
+                                                {"HideClickedHand", &Tutorial::HideClickedHand},
+                                                {"ScreenChanged", &Tutorial::ScreenChanged}});
     return table;
 }
 
 void Tutorial::remapReferences(const platform::CloneMap& map) {
     for (auto*& step : Steps) {
         map.remap(step);
+    }
+    for (auto*& screen : StepScreens) {
+        map.remap(screen);
     }
     map.remap(ClickedHand);
 }

@@ -16,6 +16,10 @@ public:
     static Tutorial* instance() { return platform::ComponentSingleton<Tutorial>::existing(); }
 
     std::vector<platform::Node*> Steps;
+    // The screen each step's hint belongs to, step 0 first. A hint shows only while its screen
+    // is shown, so a child who wanders off finds it again where it makes sense; a step with no
+    // screen shows over every screen.
+    std::vector<platform::Node*> StepScreens;
     platform::Node* ClickedHand = nullptr;
     int CurrentStep = 0;
     bool visible = true;
@@ -24,6 +28,8 @@ public:
     void ResetTutorial();
     void CloseTutorial();
     void HideClickedHand();
+    // The navigator changed the screen: the current hint follows its own screen.
+    void ScreenChanged();
 
     // The tutorial runs and shows `step`: what every screen checks before moving it on.
     static bool isAt(int step) {
@@ -41,4 +47,6 @@ protected:
 
 private:
     void hideSteps();
+    bool isOnItsScreen(int step) const;
+    void showCurrentStep();
 };

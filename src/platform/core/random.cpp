@@ -1,10 +1,13 @@
 #include "platform/core/random.h"
 
+#include "platform/core/process_state.h"
+
 namespace platform {
 
+// A process reset starts the draws again from the default seed, so no run sees where another
+// one left off.
 Random& Random::instance() {
-    static Random random;
-    return random;
+    return ProcessSingleton<Random>::get();
 }
 
 int Random::range(int minInclusive, int maxExclusive) {

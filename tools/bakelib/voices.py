@@ -1,4 +1,6 @@
-"""Narration: speaks the voice keys (flite or espeak-ng, per language) and writes the voice bank and its players.
+"""Narration: speaks the voice keys and writes the voice bank and its players.
+
+Each voiced language has its own speaker: a synthesiser (flite or espeak-ng) and its settings.
 
 What a voice says is the key's text in the translation table, so the spoken and the written
 words never drift apart. The keys are those of the authored voice players plus every figure's
@@ -58,8 +60,8 @@ SYNTHESISERS = {
 def _speak(work: audio.Workspace, speaker: dict, text: str) -> Path:
     synthesise, _ = SYNTHESISERS[speaker["engine"]]
     raw = synthesise(work, speaker, text)
-    # Trim the silence the synthesiser leaves around the words, keeping a short natural edge,
-    # and bring every engine's output to the game's rate before anything else is done to it.
+    # Trim the silence the synthesiser leaves around the words, keeping a short natural edge; the
+    # same pass brings every engine's rate (flite speaks at 16 kHz) to the game's.
     trim = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse"]
     # A short pause after the words, so a name is never run into what follows it.
     trimmed = audio.apply(work, raw, [*trim, "pad", "0.03", "0.3"])

@@ -2,7 +2,7 @@
 """Writes pictures for a review: headless screenshots of every screen in four languages (one
 Latin, one CJK, Hindi and Russian) and a contact sheet of every figure of the catalogue.
 
-    python3 tools/review_shots.py OUT_DIR [--game PATH_TO_little-shapes]
+    python3 tools/review_shots.py OUT_DIR [--game PATH_TO_little-shapes] [--languages en,de,...|all]
 
 Uses the built game (by default build-ci/src/little-shapes) with a fresh data folder per language,
 so every run starts as a first run. Needs python3-cairo for the contact sheet. Not part of the bake.
@@ -21,6 +21,8 @@ from bakelib import jsonio, paths, raster  # noqa: E402
 
 # System languages as the device reports them: plain "zh" is no Simplified Chinese and plays English.
 LANGUAGES = ("en", "zh-Hans", "hi", "ru")
+# Every language the game speaks, for a review of the longest texts (--languages all).
+ALL_LANGUAGES = ("es", "en", "pt", "zh-Hans", "ja", "ko", "fr", "it", "de", "ru", "tr", "hi")
 # (picture, script lines that lead to it from the previous picture)
 TOUR = (
     ("menu", ["wait 1"]),
@@ -72,10 +74,13 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out_dir", type=Path)
     parser.add_argument("--game", type=Path, default=paths.REPO_DIR / "build-ci" / "src" / "little-shapes")
+    parser.add_argument("--languages", default=",".join(LANGUAGES),
+                        help='system languages, separated by commas, or "all" (default: %(default)s)')
     options = parser.parse_args()
+    languages = ALL_LANGUAGES if options.languages == "all" else options.languages.split(",")
     options.out_dir.mkdir(parents=True, exist_ok=True)
     problems = []
-    for language in LANGUAGES:
+    for language in languages:
         problems += shoot(options.game, language, options.out_dir)
     contact_sheet(options.out_dir / "figures.png")
     for problem in problems:

@@ -81,7 +81,7 @@ TEST_F(IntroTest, TheStartScreensTextsShowTheSavedLanguageFromTheFirstFrame) {
     frames(1);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), Translation::GetInstance().getString("game_title"));
-    EXPECT_EQ(title->text(), "Pequeñas Formas");
+    EXPECT_EQ(title->text(), "Pequeñas formas");
 }
 
 TEST_F(IntroTest, ClosingTheWindowOrLeavingTheAppSavesTheProgress) {

@@ -111,7 +111,7 @@ TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
         EXPECT_EQ(stepsShown(run.json(file)), std::vector<std::string>{step}) << file;
     }
     EXPECT_EQ(textAt(run.json("step0.json"), "Step0/Hint/Text"),
-              "Coucou\u00a0! Jouons avec les formes. Touche pour commencer.");
+              "Coucou\u00a0! On joue avec les formes\u00a0?\nTouche pour commencer.");
     for (const char* file : {"step0.json", "step1.json", "step2.json", "step3.json"}) {
         EXPECT_TRUE(nodeAt(run.json(file), "ClickedHand/Hand")) << "the hand points, " << file;
     }
@@ -323,10 +323,10 @@ TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {
                       "drag Tray/Piece0 Board/Slot0\nwait 3\n",
                       {"--system-language", "fr"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
-    EXPECT_EQ(textAt(run.json("french.json"), "MainMenu/Title"), "Petites Formes");
-    EXPECT_EQ(textAt(run.json("spanish.json"), "MainMenu/Title"), "Pequeñas Formas");
+    EXPECT_EQ(textAt(run.json("french.json"), "MainMenu/Title"), "Petites formes");
+    EXPECT_EQ(textAt(run.json("spanish.json"), "MainMenu/Title"), "Pequeñas formas");
     EXPECT_EQ(textAt(run.json("spanish.json"), "Tutorial/Step0/Hint/Text"),
-              "¡Hola! Vamos a jugar con las formas. Toca para empezar.");
+              "¡Hola! ¡A jugar con las formas!\nToca para empezar.");
     EXPECT_FALSE(nodeAt(run.json("spanish.json"), "Languages/Panel")) << "the popup closed";
     const auto saved = savedJson(run);
     ASSERT_TRUE(saved);

@@ -29,6 +29,9 @@ def _check_text(source: Path, key: str, language: str, text) -> str:
         raise ContentError(f"{source}: '{key}' has no text for '{language}'")
     if text != text.strip():
         raise ContentError(f"{source}: '{key}' in '{language}' has white space around it")
+    # A hand-set line break ends one line and starts the next: nothing may hang on either side.
+    if any(line != line.strip() or not line for line in text.split("\n")):
+        raise ContentError(f"{source}: '{key}' in '{language}' has an empty line or white space at a line break")
     return text
 
 

@@ -37,6 +37,8 @@ class TextsTest(unittest.TestCase):
             ("key twice across files", {"a.json": [row("play")], "b.json": [row("play")]}, "already defined"),
             ("unknown language", {"a.json": [row("play", tr="Oyna")]}, "unknown fields"),
             ("padded text", {"a.json": [row("play", fr="Jouer ")]}, "white space"),
+            ("space before a line break", {"a.json": [row("play", de="Hallo! \nTipp")]}, "line break"),
+            ("empty line", {"a.json": [row("play", ja="こんにちは！\n\nタッチ")]}, "line break"),
         ]
         for name, files, reason in cases:
             with self.subTest(name):

@@ -186,7 +186,7 @@ struct SpanRasteriser::Setup {
     Linear edge[3];
     i64 bias[3]{};
     bool blend = true;
-    const SDL_Surface* texels = nullptr;
+    const Texels* texels = nullptr;
     Linear u, v;
     // Texture columns that follow the screen's x alone and rows its y alone: the picture is
     // upright, and a column table serves every row.
@@ -236,7 +236,7 @@ void SpanRasteriser::fillRect(const SDL_Rect& rect, SDL_Color color) {
 }
 
 void SpanRasteriser::drawTriangles(const TriangleRun& run) {
-    const SDL_Surface* texels = run.texture ? texels_.find(run.texture) : nullptr;
+    const Texels* texels = run.texture ? texels_.find(run.texture) : nullptr;
     if (run.texture && !texels) {
         return;
     }
@@ -246,8 +246,8 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         c.x = wholePixel(vertex.position.x) * 2;
         c.y = wholePixel(vertex.position.y) * 2;
         if (texels) {
-            c.u = static_cast<i64>(vertex.tex_coord.x * static_cast<float>(texels->w));
-            c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->h));
+            c.u = static_cast<i64>(vertex.tex_coord.x * static_cast<float>(texels->pixels->w));
+            c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->pixels->h));
         }
         c.color = vertex.color;
         return c;
@@ -285,8 +285,8 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     }
 }
 
-bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
-                           const SDL_Surface* texels, bool blend, Setup& s) const {
+bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels,
+                           bool blend, Setup& s) const {
     const Point p[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
     const i64 signedArea = cross(p[0], p[1], p[2]);
     if (signedArea == 0) {
@@ -324,8 +324,8 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
     if (texels) {
         i64 u[3] = {a.u, b.u, c.u};
         i64 v[3] = {a.v, b.v, c.v};
-        fitTexels(u, texels->w);
-        fitTexels(v, texels->h);
+        fitTexels(u, texels->pixels->w);
+        fitTexels(v, texels->pixels->h);
         s.u = s.weigh(u[0], u[1], u[2]);
         s.v = s.weigh(v[0], v[1], v[2]);
         s.upright = s.u.dy == 0 && s.v.dx == 0;
@@ -386,7 +386,10 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     }
 }
 
-void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* dst) {
+void SpanRasteriser::drawSpan(const Setup& s, Span span, int y, Uint32* dst) {
+    if (s.blend && s.upright && !narrowToVisible(s, span, dst)) {
+        return;
+    }
     const int count = span.count;
     const Uint32 colour = argb(s.color);
     if (!s.uniform) {
@@ -395,16 +398,32 @@ void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* d
     const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
     if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
         // Untinted and unblended: the texels go straight onto the canvas.
-        gather(texelRowOf(s, span.texelRow), columns_.data() + span.x, count, dst);
+        gather(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
         return;
     }
     const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
     paint(dst, count, texels, colours, colour, s.blend);
 }
 
-const Uint32* SpanRasteriser::texelRowOf(const Setup& s, i64 row) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.texels->pixels) +
-                                           row * s.texels->pitch);
+bool SpanRasteriser::narrowToVisible(const Setup& s, Span& span, Uint32*& dst) const {
+    const Texels::Columns visible = s.texels->visible[static_cast<std::size_t>(span.texelRow)];
+    const int* first = columns_.data() + span.x;
+    const int* end = first + span.count;
+    // Columns run one way along the row, left to right or right to left.
+    const bool rising = first[0] <= end[-1];
+    auto before = [&](int column) {
+        return rising ? column < visible.first : column >= visible.end;
+    };
+    auto upTo = [&](int column) { return rising ? column < visible.end : column >= visible.first; };
+    const int* from = std::partition_point(first, end, before);
+    const int* to = std::partition_point(from, end, upTo);
+    if (from == to) {
+        return false;
+    }
+    dst += from - first;
+    span.x += static_cast<int>(from - first);
+    span.count = static_cast<int>(to - from);
+    return true;
 }
 
 const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) {
@@ -412,7 +431,7 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
     texelScratch_.resize(static_cast<std::size_t>(count));
     Uint32* out = texelScratch_.data();
     if (s.upright) {
-        const Uint32* source = texelRowOf(s, span.texelRow);
+        const Uint32* source = s.texels->row(span.texelRow);
         if (s.oneTexelPerPixel) {
             return source + columns_[static_cast<std::size_t>(span.x)];
         }
@@ -422,7 +441,7 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
     Quotient u(s.u, s.area, span.x, y);
     Quotient v(s.v, s.area, span.x, y);
     for (int i = 0; i < count; ++i) {
-        out[i] = texelRowOf(s, v.value())[u.value()];
+        out[i] = s.texels->row(v.value())[u.value()];
         u.next();
         v.next();
     }

@@ -17,7 +17,9 @@ public:
     // Starts a run of triangles, blended over what is there or not; vertices and indices
     // appended next belong to it.
     void beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend);
-    void addVertex(const SDL_Vertex& vertex) { vertices_.push_back(vertex); }
+    void addVertices(const std::vector<SDL_Vertex>& vertices) {
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    }
     // An index counted from the first vertex of the current run.
     void addIndex(int index) { indices_.push_back(index); }
     int runVertexCount() const;

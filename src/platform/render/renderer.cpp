@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -360,10 +361,11 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
     if (!rect) {
         return true;
     }
-    for (const Occluder& o : occluders_) {
-        if (o.item <= index) {
-            continue;
-        }
+    // Occluders are in drawing order: only those drawn later hide anything of this one.
+    const auto later =
+        std::upper_bound(occluders_.begin(), occluders_.end(), index,
+                         [](std::size_t i, const Occluder& o) { return i < o.item; });
+    for (const Occluder& o : std::ranges::subrange(later, occluders_.end())) {
         if (contains(o.rect, *rect)) {
             return false;
         }
@@ -509,9 +511,7 @@ void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
         i += 3;
     }
     const int base = recorded_.runVertexCount();
-    for (const SDL_Vertex& v : screen_) {
-        recorded_.addVertex(v);
-    }
+    recorded_.addVertices(screen_);
     for (const int index : runIndices_) {
         recorded_.addIndex(base + index);
     }

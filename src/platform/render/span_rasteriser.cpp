@@ -22,9 +22,17 @@ i64 wholePixel(float p) {
     return static_cast<i64>(std::min(p, kFarthest));
 }
 
-i64 floorDiv(i64 n, i64 d) {
-    const i64 q = n / d;
+template <typename T> T floorDivOf(T n, T d) {
+    const T q = n / d;
     return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
+}
+
+// Most values of a screen's triangles fit in 32 bits, whose division is the quicker.
+i64 floorDiv(i64 n, i64 d) {
+    const bool small = n == static_cast<std::int32_t>(n) && d == static_cast<std::int32_t>(d);
+    return small ? floorDivOf<std::int32_t>(static_cast<std::int32_t>(n),
+                                            static_cast<std::int32_t>(d))
+                 : floorDivOf(n, d);
 }
 
 Uint32 argb(SDL_Color c) {
@@ -240,9 +248,10 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     if (run.texture && !texels) {
         return;
     }
-    auto corner = [&](int index) {
-        const SDL_Vertex& vertex = run.vertices[index];
-        Corner c;
+    corners_.resize(static_cast<std::size_t>(run.vertexCount));
+    for (int k = 0; k < run.vertexCount; ++k) {
+        const SDL_Vertex& vertex = run.vertices[k];
+        Corner& c = corners_[static_cast<std::size_t>(k)];
         c.x = wholePixel(vertex.position.x) * 2;
         c.y = wholePixel(vertex.position.y) * 2;
         if (texels) {
@@ -250,7 +259,9 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
             c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->pixels->h));
         }
         c.color = vertex.color;
-        return c;
+    }
+    auto corner = [&](int index) -> const Corner& {
+        return corners_[static_cast<std::size_t>(index)];
     };
     auto valid = [&](const int* t, int count) {
         return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
@@ -263,14 +274,14 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
             i += 3;
             continue;
         }
-        const Corner a = corner(t[0]);
-        const Corner b = corner(t[1]);
-        const Corner c = corner(t[2]);
+        const Corner& a = corner(t[0]);
+        const Corner& b = corner(t[1]);
+        const Corner& c = corner(t[2]);
         const bool drawn = setUp(a, b, c, texels, run.blend, first);
         // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
         // picture alike, it is drawn as the rectangle they tile, a row at a time.
         if (drawn && i + 5 < run.indexCount && t[3] == t[2] && t[5] == t[0] && valid(t + 4, 1)) {
-            const Corner d = corner(t[4]);
+            const Corner& d = corner(t[4]);
             if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
                 first.sameFill(second)) {
                 drawRows(first, true);
@@ -360,11 +371,11 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     for (int y = 0; y < s.box.h; ++y) {
         i64 from = 0;
         i64 to = s.box.w;
-        for (RowBound& bound : bounds) {
-            if (!wholeBox) {
+        if (!wholeBox) {
+            for (RowBound& bound : bounds) {
                 bound.narrow(from, to);
+                bound.nextRow();
             }
-            bound.nextRow();
         }
         Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
         texelRow.next();

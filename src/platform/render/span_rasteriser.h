@@ -61,6 +61,8 @@ private:
     const TexelStore& texels_;
     // The canvas within the clip.
     SDL_Rect bounds_;
+    // The corners of the run being drawn, one for each vertex.
+    std::vector<Corner> corners_;
     std::vector<Uint32> texelScratch_;
     std::vector<Uint32> colourScratch_;
     std::vector<int> columns_;

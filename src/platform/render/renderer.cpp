@@ -338,12 +338,15 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        // The opaque rows on the screen, a pixel in from their edges inside the picture, where a
-        // sample may fall on the rows beside them.
+        // The opaque rows on the screen, a texel and a pixel in from their edges inside the
+        // picture: a filtered sample there blends in the row beside them, which a magnified
+        // picture spreads over many pixels.
         const float top = screen_[1].tex_coord.y;
         const float bottom = screen_[0].tex_coord.y;
-        const float v0 = std::max(top, static_cast<float>(coverage->opaqueRow0) / h);
-        const float v1 = std::min(bottom, static_cast<float>(coverage->opaqueRow1) / h);
+        const int row0 = coverage->opaqueRow0 + (coverage->opaqueRow0 > 0 ? 1 : 0);
+        const int row1 = coverage->opaqueRow1 - (coverage->opaqueRow1 < h ? 1 : 0);
+        const float v0 = std::max(top, static_cast<float>(row0) / h);
+        const float v1 = std::min(bottom, static_cast<float>(row1) / h);
         const float y0 = rect->y + (v0 - top) / (bottom - top) * rect->h + (v0 > top ? 1 : 0);
         const float y1 = rect->y + (v1 - top) / (bottom - top) * rect->h - (v1 < bottom ? 1 : 0);
         SDL_FRect band{rect->x, y0, rect->w, y1 - y0};

@@ -23,9 +23,13 @@ public:
     // An index counted from the first vertex of the current run.
     void addIndex(int index) { indices_.push_back(index); }
     int runVertexCount() const;
-    // True when the last command is a run of triangles with this texture, clip and blending.
+    // True when the last command is a run of triangles with this texture, clip and blending,
+    // and no hidden pixels.
     bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend) const;
     void addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
+    // Pixels that later opaque drawing covers, which the current run may leave undrawn; a run
+    // with such pixels is continued by no other.
+    void hide(const std::vector<SDL_Rect>& rects);
 
     // Issues the list to the target; fills are never blended.
     void submit(GeometryTarget& target) const;
@@ -45,11 +49,14 @@ private:
         SDL_Color color{};
         int firstVertex = 0;
         int firstIndex = 0;
+        int firstHidden = 0;
+        int hiddenCount = 0;
     };
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> hidden_;
 };
 
 } // namespace platform

@@ -248,6 +248,7 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     if (run.texture && !texels) {
         return;
     }
+    hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
     corners_.resize(static_cast<std::size_t>(run.vertexCount));
     for (int k = 0; k < run.vertexCount; ++k) {
         const SDL_Vertex& vertex = run.vertices[k];
@@ -386,12 +387,12 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
                                               (s.box.y + y) * canvas_.pitch) +
                     s.box.x + span.x;
-        if (rowsRepeat && y > 0 && span == previous) {
+        if (rowsRepeat && y > 0 && span == previous && !uncovers(s.box.y + y)) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
             std::copy(above, above + span.count, dst);
         } else {
-            drawSpan(s, span, y, dst);
+            drawUncovered(s, span, y, dst, 0);
         }
         previous = span;
     }
@@ -414,6 +415,34 @@ void SpanRasteriser::drawSpan(const Setup& s, Span span, int y, Uint32* dst) {
     }
     const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
     paint(dst, count, texels, colours, colour, s.blend);
+}
+
+void SpanRasteriser::drawUncovered(const Setup& s, const Span& span, int y, Uint32* dst,
+                                   std::size_t from) {
+    const int row = s.box.y + y;
+    const int end = span.x + span.count;
+    for (std::size_t k = from; k < hidden_.size(); ++k) {
+        const SDL_Rect& r = hidden_[k];
+        const int left = r.x - s.box.x;
+        const int right = left + r.w;
+        if (row < r.y || row >= r.y + r.h || right <= span.x || left >= end) {
+            continue;
+        }
+        if (left > span.x) {
+            drawUncovered(s, {span.x, left - span.x, span.texelRow}, y, dst, k + 1);
+        }
+        if (right < end) {
+            drawUncovered(s, {right, end - right, span.texelRow}, y, dst + (right - span.x), k + 1);
+        }
+        return;
+    }
+    drawSpan(s, span, y, dst);
+}
+
+bool SpanRasteriser::uncovers(int row) const {
+    // A row copied from the one above takes its hidden pixels too: right where they stay hidden.
+    return std::any_of(hidden_.begin(), hidden_.end(),
+                       [&](const SDL_Rect& r) { return r.y + r.h == row; });
 }
 
 bool SpanRasteriser::narrowToVisible(const Setup& s, Span& span, Uint32*& dst) const {

@@ -3,6 +3,7 @@
 #include "platform/render/geometry_target.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -48,6 +49,10 @@ private:
                Setup& setup) const;
     // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
     void drawRows(const Setup& setup, bool wholeBox);
+    // Draws the parts of the span outside the run's hidden rectangles from the given one on.
+    void drawUncovered(const Setup& setup, const Span& span, int y, Uint32* dst, std::size_t from);
+    // Whether a hidden rectangle ends just above the canvas row.
+    bool uncovers(int row) const;
     void drawSpan(const Setup& setup, Span span, int y, Uint32* dst);
     // Cuts a blended span of an upright picture down to the pixels whose texels are not fully
     // transparent, which blending would leave as they are; false when none are left.
@@ -61,6 +66,8 @@ private:
     const TexelStore& texels_;
     // The canvas within the clip.
     SDL_Rect bounds_;
+    // Pixels of the run that later opaque drawing covers.
+    std::span<const SDL_Rect> hidden_;
     // The corners of the run being drawn, one for each vertex.
     std::vector<Corner> corners_;
     std::vector<Uint32> texelScratch_;

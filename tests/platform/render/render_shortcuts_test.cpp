@@ -151,6 +151,43 @@ TEST_F(RenderShortcutsTest, ScatteredImagesAtFractionalPlacesArePixelIdentical) 
         << "wholly transparent images are not drawn";
 }
 
+// On a whole screen, large graphics leave out what later opaque pictures hide of them: hills
+// over hills and pictures over them, here checked against the span rasteriser's plain geometry
+// (SDL's software renderer cuts triangles this large, which moves their texels).
+TEST_F(RenderShortcutsTest, PixelsHiddenUnderLaterOpaquePicturesOnAWholeScreenArePixelIdentical) {
+    backend.headlessDevice().screen = {1280, 800};
+    frames(1);
+    Random::instance().seed(5);
+    auto any = [](float from, float to) { return Random::instance().range(from, to); };
+    const SpriteRef hills = hill();
+    for (int k = 0; k < 5; ++k) {
+        Image& layer = image(root(), "layer" + std::to_string(k), {any(-20, 20), -150.0f - 50 * k},
+                             {1300, 500.0f + 41.3f * k});
+        layer.sprite = hills;
+        Image& picture = image(root(), "picture" + std::to_string(k),
+                               {any(-500, 500), any(-300, 300)}, {any(150, 400), any(150, 400)});
+        picture.sprite = k % 2 ? red() : white();
+        picture.color = {1, 1, 1, k % 3 ? 1.0f : 0.5f};
+    }
+    // An opaque picture with a hole of hidden pixels in its middle.
+    image(root(), "under", {0.4f, 100.7f}, {600, 500}).sprite = white();
+    image(root(), "over", {-20.2f, 120.3f}, {300, 200}).sprite = red();
+    SoftwareCanvas plain{1280, 800};
+    plain.renderer().setShortcuts(false);
+    plain.render(engine.roots());
+    SoftwareCanvas drawn{1280, 800};
+    drawn.render(engine.roots());
+    int differing = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const SDL_Color a = drawn.pixel(x, y);
+            const SDL_Color b = plain.pixel(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // The trims of the window's renderer (pictures cut to their visible part, rows hidden under
 // later opaque pictures) on the window's kind of renderer: SDL's OpenGL one, filtering linearly,
 // here under Xvfb when there is no display. Cut quads interpolate their texture coordinates from

@@ -391,6 +391,8 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
             std::copy(above, above + span.count, dst);
+        } else if (hidden_.empty()) {
+            drawSpan(s, span, y, dst);
         } else {
             drawUncovered(s, span, y, dst, 0);
         }

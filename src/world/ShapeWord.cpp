@@ -253,7 +253,8 @@ void ShapeWord::UnlockElement() {
         return;
     }
     listDragger->CenterElement(idx);
-    if (Particles && listDragger->Items[idx]) {
+    // A puzzle left unfinished leaves its figure locked: there is nothing to celebrate.
+    if (Particles && listDragger->Items[idx] && isUnlocked(idx)) {
         Particles->node().setPosition(listDragger->Items[idx]->position());
         Particles->node().setActive(true);
         Particles->play();

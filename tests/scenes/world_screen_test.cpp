@@ -264,6 +264,7 @@ TEST_F(WorldScreenTest, TheTrashStaysWhileAnyFigureIsStillHeld) {
 
 TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     SPermanetVariables::ShapeIndex = 11;
+    SGamePackageSave::GetInstance().shapes[11] = true; // its puzzle was finished
     page->UnlockElement();
     EXPECT_TRUE(page->Particles->node().activeSelf());
     EXPECT_TRUE(page->Particles->isPlaying());
@@ -279,6 +280,15 @@ TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     SPermanetVariables::ShapeIndex = 40;
     page->UnlockElement();
     EXPECT_FALSE(page->Particles->node().activeSelf()) << "no burst for a figure not there";
+}
+
+// Back from a puzzle left unfinished, the palette shows where the child was, but the figure is
+// still locked: nothing is celebrated.
+TEST_F(WorldScreenTest, AFigureBackFromAnUnfinishedPuzzleIsCentredWithoutABurst) {
+    SPermanetVariables::ShapeIndex = 11;
+    page->UnlockElement();
+    EXPECT_FALSE(page->Particles->node().activeSelf());
+    EXPECT_TRUE(platform::rectangleContainsScreenPoint(page->listDragger->node(), itemAt(11)));
 }
 
 // On a wide screen and on a nearly square one alike, every landscape layer keeps its picture's

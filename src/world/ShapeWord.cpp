@@ -49,14 +49,7 @@ void ShapeWord::onEnable() {
 }
 
 void ShapeWord::onDisable() {
-    // Only the weathers' own sounds: the back button's cue that leads out of the world is
-    // already playing and must be heard.
-    if (weatherSounds) {
-        for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size());
-             ++weather) {
-            weatherSounds->Stop(weather);
-        }
-    }
+    stopWeatherSounds();
     // Left in the middle of a press (the back key), the press ends here without a drop: its
     // pointer-up will not reach the hidden page.
     if (isDragging || dragItemIndex >= 0) {
@@ -237,11 +230,22 @@ void ShapeWord::showSoundButtons() {
     platform::setShown(MusicOffButton, !weatherSoundOn);
 }
 
+void ShapeWord::stopWeatherSounds() {
+    // Only the weathers' own sounds: the cue of the tap that led into or out of the world is
+    // already playing and must be heard.
+    if (!weatherSounds) {
+        return;
+    }
+    for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size()); ++weather) {
+        weatherSounds->Stop(weather);
+    }
+}
+
 void ShapeWord::playWeatherSound() {
     if (!weatherSounds) {
         return;
     }
-    weatherSounds->StopAll();
+    stopWeatherSounds();
     if (weatherSoundOn) {
         weatherSounds->Play(currentWeather);
     }

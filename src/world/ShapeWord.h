@@ -80,6 +80,7 @@ private:
     void makeRoomForOneMore();
     void forgetFigure(platform::Node& figure);
     void adopt(WordItem& figure);
+    void stopWeatherSounds();
     void playWeatherSound();
     void showSoundButtons();
     bool isUnlocked(int index) const;

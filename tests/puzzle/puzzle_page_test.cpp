@@ -151,14 +151,7 @@ TEST_F(PageTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) {
     SPermanetVariables::ShapeIndex = 1;
     Sounds::instance()->buttonPlayGo();
     page->node().setActive(true);
-    std::vector<std::string> playing;
-    for (int i = 0; i < SoundManager::SSoundManager::maxAudioSource; ++i) {
-        const auto& channel = SoundManager::SSoundManager::GetInstance().effectChannel(i);
-        if (channel.isPlaying() && channel.clip) {
-            playing.push_back(channel.clip->name);
-        }
-    }
-    EXPECT_EQ(playing, std::vector<std::string>{"button_go"});
+    EXPECT_EQ(playingNow(), std::vector<std::string>{"button_go"});
 }
 
 class PageTutorialTest : public PageTest {

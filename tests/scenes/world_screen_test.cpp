@@ -282,6 +282,14 @@ TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     EXPECT_FALSE(page->Particles->node().activeSelf()) << "no burst for a figure not there";
 }
 
+// Coming into the world starts its weather without cutting the cue of the tap that led there.
+TEST_F(WorldScreenTest, ShowingTheWorldKeepsTheCueThatLedThere) {
+    page->node().setActive(false);
+    Sounds::instance()->buttonPlayBack();
+    page->node().setActive(true);
+    EXPECT_EQ(playingNow(), (std::vector<std::string>{"ambient_sun", "button_back"}));
+}
+
 // Back from a puzzle left unfinished, the palette shows where the child was, but the figure is
 // still locked: nothing is celebrated.
 TEST_F(WorldScreenTest, AFigureBackFromAnUnfinishedPuzzleIsCentredWithoutABurst) {

@@ -123,15 +123,23 @@ TEST_F(PageTest, DraggedLastPieceCelebratesOnce) {
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
 }
 
-TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
-    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
-          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
-         0, Translation::LNG_ES);
-    tap(at(trayPiece(0)));
-    tap(at(slot(0)));
-    until([&] { return log.count("Game Ended") > 0; });
-    page->node().setActive(false);
-    SPermanetVariables::ShapeIndex = 1;
+class NextFigureTest : public PageTest {
+protected:
+    // The first of two figures is won, and the page is left during its win for the second.
+    void winTheFirstAndLeaveForTheSecond() {
+        open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
+              {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
+             0, Translation::LNG_ES);
+        tap(at(trayPiece(0)));
+        tap(at(slot(0)));
+        until([&] { return log.count("Game Ended") > 0; });
+        page->node().setActive(false);
+        SPermanetVariables::ShapeIndex = 1;
+    }
+};
+
+TEST_F(NextFigureTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
+    winTheFirstAndLeaveForTheSecond();
     page->node().setActive(true);
     seconds(4);
     EXPECT_EQ(countHeard("es_figure_cat"), 0);
@@ -140,15 +148,8 @@ TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
 }
 
 // The card's cue that opens the next puzzle is heard whole; only the last win stops.
-TEST_F(PageTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) {
-    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
-          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
-         0, Translation::LNG_ES);
-    tap(at(trayPiece(0)));
-    tap(at(slot(0)));
-    until([&] { return log.count("Game Ended") > 0; });
-    page->node().setActive(false);
-    SPermanetVariables::ShapeIndex = 1;
+TEST_F(NextFigureTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) {
+    winTheFirstAndLeaveForTheSecond();
     Sounds::instance()->buttonPlayGo();
     page->node().setActive(true);
     EXPECT_EQ(playingNow(), std::vector<std::string>{"button_go"});

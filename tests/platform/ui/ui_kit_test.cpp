@@ -175,12 +175,19 @@ private:
     int* n_;
 };
 
-TEST_F(CarouselTest, TapsOnPagesStillReachThem) {
+// A carousel whose first page holds a card in its middle.
+class TappableCarouselTest : public CarouselTest {
+protected:
+    TappableCarouselTest() {
+        Node& page = carousel->content->child(0);
+        page.sizeDelta = {200, 200};
+        page.addComponent<Image>();
+        page.addComponent<Card>(clicks);
+    }
     int clicks = 0;
-    Node& page = carousel->content->child(0);
-    page.sizeDelta = {200, 200};
-    page.addComponent<Image>();
-    page.addComponent<Card>(clicks);
+};
+
+TEST_F(TappableCarouselTest, TapsOnPagesStillReachThem) {
     pointer(PointerAction::Down, centre);
     pointer(PointerAction::Up, centre);
     EXPECT_EQ(clicks, 1);
@@ -191,12 +198,7 @@ TEST_F(CarouselTest, TapsOnPagesStillReachThem) {
 
 // The back key in the middle of a swipe hides the carousel before the finger lifts: shown
 // again, it rests on a whole page and its cards answer the first tap.
-TEST_F(CarouselTest, HiddenMidSwipeItRestsOnAPageAndTakesTheNextTap) {
-    int clicks = 0;
-    Node& page = carousel->content->child(0);
-    page.sizeDelta = {200, 200};
-    page.addComponent<Image>();
-    page.addComponent<Card>(clicks);
+TEST_F(TappableCarouselTest, HiddenMidSwipeItRestsOnAPageAndTakesTheNextTap) {
     press(centre);
     for (int step = 1; step <= 5; ++step) {
         move(centre - Vec2{20.0f * step, 0});

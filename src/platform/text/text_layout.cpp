@@ -18,21 +18,38 @@ std::size_t fittingPrefix(std::string_view word, float maxWidth, const MeasureTe
     return best;
 }
 
+// The last break point whose line still fits, among those between phrases when `phrasesOnly`.
+const BreakPoint* lastFitting(std::string_view paragraph, const std::vector<BreakPoint>& breaks,
+                              float maxWidth, const MeasureText& measure, bool phrasesOnly) {
+    const BreakPoint* chosen = nullptr;
+    for (const auto& b : breaks) {
+        if (measure(paragraph.substr(0, b.end)) > maxWidth) {
+            break;
+        }
+        if (b.betweenPhrases || !phrasesOnly) {
+            chosen = &b;
+        }
+    }
+    return chosen;
+}
+
 void wrapParagraph(std::string_view paragraph, float maxWidth, bool betweenCharacters,
                    const MeasureText& measure, std::vector<std::string>& lines) {
+    // Japanese for young readers leaves a space between phrases: its lines end between phrases
+    // wherever one fits and cut inside a phrase only when none does.
+    const bool inPhrases = betweenCharacters && !findBreakPoints(paragraph, false).empty();
     while (!paragraph.empty()) {
         if (maxWidth <= 0 || measure(paragraph) <= maxWidth) {
             lines.emplace_back(paragraph);
             return;
         }
-        // The last break point whose line still fits.
         const auto breaks = findBreakPoints(paragraph, betweenCharacters);
         const BreakPoint* chosen = nullptr;
-        for (const auto& b : breaks) {
-            if (measure(paragraph.substr(0, b.end)) > maxWidth) {
-                break;
-            }
-            chosen = &b;
+        if (inPhrases) {
+            chosen = lastFitting(paragraph, breaks, maxWidth, measure, true);
+        }
+        if (!chosen) {
+            chosen = lastFitting(paragraph, breaks, maxWidth, measure, false);
         }
         if (chosen) {
             lines.emplace_back(paragraph.substr(0, chosen->end));

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that the touching pieces of every figure stay apart for viewers with the common
-red-green colour-vision deficiencies, and prints the result.
+"""Checks that the touching pieces of every figure, and the buttons shown side by side, stay apart
+for viewers with the common red-green colour-vision deficiencies, and prints the result.
 
 Each colour is passed through the protanopia and deuteranopia simulations of Machado, Oliveira
 and Fernandes (2009, full severity, on linear RGB) and compared in CIELAB (CIE76 colour
@@ -9,7 +9,8 @@ pairs share a colour by design and are left out. Not part of the bake:
 
     python3 tools/colour_check.py [--threshold DELTA_E]
 
-Exit status 1 when some touching pair falls under the threshold in some vision.
+Exit status 1 when some touching pair or some pair of neighbouring buttons falls under the
+threshold in some vision.
 """
 
 import argparse
@@ -19,7 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from bakelib import geometry, jsonio, palette, paths  # noqa: E402
+from bakelib import button_art, geometry, jsonio, palette, paths  # noqa: E402
 
 TOUCH_GAP = 6  # board units
 VISIONS = {
@@ -73,6 +74,18 @@ def touching_pairs(figure: dict):
             yield i, j
 
 
+def colour_pairs(figures: list):
+    """(what, first colour, second colour) for every pair that must stay apart."""
+    for figure in figures:
+        for i, j in touching_pairs(figure):
+            first, second = figure["pieces"][i]["color"], figure["pieces"][j]["color"]
+            yield f"{figure['name']} pieces {i} and {j} ({first}, {second})", first, second
+    for group in button_art.SIDE_BY_SIDE:
+        for a, b in itertools.combinations(group, 2):
+            first, second = button_art.FACES[a], button_art.FACES[b]
+            yield f"buttons {a} and {b} ({first}, {second})", first, second
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--threshold", type=float, default=10.0, help="smallest CIE76 difference allowed")
@@ -80,21 +93,18 @@ def main() -> int:
     figures = jsonio.load(paths.FIGURES_FILE)["data"]
     worst = {vision: (float("inf"), "") for vision in VISIONS}
     faults = []
-    for figure in figures:
-        for i, j in touching_pairs(figure):
-            first, second = figure["pieces"][i]["color"], figure["pieces"][j]["color"]
-            for vision in VISIONS:
-                delta = difference(first, second, vision)
-                where = f"{figure['name']} pieces {i} and {j} ({first}, {second})"
-                if delta < worst[vision][0]:
-                    worst[vision] = (delta, where)
-                if delta < threshold:
-                    faults.append(f"{vision}: {where} differ by only {delta:.1f}")
+    for where, first, second in colour_pairs(figures):
+        for vision in VISIONS:
+            delta = difference(first, second, vision)
+            if delta < worst[vision][0]:
+                worst[vision] = (delta, where)
+            if delta < threshold:
+                faults.append(f"{vision}: {where} differ by only {delta:.1f}")
     for vision, (delta, where) in worst.items():
-        print(f"{vision:>12}: closest touching pair differs by {delta:.1f} ({where})")
+        print(f"{vision:>12}: closest pair differs by {delta:.1f} ({where})")
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} touching pairs under {threshold}" if faults else f"every touching pair differs by {threshold} or more")
+    print(f"{len(faults)} pairs under {threshold}" if faults else f"every pair differs by {threshold} or more")
     return 1 if faults else 0
 
 

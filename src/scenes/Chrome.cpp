@@ -27,9 +27,7 @@ Node& backButton(Node& screenRoot, Main& main) {
     Node& node = screen::corner(screenRoot, "BackButton", screen::kTopLeft,
                                 {screen::kCornerMargin, -screen::kCornerMargin},
                                 {screen::kCornerButton, screen::kCornerButton});
-    auto& button =
-        screen::iconButton(node, screen::rgb(0x0072b2), icons::back(screen::kCornerButton));
-    screen::wire(button.Clicked, main, "GoBack");
+    screen::wire(screen::faceButton(node, "button_back").Clicked, main, "GoBack");
     return node;
 }
 
@@ -52,8 +50,7 @@ Node& closeButton(Node& panel, Main& main) {
     constexpr float size = 90;
     Node& node = screen::corner(panel, "CloseButton", {1, 1}, {-20 - size / 2, -20 - size / 2},
                                 {size, size});
-    screen::wire(screen::iconButton(node, screen::rgb(0xd55e00), icons::cross(size)).Clicked, main,
-                 "GoBack");
+    screen::wire(screen::faceButton(node, "button_close").Clicked, main, "GoBack");
     return node;
 }
 

@@ -24,6 +24,7 @@ const Vec2 kCarouselSize{1120, 420};
 const Vec2 kCardSize{240, 290};
 const Vec2 kPictureSize{190, 190};
 constexpr float kMarkerSpacing = 44;
+constexpr float kMarkerRim = 14;
 const char* const kUi = "sprites/ui";
 
 platform::Image& picture(Node& card, const char* name) {
@@ -70,16 +71,23 @@ platform::SnapCarousel& carousel(Node& root, ShapeCollection& collection,
     return snap;
 }
 
-Marker& markers(Node& root, int pages) {
+Marker& markers(Node& root, int pages, SpriteLibrary& sprites) {
     Node& rowNode = screen::area(root, "Markers", {0, -250}, {kMarkerSpacing * pages, 40});
     auto& marker = rowNode.addComponent<Marker>();
     marker.SelectedColor = screen::rgb(0xe69f00);
     marker.UnselectedColor = screen::rgb(0xb0bec5);
+    const platform::SpriteRef rimPicture = sprites.sprite(kUi, "marker");
     for (int p = 0; p < pages; ++p) {
         const bool first = p == 0;
         const float size = first ? marker.SelectedSize : marker.UnselectedSize;
         Node& sizing = screen::area(rowNode, "Marker" + std::to_string(p),
                                     {(p - (pages - 1) * 0.5f) * kMarkerSpacing, 0}, {size, size});
+        // A white rim with a soft shadow round the dot, a little larger than the dot itself.
+        Node& rim = screen::fill(sizing, "Rim");
+        rim.sizeDelta = {kMarkerRim, kMarkerRim};
+        auto& rimImage = rim.addComponent<platform::Image>();
+        rimImage.sprite = rimPicture;
+        rimImage.raycastTarget = false;
         auto& circle = screen::fill(sizing, "Circle").addComponent<platform::CirclePrimitive>();
         circle.Fill = true;
         circle.raycastTarget = false;
@@ -100,7 +108,7 @@ ShapeCollection& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     auto& collection = root.addComponent<ShapeCollection>();
     collection.model = model;
     collection.snap = &carousel(root, collection, model, sprites);
-    collection.marker = &markers(root, collection.snap->pageCount());
+    collection.marker = &markers(root, collection.snap->pageCount(), sprites);
 
     return collection;
 }

@@ -4,27 +4,14 @@
 
 #include <vector>
 
-// The game's button pictures as filled outlines around the origin, `size` units across: icons
-// instead of words, sharp at any screen density.
+// Outlines the screens fill in code, around the origin. The detailed pictures are baked
+// (sprites/interface); what is left here are the plain rounded panels behind them.
 namespace icons {
 
 using Outline = std::vector<platform::Vec2>;
 using Picture = std::vector<Outline>;
 
+// Corners are cut into enough segments to look round at any size on a dense screen.
 Outline roundedRect(platform::Vec2 size, float radius);
-Outline circle(platform::Vec2 centre, float radius, int steps = 32);
-
-Picture next(float size);
-Picture back(float size);
-// Four cards in a grid: the collection.
-Picture cards(float size);
-// A hill under a sun: the world.
-Picture hillAndSun(float size);
-Picture padlock(float size);
-Picture check(float size);
-Picture cross(float size);
-// A grown-up beside a small child: "this is for grown-ups".
-Picture grownUpAndChild(float size);
-Picture pointingHand(float size);
 
 } // namespace icons

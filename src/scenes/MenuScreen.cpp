@@ -46,15 +46,15 @@ std::vector<platform::SpriteRef> loadFlags() {
 namespace {
 
 IconButton& bigButton(Node& parent, const std::string& name, platform::Vec2 at, float size,
-                      int color, const icons::Picture& icon) {
+                      const std::string& face) {
     Node& node = screen::area(parent, name, at, {size, size});
-    return screen::iconButton(node, screen::rgb(color), icon);
+    return screen::faceButton(node, face);
 }
 
 // Without drawn flags the button names the language in words.
 platform::Image& flagButton(Node& parent, Main& main, bool flagsDrawn) {
     Node& node = screen::corner(parent, "LanguageButton", {1, 0}, {-130, 100}, {180, 120});
-    screen::wire(screen::iconButton(node, screen::rgb(0xffffff), {}).Clicked, main, "ShowLanguage");
+    screen::wire(screen::faceButton(node, "button_language").Clicked, main, "ShowLanguage");
     Node& flag = screen::area(node, "MainMenuFlag", {0, 0}, {150, 96});
     auto& image = flag.addComponent<platform::Image>();
     image.raycastTarget = false;
@@ -72,25 +72,26 @@ MainMenu& build(Node& parent, Main& main, std::vector<platform::SpriteRef> flags
     Node& root = screen::fill(parent, "MainMenu");
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
+    auto& backdrop = screen::fill(root, "Backdrop").addComponent<platform::Image>();
+    backdrop.sprite = screen::interfacePicture("menu_backdrop");
+    // Shapes stay round on every screen: what overhangs a narrower screen is cut off.
+    backdrop.coverAspect = true;
+    backdrop.raycastTarget = false;
 
     Node& title = screen::area(root, "Title", {0, 190}, {800, 160});
     screen::label(title, 110, screen::rgb(0x37474f));
     title.addComponent<TrText>().stringId = "game_title";
 
-    screen::wire(
-        bigButton(root, "PlayButton", {-170, -60}, 300, 0xcc79a7, icons::cards(300)).Clicked, main,
-        "GotoShapeList");
-    screen::wire(
-        bigButton(root, "WorldButton", {190, -60}, 240, 0x56b4e9, icons::hillAndSun(240)).Clicked,
-        main, "GotoShapeWord");
+    screen::wire(bigButton(root, "PlayButton", {-170, -60}, 300, "button_play").Clicked, main,
+                 "GotoShapeList");
+    screen::wire(bigButton(root, "WorldButton", {190, -60}, 240, "button_world").Clicked, main,
+                 "GotoShapeWord");
     // The grown-ups' corner, where a child's back button would be on the other screens.
     Node& options = screen::corner(root, "OptionsButton", screen::kTopLeft,
                                    {screen::kCornerMargin, -screen::kCornerMargin},
                                    {screen::kCornerButton, screen::kCornerButton});
-    screen::wire(
-        screen::iconButton(options, screen::rgb(0x7a8a99), icons::padlock(screen::kCornerButton))
-            .Clicked,
-        main, "ShowParentalForOptions");
+    screen::wire(screen::faceButton(options, "button_options").Clicked, main,
+                 "ShowParentalForOptions");
 
     auto& menu = root.addComponent<MainMenu>();
     const bool flagsDrawn =

@@ -32,7 +32,7 @@ Node& popupPanel(Node& parent, const std::string& name, Vec2 size) {
     root.setActive(false);
     screen::panel(root, platform::Color{0, 0, 0, 0.45f});
     Node& panel = screen::area(root, "Panel", {0, 0}, size);
-    screen::picture(panel, {icons::roundedRect(size, 40)}, screen::rgb(0xfffaf0));
+    screen::softPanel(panel, size, 40, screen::rgb(0xfffaf0));
     return panel;
 }
 
@@ -45,7 +45,7 @@ void caption(Node& parent, const std::string& name, Vec2 at, Vec2 size, int font
 
 platform::InputField& answerField(Node& panel) {
     Node& node = screen::area(panel, "AnswerInput", {320, -20}, {220, 140});
-    screen::panel(node, screen::rgb(0xffffff));
+    screen::panel(node, screen::rgb(0xffffff)).sprite = screen::interfacePicture("tile");
     Node& typed = screen::fill(node, "Text");
     auto& text = screen::label(typed, 90, kInk);
     Node& hint = screen::fill(node, "Placeholder");
@@ -83,7 +83,10 @@ Node& buildGate(Node& parent, Main& main, Sounds& cues) {
     Node& root = *panel.parent();
 
     Node& picture = screen::area(panel, "GrownUp", {-340, -20}, {180, 180});
-    screen::picture(picture, icons::grownUpAndChild(180), screen::rgb(0xcc79a7));
+    auto& image = picture.addComponent<platform::Image>();
+    image.sprite = screen::interfacePicture("grown_up_and_child");
+    image.preserveAspect = true;
+    image.raycastTarget = false;
     picture.addComponent<AskGrownUp>().voice = cues.interfaceFx;
     caption(picture, "AskGrownUp", {0, -125}, {220, 70}, 26, AskGrownUp::kVoiceKey);
 
@@ -128,7 +131,7 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
     for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {
         const Vec2 at{(i % kColumns) * 420.0f - 210, 130.0f - (i / kColumns) * 120.0f};
         Node& node = screen::area(panel, kEntries[i].operation, at, {390, 100});
-        screen::wire(screen::iconButton(node, screen::rgb(0x56b4e9), {}).Clicked, options,
+        screen::wire(screen::faceButton(node, "button_entry").Clicked, options,
                      kEntries[i].operation);
         caption(node, "Label", {0, 0}, {370, 90}, 36, kEntries[i].text);
     }
@@ -146,6 +149,8 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
     popup.voices = std::move(voices);
 
     constexpr int kColumns = 4;
+    // The frame's three layers are rounded tiles the button tints.
+    const platform::SpriteRef tile = screen::interfacePicture("tile");
     for (int i = 0; i < LanguagePopup::kButtonCount; ++i) {
         const auto& entry = LanguagePopup::buttonLanguages()[static_cast<std::size_t>(i)];
         const Vec2 at{(i % kColumns) * 220.0f - 330, 150.0f - (i / kColumns) * 170.0f};
@@ -157,6 +162,9 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
         Node& filler = screen::area(node, "Filler", {0, 0}, {164, 114});
         auto& fillerImage = screen::panel(filler, platform::Color::white());
         fillerImage.raycastTarget = false;
+        for (platform::Image* layer : {&outer, &innerImage, &fillerImage}) {
+            layer->sprite = tile;
+        }
         const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
         flagOrName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
 
@@ -184,15 +192,12 @@ Node& buildYesNo(Node& parent, Main& main) {
     const struct {
         const char* name;
         float x;
-        int color;
-        icons::Picture icon;
-    } kButtons[] = {{"Yes", -150, 0x009e73, icons::check(160)},
-                    {"No", 150, 0xd55e00, icons::cross(160)}};
+        const char* face;
+    } kButtons[] = {{"Yes", -150, "button_yes"}, {"No", 150, "button_no"}};
     for (const auto& entry : kButtons) {
         Node& node = screen::area(panel, entry.name, {entry.x, -50}, {200, 200});
         // Neither answer has anything to confirm yet: both close the popup.
-        screen::wire(screen::iconButton(node, screen::rgb(entry.color), entry.icon).Clicked, main,
-                     "GoBack");
+        screen::wire(screen::faceButton(node, entry.face).Clicked, main, "GoBack");
     }
     return root;
 }

@@ -8,6 +8,7 @@
 #include "puzzle/SVGLink.h"
 #include "puzzle/ShapePage.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SpriteLibrary.h"
 
 #include <string>
 #include <vector>
@@ -43,14 +44,15 @@ platform::ParticleEmitter& celebration(Node& parent) {
     burst.speedMax = 700;
     burst.spread = 360;
     burst.gravity = {0, -500};
-    burst.sizeMin = 10;
-    burst.sizeMax = 22;
-    // Confetti that runs through the colours of the pieces before it fades.
-    burst.colorOverLife = {{0, screen::rgb(0xffeb3b)},
-                           {0.25f, screen::rgb(0xff7043)},
-                           {0.5f, screen::rgb(0xec407a)},
-                           {0.75f, screen::rgb(0x42a5f5)},
-                           {1, platform::Color{0.4f, 0.8f, 0.4f, 0}}};
+    burst.sizeMin = 14;
+    burst.sizeMax = 30;
+    burst.sprite = SpriteLibrary().sprite("sprites/ui", "sparkle");
+    // Sparkles that run through the colours of the pieces before they fade.
+    burst.colorOverLife = {{0, screen::rgb(0xf0e442)},
+                           {0.25f, screen::rgb(0xe69f00)},
+                           {0.5f, screen::rgb(0xcc79a7)},
+                           {0.75f, screen::rgb(0x56b4e9)},
+                           {1, platform::Color{0.0f, 0.62f, 0.45f, 0}}};
     return burst;
 }
 
@@ -65,8 +67,9 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     root.setActive(false);
     screen::panel(root, screen::rgb(0xcfeefc)).raycastTarget = false;
 
-    Node& trayBack = screen::area(root, "TrayBackground", kTrayCenter, kTrayArea + Vec2(20, 20));
-    screen::panel(trayBack, screen::rgb(0xfff6e0)).raycastTarget = false;
+    const Vec2 trayBackSize = kTrayArea + Vec2(20, 20);
+    Node& trayBack = screen::area(root, "TrayBackground", kTrayCenter, trayBackSize);
+    screen::softPanel(trayBack, trayBackSize, 36, screen::rgb(0xfff6e0));
 
     Node& board = screen::area(root, "BoardArea", kBoardCenter, {0, 0});
     board.localScale = {kBoardScale, kBoardScale, 1};
@@ -74,8 +77,9 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     tray.localScale = {kBoardScale, kBoardScale, 1};
 
     // Over the board, but clear of the back button pinned to the top-left corner.
-    Node& panel = screen::area(root, "TextContainer", {-190, 345}, {600, 90});
-    screen::panel(panel, platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
+    const Vec2 captionSize{600, 90};
+    Node& panel = screen::area(root, "TextContainer", {-190, 345}, captionSize);
+    screen::picture(panel, {icons::roundedRect(captionSize, 30)}, platform::Color{1, 1, 1, 0.85f});
     Node& caption = screen::fill(panel, "Caption");
     auto& label = screen::label(caption, 56, screen::rgb(0x37474f));
 

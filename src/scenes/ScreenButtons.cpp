@@ -2,6 +2,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
+#include "scenes/ScreenParts.h"
 #include "widgets/IconButton.h"
 
 namespace screen {
@@ -15,7 +16,7 @@ IconButton& pictureButton(platform::Node& parent, const std::string& name, platf
     auto& image = node.addComponent<platform::Image>();
     image.sprite = std::move(picture);
     image.preserveAspect = true;
-    auto& button = node.addComponent<IconButton>();
+    auto& button = screen::pressRing(node);
     button.background = &image;
     return button;
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/line_primitive.h"
 #include "platform/ui/vector_shape.h"
+#include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
 namespace screen {
@@ -64,17 +65,44 @@ platform::VectorShape& picture(Node& parent, const icons::Picture& outlines,
     return shape;
 }
 
-IconButton& iconButton(Node& node, platform::Color color, const icons::Picture& icon) {
+namespace {
+
+constexpr const char* kInterfaceSheet = "sprites/interface";
+// The baked faces round their corners by this share of their shorter side.
+constexpr float kFaceCorner = 0.24f;
+
+platform::Color darkened(platform::Color color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+} // namespace
+
+void softPanel(Node& parent, platform::Vec2 size, float radius, platform::Color color) {
+    constexpr float rim = 5;
+    const platform::Vec2 drop{0, -10};
+    for (float spread : {24.0f, 12.0f}) {
+        picture(parent,
+                {icons::roundedRect(size + platform::Vec2(spread, spread), radius + spread / 2)},
+                platform::Color{0.1f, 0.14f, 0.22f, 0.10f})
+            .node()
+            .anchoredPosition = drop;
+    }
+    picture(parent, {icons::roundedRect(size + platform::Vec2(2 * rim, 2 * rim), radius + rim)},
+            darkened(color, 0.82f));
+    picture(parent, {icons::roundedRect(size, radius)}, color);
+}
+
+platform::SpriteRef interfacePicture(const std::string& frame) {
+    return SpriteLibrary().sprite(kInterfaceSheet, frame);
+}
+
+IconButton& pressRing(Node& node) {
     const platform::Vec2 size = node.sizeDelta;
-    const float radius = std::min(size.x, size.y) * 0.25f;
-    // The hit area is the whole rectangle, drawn clear; the rounded face is drawn over it.
-    panel(node, platform::Color::clear());
-    picture(node, {icons::roundedRect(size, radius)}, color);
-    picture(node, icon, platform::Color::white());
     Node& border = node.createChild("Border");
     border.anchorMin = border.anchorMax = {0.5f, 0.5f};
     auto& line = border.addComponent<platform::LinePrimitive>();
-    line.Points = icons::roundedRect(size + platform::Vec2(8, 8), radius + 4);
+    line.Points =
+        icons::roundedRect(size + platform::Vec2(4, 4), std::min(size.x, size.y) * kFaceCorner);
     line.LineLoop = true;
     line.LineThickness = 8;
     line.raycastTarget = false;
@@ -82,6 +110,12 @@ IconButton& iconButton(Node& node, platform::Color color, const icons::Picture& 
     button.BordeLine = &line;
     button.borderColor = rgb(0xffffff);
     return button;
+}
+
+IconButton& faceButton(Node& node, const std::string& face) {
+    auto& image = node.addComponent<platform::Image>();
+    image.sprite = interfacePicture(face);
+    return pressRing(node);
 }
 
 } // namespace screen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/graphics/sprite.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/event.h"
 #include "scenes/Icons.h"
@@ -34,9 +35,16 @@ platform::Node& corner(platform::Node& parent, const std::string& name, platform
 // A filled picture on a node of its own under `parent`.
 platform::VectorShape& picture(platform::Node& parent, const icons::Picture& outlines,
                                platform::Color color);
-// Makes `node` a rounded button in `color` with a white icon; its border line shows while it
-// is pressed.
-IconButton& iconButton(platform::Node& node, platform::Color color, const icons::Picture& icon);
+// A rounded panel of `size` in `color`, with a soft shadow under it and a darker rim, on nodes of
+// its own under `parent`.
+void softPanel(platform::Node& parent, platform::Vec2 size, float radius, platform::Color color);
+// A picture of the baked interface sheet; nothing (logged) when the sheet lacks it.
+platform::SpriteRef interfacePicture(const std::string& frame);
+// Makes `node` a button whose rounded border line shows round it while it is pressed.
+IconButton& pressRing(platform::Node& node);
+// Makes `node` a button showing the baked face `face` of the interface sheet over its whole
+// rectangle, which is its hit area; its border line shows while it is pressed.
+IconButton& faceButton(platform::Node& node, const std::string& face);
 // Adds an authored listener: `event` calls `operation` of `target`.
 template <class... Args>
 void wire(platform::Event<Args...>& event, platform::Component& target, std::string operation,

@@ -184,7 +184,7 @@ WeatherDrag& weatherSelector(Node& root, SpriteLibrary& sprites) {
     return selector;
 }
 
-platform::ParticleEmitter& unlockBurst(Node& root) {
+platform::ParticleEmitter& unlockBurst(Node& root, SpriteLibrary& sprites) {
     Node& node = screen::area(root, "UnlockParticles", {0, 0}, {40, 40});
     auto& burst = node.addComponent<platform::ParticleEmitter>();
     burst.burst = 60;
@@ -194,8 +194,9 @@ platform::ParticleEmitter& unlockBurst(Node& root) {
     burst.speedMin = 200;
     burst.speedMax = 450;
     burst.gravity = {0, -400};
-    burst.sizeMin = 10;
-    burst.sizeMax = 20;
+    burst.sizeMin = 14;
+    burst.sizeMax = 28;
+    burst.sprite = sprites.sprite(kUi, "sparkle");
     burst.colorOverLife = {{0, screen::rgb(0xf0e442)},
                            {0.5f, screen::rgb(0xe69f00)},
                            {1, platform::Color{0.8f, 0.47f, 0.65f, 0}}};
@@ -230,7 +231,7 @@ ShapeWord& build(Node& parent, std::shared_ptr<ShapeModel> model) {
         screen::wire(button.Clicked, page, "ToggleWeatherMusic");
         (on ? page.MusicOnButton : page.MusicOffButton) = &button.node();
     }
-    page.Particles = &unlockBurst(root);
+    page.Particles = &unlockBurst(root, sprites);
     return page;
 }
 

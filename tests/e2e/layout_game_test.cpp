@@ -90,8 +90,10 @@ TEST(TutorialLayout, TheWorldHintsLeaveThePaletteAndControlsInSight) {
     for (const char* reached : {"ShapeWord/Palette", "ShapeWord/WeatherDrag",
                                 "ShapeWord/BackButton", "ShapeWord/MusicOnButton"}) {
         expectApart(step8, "Step8/Hint", reached);
+        expectApart(step8, "Step8/Hint/StepPicture", reached);
         expectApart(step8, "Step8/Next", reached);
         expectApart(step9, "Step9/Hint", reached);
+        expectApart(step9, "Step9/Hint/StepPicture", reached);
     }
 }
 
@@ -137,7 +139,7 @@ TEST_P(PuzzleTutorialLayout, TheHintLeavesEverySlotAndPieceInSight) {
         ASSERT_TRUE(tree) << "figure " << i;
         const auto parts = puzzleParts(*tree);
         ASSERT_FALSE(parts.empty()) << "figure " << i << " shows no puzzle";
-        for (const char* overlay : {"Step3/Hint", "Step3/Next"}) {
+        for (const char* overlay : {"Step3/Hint", "Step3/Hint/StepPicture", "Step3/Next"}) {
             const auto shown = rectOf(tree, overlay);
             ASSERT_TRUE(shown) << overlay << " is not shown on figure " << i;
             for (const auto& [path, rect] : parts) {

@@ -3,7 +3,7 @@
 import sys
 from pathlib import Path
 
-from . import audio, catalogue, flags, scenery, soundbanks, texts, voices
+from . import app_icon, audio, catalogue, flags, interface, scenery, soundbanks, texts, voices
 from .jsonio import ContentError
 
 
@@ -25,10 +25,12 @@ def main(arguments: list) -> int:
         by_key = texts.texts_by_key(rows)
         figures = catalogue.bake(out_dir, set(by_key))
         scenery.bake(out_dir)
+        interface.bake(out_dir)
         work = audio.Workspace(work_dir)
         voices.bake(out_dir, work, by_key, figures)
         soundbanks.bake(out_dir, work, figures)
-        flags.bake(out_dir, figures)
+        flags.bake(out_dir)
+        app_icon.bake(out_dir, figures)
         _check_clip_names(out_dir)
     except ContentError as error:
         print(f"bake: {error}", file=sys.stderr)

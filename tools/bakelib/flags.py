@@ -1,4 +1,4 @@
-"""The twelve flags of the language buttons, and the app icon, drawn with cairo.
+"""The twelve flags of the language buttons, drawn with cairo.
 
 Flags are drawn top-down in a 3 : 2 box, simplified to what a child recognises at button size
 (no coats of arms or fine lettering), with rounded corners, a soft edge and a gentle sheen like
@@ -16,8 +16,6 @@ WIDTH, HEIGHT = 192, 128
 CORNER = 16
 EDGE = (0.2, 0.22, 0.28, 0.35)
 SHEEN = 0.22  # white at the top edge, fading out by the middle
-ICON_SIZE = 512
-ICON_FIGURE = 0  # the cat, the first figure a child meets
 
 RED = (0.80, 0.12, 0.16)
 WHITE = (1, 1, 1)
@@ -221,7 +219,7 @@ def _sheen(context, width: float, height: float) -> None:
     context.paint()
 
 
-def _button(draw, width: int, height: int, corner: float):
+def rounded_button(draw, width: int, height: int, corner: float):
     """A drawing clipped to a rounded box, with a sheen and a soft edge."""
     surface, context = raster.new_surface(width, height)
     context.save()
@@ -238,38 +236,11 @@ def _button(draw, width: int, height: int, corner: float):
 
 
 def flag(draw):
-    return _button(draw, WIDTH, HEIGHT, CORNER)
+    return rounded_button(draw, WIDTH, HEIGHT, CORNER)
 
 
-def _icon_figure(context, figure: dict) -> None:
-    """The figure's pieces, centred on the icon, with the pieces' own sheen and edge."""
-    left, bottom, right, top = raster.bounds(figure["pieces"])
-    scale = ICON_SIZE * 0.72 / max(right - left, top - bottom)
-    context.translate(ICON_SIZE / 2, ICON_SIZE / 2)
-    context.scale(scale, -scale)
-    context.translate(-(left + right) / 2, -(bottom + top) / 2)
-    raster.draw_pieces(context, figure["pieces"], outline_width=6)
-
-
-def app_icon(figure: dict):
-    def draw(context):
-        gradient = cairo.LinearGradient(0, 0, 0, ICON_SIZE)
-        gradient.add_color_stop_rgb(0, 0.82, 0.94, 0.99)
-        gradient.add_color_stop_rgb(1, 0.62, 0.85, 0.96)
-        context.set_source(gradient)
-        context.paint()
-        context.save()
-        _icon_figure(context, figure)
-        context.restore()
-
-    return _button(draw, ICON_SIZE, ICON_SIZE, ICON_SIZE * 0.18)
-
-
-def bake(out_dir: Path, catalogue: dict) -> None:
+def bake(out_dir: Path) -> None:
     sheet = raster.Sheet("sprites/flags")
     for code, draw in FLAGS:
         sheet.add(raster.Frame(f"flag_{code}", flag(draw)))
     sheet.write(out_dir)
-    icon = out_dir / "icon" / "app_icon.png"
-    icon.parent.mkdir(parents=True, exist_ok=True)
-    app_icon(catalogue["data"][ICON_FIGURE]).write_to_png(str(icon))

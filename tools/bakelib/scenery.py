@@ -1,7 +1,7 @@
 """The world's and the collection's own pictures, drawn from shapes in code: four landscapes of five
 layers each (one per weather, in weather order 0 snow, 1 sun, 2 rain, 3 night), the weather strip,
-the trash, rain drops and snow flakes, the weather sound's buttons, the palette's panel and the
-card.
+the trash, rain drops and snow flakes, the bursts' sparkle, the sound buttons, the palette's
+panel, the card and the page markers' rim.
 
 Writes sprites/landscape_<weather>.{png,json} (frames "layer0" … "layer4", far to near) and
 sprites/ui.{png,json}.
@@ -13,11 +13,16 @@ from pathlib import Path
 
 import cairo
 
-from . import raster
+from . import button_art, palette, raster
 
 LANDSCAPE = (960, 600)  # pixels; shown stretched over the 1280 x 800 screen
 STRIP_STEP = 114  # one weather picture of the selector, in units (drawn at twice that)
 WEATHERS = ("snow", "sun", "rain", "night")
+# Pixel sizes of the screens' own pictures, about twice their size on the reference screen.
+SPEAKER = 220
+CARD = (480, 580)
+MARKER = 56
+SPARKLE = 48
 
 # Per weather: sky top and bottom, far hills, middle hills, near ground, foreground accents.
 PALETTES = {
@@ -37,15 +42,25 @@ def _hills(context, width: float, base: float, amplitude: float, waves: float, p
         context.line_to(x, y)
     context.line_to(width, 0)
     context.close_path()
-    context.set_source_rgb(*color)
+    # Lit from above: the crest a touch lighter than the foot.
+    light = cairo.LinearGradient(0, base + amplitude, 0, max(0.0, base - 2 * amplitude))
+    light.add_color_stop_rgb(0, *raster.lighter(color, 0.14))
+    light.add_color_stop_rgb(1, *color)
+    context.set_source(light)
     context.fill()
 
 
 def _cloud(context, x: float, y: float, size: float, color, alpha: float) -> None:
-    context.set_source_rgba(*color, alpha)
+    """One cloud of overlapping puffs, filled as one shape so the overlaps show no seams, with a
+    soft shade along its underside."""
     for dx, dy, r in ((0, 0, 1.0), (0.9, 0.15, 0.8), (-0.9, 0.1, 0.75), (0.35, 0.55, 0.7), (-0.4, 0.5, 0.6)):
+        context.new_sub_path()
         context.arc(x + dx * size, y + dy * size, r * size, 0, 2 * math.pi)
-        context.fill()
+    shade = cairo.LinearGradient(0, y - size, 0, y + 0.3 * size)
+    shade.add_color_stop_rgba(0, *raster.darker(color, 0.88), alpha)
+    shade.add_color_stop_rgba(1, *color, alpha)
+    context.set_source(shade)
+    context.fill()
 
 
 def _sky(context, weather: str, colors: tuple, width: int, height: int) -> None:
@@ -57,9 +72,11 @@ def _sky(context, weather: str, colors: tuple, width: int, height: int) -> None:
     context.fill()
     rng = random.Random(f"sky-{weather}")
     if weather == "sun":
-        context.set_source_rgba(1, 0.95, 0.6, 0.35)
-        context.arc(width * 0.8, height * 0.8, 90, 0, 2 * math.pi)
-        context.fill()
+        glow = cairo.RadialGradient(width * 0.8, height * 0.8, 50, width * 0.8, height * 0.8, 110)
+        glow.add_color_stop_rgba(0, 1, 0.97, 0.8, 0.7)
+        glow.add_color_stop_rgba(1, 1, 0.97, 0.8, 0)
+        context.set_source(glow)
+        context.paint()
         context.set_source_rgb(1.0, 0.85, 0.25)
         context.arc(width * 0.8, height * 0.8, 60, 0, 2 * math.pi)
         context.fill()
@@ -68,16 +85,22 @@ def _sky(context, weather: str, colors: tuple, width: int, height: int) -> None:
             context.set_source_rgba(1, 1, 0.9, rng.uniform(0.5, 1))
             context.arc(rng.uniform(0, width), rng.uniform(height * 0.35, height), rng.uniform(1, 2.5), 0, 2 * math.pi)
             context.fill()
+        # A crescent cut out of a full moon, so the sky's own gradient shows through the cut.
+        context.push_group()
         context.set_source_rgb(0.98, 0.96, 0.82)
         context.arc(width * 0.2, height * 0.8, 45, 0, 2 * math.pi)
         context.fill()
-        context.set_source_rgb(*colors[0])
+        context.set_operator(cairo.OPERATOR_CLEAR)
         context.arc(width * 0.2 + 20, height * 0.8 + 12, 40, 0, 2 * math.pi)
         context.fill()
+        context.pop_group_to_source()
+        context.paint()
     clouds = {"snow": ((0.95, 0.96, 0.98), 4), "sun": ((1, 1, 1), 3), "rain": ((0.62, 0.66, 0.72), 7), "night": ((0.3, 0.35, 0.55), 2)}
     color, count = clouds[weather]
-    for _ in range(count):
-        _cloud(context, rng.uniform(0, width), rng.uniform(height * 0.6, height * 0.92), rng.uniform(25, 45), color, 0.9)
+    # One cloud to each stretch of sky, so no two run into one blob.
+    for k in range(count):
+        x = (k + rng.uniform(0.25, 0.75)) * width / count
+        _cloud(context, x, rng.uniform(height * 0.6, height * 0.92), rng.uniform(25, 45), color, 0.9)
 
 
 def _trees(context, weather: str, rng, width: float, base: float, color, snow: bool) -> None:
@@ -89,6 +112,10 @@ def _trees(context, weather: str, rng, width: float, base: float, color, snow: b
         context.fill()
         raster.polygon(context, [(x - h * 0.3, base + h * 0.25), (x + h * 0.3, base + h * 0.25), (x, base + h)])
         context.set_source_rgb(*color)
+        context.fill()
+        # The sunlit half of the crown.
+        raster.polygon(context, [(x - h * 0.3, base + h * 0.25), (x, base + h * 0.25), (x, base + h)])
+        context.set_source_rgb(*raster.lighter(color, 0.15))
         context.fill()
         if snow:
             raster.polygon(context, [(x - h * 0.12, base + h * 0.72), (x + h * 0.12, base + h * 0.72), (x, base + h)])
@@ -181,6 +208,20 @@ def _weather_icon(context, weather: str, size: float) -> None:
                 context.fill()
             else:
                 _snowflake(context, x, y, size * 0.06, (0.35, 0.55, 0.85))
+    _gloss(context, size, background[weather])
+
+
+def _gloss(context, size: float, base: tuple) -> None:
+    """The buttons' sheen over the upper half of a weather picture and a rim of its own hue; y up."""
+    raster.rounded_rectangle(context, 4, 4, size - 8, size - 8, size * 0.18)
+    sheen = cairo.LinearGradient(0, size, 0, size * 0.45)
+    sheen.add_color_stop_rgba(0, 1, 1, 1, 0.38)
+    sheen.add_color_stop_rgba(1, 1, 1, 1, 0)
+    context.set_source(sheen)
+    context.fill_preserve()
+    context.set_source_rgb(*raster.darker(base, 0.78))
+    context.set_line_width(size * 0.025)
+    context.stroke()
 
 
 def _snowflake(context, x: float, y: float, radius: float, color) -> None:
@@ -194,9 +235,10 @@ def _snowflake(context, x: float, y: float, radius: float, color) -> None:
     context.stroke()
 
 
-def _picture(size: tuple, draw) -> cairo.ImageSurface:
+def _picture(size: tuple, draw, flip: bool = True) -> cairo.ImageSurface:
     surface, context = raster.new_surface(*size)
-    raster.y_up(context, size[1])
+    if flip:
+        raster.y_up(context, size[1])
     draw(context)
     return surface
 
@@ -214,8 +256,18 @@ def _strip(context) -> None:
 
 def _trash(context) -> None:
     body = (0.33, 0.55, 0.75)
+    # Round like a bin: lit from the left, shaded towards the right.
     raster.polygon(context, [(40, 20), (160, 20), (175, 150), (25, 150)])
-    raster.fill_and_outline(context, body, raster.darker(body), 6)
+    round_light = cairo.LinearGradient(25, 0, 175, 0)
+    round_light.add_color_stop_rgb(0, body[0], body[1], body[2])
+    round_light.add_color_stop_rgb(0.3, *raster.lighter(body, 0.3))
+    round_light.add_color_stop_rgb(1, *raster.darker(body, 0.85))
+    context.set_source(round_light)
+    context.fill_preserve()
+    context.set_source_rgb(*raster.darker(body))
+    context.set_line_width(6)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.stroke()
     for x in (70, 100, 130):
         context.move_to(x, 40)
         context.line_to(x + (x - 100) * 0.1, 135)
@@ -238,57 +290,115 @@ def _drop(context) -> None:
 
 
 def _speaker(context, on: bool) -> None:
-    # On a light tile, so it reads over every sky, the night's included.
-    raster.rounded_rectangle(context, 2, 2, 124, 124, 26)
-    context.set_source_rgba(1, 1, 1, 0.85)
-    context.fill()
-    color = (0.2, 0.25, 0.3)
-    raster.polygon(context, [(20, 45), (45, 45), (75, 20), (75, 108), (45, 83), (20, 83)])
-    context.set_source_rgb(*color)
-    context.fill()
-    context.set_line_width(9)
+    """A loudspeaker on a white face like every button's, so it reads over every sky, the night's
+    included; sound on shows its waves, sound off a soft cross. Drawn y down, 100 units across."""
+    x, y, w, _ = button_art.face(context, (SPEAKER, SPEAKER), (1, 1, 1))
+    u = w / 100
+    context.translate(x, y)
+    context.scale(u, u)
+    ink = button_art.INK
+    raster.polygon(context, [(16, 38), (36, 38), (60, 18), (60, 82), (36, 62), (16, 62)])
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.set_line_width(5)
+    context.set_source_rgb(*ink)
+    context.fill_preserve()
+    context.stroke()
+    context.set_line_width(7)
     context.set_line_cap(cairo.LINE_CAP_ROUND)
     if on:
-        for radius in (20, 38):
-            context.arc(78, 64, radius, -0.8, 0.8)
+        for radius in (14, 27):
             context.new_sub_path()
+            context.arc(62, 50, radius, -0.75, 0.75)
         context.stroke()
     else:
-        for a, b in (((88, 44), (116, 84)), ((88, 84), (116, 44))):
+        for a, b in (((70, 38), (88, 62)), ((70, 62), (88, 38))):
             context.move_to(*a)
             context.line_to(*b)
-        context.set_source_rgb(0.84, 0.37, 0.0)
+        context.set_source_rgb(*raster.hex_color(palette.COLOURS["vermillion"]))
         context.stroke()
 
 
 def _card(context) -> None:
-    raster.rounded_rectangle(context, 6, 2, 244, 300, 28)
-    context.set_source_rgba(0, 0, 0, 0.18)
-    context.fill()
-    raster.rounded_rectangle(context, 4, 8, 244, 296, 28)
-    raster.fill_and_outline(context, (1, 1, 1), (0.80, 0.84, 0.88), 4)
+    """A white card lit from above, with a soft shadow and a thin rim; drawn y down."""
+    w, h = CARD
+    box = (10, 6, w - 20, h - 22)
+    button_art.soft_shadow(context, box, 44, blur=16, drop=8, alpha=0.28)
+    raster.rounded_rectangle(context, *box, 44)
+    light = cairo.LinearGradient(0, box[1], 0, box[1] + box[3])
+    light.add_color_stop_rgb(0, 1, 1, 1)
+    light.add_color_stop_rgb(1, 0.95, 0.96, 0.98)
+    context.set_source(light)
+    context.fill_preserve()
+    context.set_source_rgb(0.80, 0.84, 0.89)
+    context.set_line_width(4)
+    context.stroke()
+
+
+def _sparkle(context) -> None:
+    """A white star with a soft glow, which the bursts tint as it flies; drawn y down."""
+    c = SPARKLE / 2
+    glow = cairo.RadialGradient(c, c, 0, c, c, c)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.55)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
+    context.set_source(glow)
+    context.paint()
+    points = []
+    for k in range(10):
+        radius = c * (0.78 if k % 2 == 0 else 0.36)
+        angle = math.radians(-90 + 36 * k)
+        points.append((c + radius * math.cos(angle), c + radius * math.sin(angle)))
+    raster.polygon(context, points)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.set_line_width(c * 0.12)
+    context.set_source_rgb(1, 1, 1)
+    context.fill_preserve()
+    context.stroke()
+
+
+def _marker(context) -> None:
+    """The white rim a page marker's dot sits in, with a soft shadow; drawn y down."""
+    c = MARKER / 2
+    button_art.soft_shadow(context, (c - 22, c - 22, 44, 44), 22, blur=8, drop=3, alpha=0.35)
+    context.arc(c, c, 22, 0, 2 * math.pi)
+    context.set_source_rgb(1, 1, 1)
+    context.fill_preserve()
+    context.set_source_rgb(0.80, 0.84, 0.89)
+    context.set_line_width(2)
+    context.stroke()
 
 
 def _panel(context) -> None:
-    """Drawn at the palette's own size, so its round corners are not stretched."""
+    """Drawn at the palette's own size, so its round corners are not stretched; lit from above
+    like the buttons (y up: the top is at 136)."""
     raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
-    raster.fill_and_outline(context, (1, 0.98, 0.93), (0.86, 0.80, 0.66), 5)
+    light = cairo.LinearGradient(0, 136, 0, 4)
+    light.add_color_stop_rgb(0, 1, 0.99, 0.96)
+    light.add_color_stop_rgb(1, 0.98, 0.95, 0.87)
+    context.set_source(light)
+    context.fill_preserve()
+    context.set_source_rgb(0.86, 0.80, 0.66)
+    context.set_line_width(5)
+    context.set_line_join(cairo.LINE_JOIN_ROUND)
+    context.stroke()
 
 
 def _ui(out_dir: Path) -> str:
     sheet = raster.Sheet("sprites/ui")
+    # (name, pixel size, drawing, drawn y up)
     pictures = (
-        ("weather_strip", (2 * STRIP_STEP, 12 * STRIP_STEP), _strip),
-        ("trash", (200, 200), _trash),
-        ("rain_drop", (16, 36), _drop),
-        ("snow_flake", (28, 28), lambda c: _snowflake(c, 14, 14, 11, (1, 1, 1))),
-        ("sound_on", (128, 128), lambda c: _speaker(c, True)),
-        ("sound_off", (128, 128), lambda c: _speaker(c, False)),
-        ("card", (256, 310), _card),
-        ("palette_panel", (1240, 140), _panel),
+        ("weather_strip", (2 * STRIP_STEP, 12 * STRIP_STEP), _strip, True),
+        ("trash", (200, 200), _trash, True),
+        ("rain_drop", (16, 36), _drop, True),
+        ("snow_flake", (28, 28), lambda c: _snowflake(c, 14, 14, 11, (1, 1, 1)), True),
+        ("sound_on", (SPEAKER, SPEAKER), lambda c: _speaker(c, True), False),
+        ("sound_off", (SPEAKER, SPEAKER), lambda c: _speaker(c, False), False),
+        ("card", CARD, _card, False),
+        ("marker", (MARKER, MARKER), _marker, False),
+        ("sparkle", (SPARKLE, SPARKLE), _sparkle, False),
+        ("palette_panel", (1240, 140), _panel, True),
     )
-    for name, size, draw in pictures:
-        sheet.add(raster.Frame(name, _picture(size, draw)))
+    for name, size, draw, flip in pictures:
+        sheet.add(raster.Frame(name, _picture(size, draw, flip)))
     return sheet.write(out_dir)
 
 

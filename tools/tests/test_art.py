@@ -3,7 +3,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from bakelib import figure_art, jsonio, paths, scenery
+from bakelib import figure_art, jsonio, paths, raster, scenery
 
 ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "walk", "action", "stop"]}
 
@@ -71,6 +71,15 @@ class ArtTest(unittest.TestCase):
         for weather in range(4):
             layers = self.table_in(out, f"sprites/landscape_{weather}")
             self.assertEqual(list(layers["frames"]), [f"layer{k}" for k in range(5)])
+
+    def test_a_cloud_is_one_even_veil_where_its_puffs_overlap(self):
+        # Puffs filled one by one stack their opacity where they overlap, which shows as seams.
+        surface, context = raster.new_surface(200, 140)
+        scenery._cloud(context, 100, 60, 40, (1, 1, 1), 0.5)
+        surface.flush()
+        data, stride = surface.get_data(), surface.get_stride()
+        alphas = {data[y * stride + x * 4 + 3] for y in range(140) for x in range(200)}
+        self.assertEqual(max(alphas), round(0.5 * 255))
 
     @staticmethod
     def table_in(folder: Path, name: str) -> dict:

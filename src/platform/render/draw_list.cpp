@@ -19,10 +19,6 @@ template <typename T> bool sameBytes(const std::vector<T>& a, const std::vector<
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-void setClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
-    SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-}
-
 } // namespace
 
 void DrawList::clear() {
@@ -64,32 +60,28 @@ void DrawList::addFill(const SDL_Rect& rect, SDL_Color color, const std::optiona
     commands_.push_back(fill);
 }
 
-void DrawList::submit(SDL_Renderer* renderer) const {
+void DrawList::submit(GeometryTarget& target) const {
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        setClip(renderer, c.clip);
+        target.setClip(c.clip);
         if (c.fill) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-            SDL_RenderFillRect(renderer, &c.rect);
+            target.fillRect(c.rect, c.color);
             continue;
         }
         const int vertexEnd = i + 1 < commands_.size() ? commands_[i + 1].firstVertex
                                                        : static_cast<int>(vertices_.size());
         const int indexEnd = i + 1 < commands_.size() ? commands_[i + 1].firstIndex
                                                       : static_cast<int>(indices_.size());
-        const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-        if (c.texture) {
-            SDL_SetTextureBlendMode(c.texture, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, mode);
-        }
-        SDL_RenderGeometry(renderer, c.texture, &vertices_[static_cast<std::size_t>(c.firstVertex)],
-                           vertexEnd - c.firstVertex,
-                           &indices_[static_cast<std::size_t>(c.firstIndex)],
-                           indexEnd - c.firstIndex);
+        TriangleRun run;
+        run.texture = c.texture;
+        run.blend = c.blend;
+        run.vertices = vertices_.data() + c.firstVertex;
+        run.vertexCount = vertexEnd - c.firstVertex;
+        run.indices = indices_.data() + c.firstIndex;
+        run.indexCount = indexEnd - c.firstIndex;
+        target.drawTriangles(run);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    target.setClip(std::nullopt);
 }
 
 bool DrawList::operator==(const DrawList& other) const {

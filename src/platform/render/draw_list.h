@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/render/geometry_target.h"
+
 #include <SDL.h>
 #include <optional>
 #include <vector>
 
 namespace platform {
 
-// One frame's drawing as SDL is to be asked for it: runs of triangles that share a texture and
+// One frame's drawing as a target is to be asked for it: runs of triangles that share a texture and
 // a clip, and opaque rectangle fills. Two lists that compare equal draw the same picture, which
 // is how a window knows that a frame would show nothing new.
 class DrawList {
@@ -23,8 +25,8 @@ public:
     bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend) const;
     void addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
 
-    // Issues the list to the renderer; fills are never blended.
-    void submit(SDL_Renderer* renderer) const;
+    // Issues the list to the target; fills are never blended.
+    void submit(GeometryTarget& target) const;
 
     bool operator==(const DrawList& other) const;
 

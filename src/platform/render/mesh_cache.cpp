@@ -1,16 +1,21 @@
 #include "platform/render/mesh_cache.h"
 
 #include "platform/graphics/graphic.h"
+#include "platform/render/edge_feather.h"
 #include "platform/ui/primitive_base.h"
 
 namespace platform {
 
-const MeshData& MeshCache::meshOf(Graphic& graphic) {
+const MeshData& MeshCache::meshOf(Graphic& graphic, float fringe) {
     if (!dynamic_cast<const PrimitiveBase*>(&graphic)) {
         scratch_.clear();
         graphic.populateMesh(scratch_);
         graphic.clearDirty();
-        return scratch_;
+        if (fringe <= 0) {
+            return scratch_;
+        }
+        featherEdges(scratch_, fringe, featheredScratch_);
+        return featheredScratch_;
     }
     // A new graphic at the address of a deleted one starts dirty, so a stale entry is rebuilt.
     Entry& entry = entries_[&graphic];
@@ -21,9 +26,17 @@ const MeshData& MeshCache::meshOf(Graphic& graphic) {
         graphic.populateMesh(entry.mesh);
         entry.rect = rect;
         entry.color = graphic.color;
+        entry.fringe = 0;
         graphic.clearDirty();
     }
-    return entry.mesh;
+    if (fringe <= 0) {
+        return entry.mesh;
+    }
+    if (entry.fringe != fringe) {
+        featherEdges(entry.mesh, fringe, entry.feathered);
+        entry.fringe = fringe;
+    }
+    return entry.feathered;
 }
 
 void MeshCache::endFrame() {

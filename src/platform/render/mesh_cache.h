@@ -10,12 +10,13 @@ namespace platform {
 class Graphic;
 
 // The local meshes of the graphics being drawn. Primitives (lines, circles, outlines) keep their
-// mesh until they are marked dirty or their rectangle or colour changes, as their users expect;
-// every other graphic is rebuilt each frame, since their fields (sprite, colour, size) change
-// without a mark.
+// mesh, and its soft edge, until they are marked dirty or their rectangle or colour changes, as
+// their users expect; every other graphic is rebuilt each frame, since their fields (sprite,
+// colour, size) change without a mark.
 class MeshCache {
 public:
-    const MeshData& meshOf(Graphic& graphic);
+    // The graphic's mesh, its outline feathered over `fringe` of its own units when above 0.
+    const MeshData& meshOf(Graphic& graphic, float fringe = 0);
     // Ends a frame: forgets the meshes of graphics that were not drawn in it.
     void endFrame();
     void clear() { entries_.clear(); }
@@ -23,6 +24,9 @@ public:
 private:
     struct Entry {
         MeshData mesh;
+        MeshData feathered;
+        // The fringe of `feathered`; 0 while it is not made.
+        float fringe = 0;
         Rect rect;
         Color color;
         bool seen = false;
@@ -30,6 +34,7 @@ private:
 
     std::unordered_map<const Graphic*, Entry> entries_;
     MeshData scratch_;
+    MeshData featheredScratch_;
 };
 
 } // namespace platform

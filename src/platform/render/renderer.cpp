@@ -4,7 +4,8 @@
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text.h"
-#include "platform/render/edge_feather.h"
+#include "platform/render/sdl_geometry.h"
+#include "platform/render/span_rasteriser.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -24,8 +25,20 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
 // The width of the soft edge of shapes, lines and circles.
 constexpr float kFringePixels = 1;
 
+// The soft edge of a graphic in its own units; none for graphics drawn with hard edges.
+float fringeWidth(const Graphic& graphic, const glm::mat4& toWorld) {
+    if (!graphic.antiAliased()) {
+        return 0;
+    }
+    // One screen pixel, in the graphic's own units.
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
+    return pixelsPerUnit > 1e-6f ? kFringePixels / pixelsPerUnit : 0;
+}
+
+// Rounded half away from zero as std::lround does; in double, adding the half is exact.
 Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    return static_cast<Uint8>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5);
 }
 
 std::optional<SDL_Rect> toSdlClip(const std::optional<Rect>& clip, float targetHeight) {
@@ -194,9 +207,21 @@ std::optional<SDL_Rect> opaqueRectangle(const MeshData& mesh,
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer),
-      software_(drawsInSoftware(renderer)) {}
+Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<TexelStore> texels)
+    : renderer_(renderer), texels_(std::move(texels)), textures_(renderer, texels_.get()),
+      texts_(renderer, texels_.get()) {}
+
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {
+    target_ = std::make_unique<SdlGeometry>(renderer);
+    sdlSoftware_ = drawsInSoftware(renderer);
+    wholePixels_ = sdlSoftware_;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
+    : Renderer(renderer, std::make_unique<TexelStore>()) {
+    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
+    wholePixels_ = true;
+}
 
 void Renderer::releaseCaches() {
     textures_.clear();
@@ -232,7 +257,7 @@ void Renderer::record(const std::vector<Node*>& roots) {
 }
 
 void Renderer::submit() {
-    recorded_.submit(renderer_);
+    recorded_.submit(*target_);
     std::swap(recorded_, submitted_);
     invalidated_ = false;
 }
@@ -274,7 +299,7 @@ const MeshData& Renderer::textMesh(Text& text, SDL_Texture*& texture) {
     return textScratch_;
 }
 
-const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
+const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture, float fringe) {
     Graphic& graphic = *item.graphic;
     texture = nullptr;
     const MeshData* mesh = nullptr;
@@ -282,7 +307,7 @@ const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture) {
         mesh = &textMesh(*text, texture);
     } else {
         texture = textureOf(graphic);
-        mesh = &meshes_.meshOf(graphic);
+        mesh = &meshes_.meshOf(graphic, fringe);
     }
     return mesh->indices.empty() ? nullptr : mesh;
 }
@@ -343,7 +368,7 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
             return false;
         }
         const bool spansWidth = o.rect.x <= rect->x && o.rect.x + o.rect.w >= rect->x + rect->w;
-        if (software_ || !spansWidth) {
+        if (wholePixels_ || !spansWidth) {
             continue;
         }
         const float top = rect->y;
@@ -377,20 +402,11 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (item.alpha <= 0) {
         return;
     }
+    const glm::mat4 toWorld = graphic.node().localToWorld();
     SDL_Texture* texture = nullptr;
-    const MeshData* mesh = meshOf(item, texture);
+    const MeshData* mesh = meshOf(item, texture, fringeWidth(graphic, toWorld));
     if (!mesh) {
         return;
-    }
-    const glm::mat4 toWorld = graphic.node().localToWorld();
-    if (graphic.antiAliased()) {
-        // One screen pixel, in the graphic's own units.
-        const float pixelsPerUnit =
-            std::sqrt(std::abs(toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0]));
-        if (pixelsPerUnit > 1e-6f) {
-            featherEdges(*mesh, kFringePixels / pixelsPerUnit, feathered_);
-            mesh = &feathered_;
-        }
     }
     toScreen(*mesh, toWorld, item.alpha);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
@@ -402,8 +418,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
     }
-    const bool softwareShortcuts = shortcuts_ && software_;
-    if (softwareShortcuts && !texture) {
+    if (shortcuts_ && wholePixels_ && !texture) {
         if (const auto rect = opaqueRectangle(*mesh, screen_)) {
             recorded_.addFill(*rect, screen_.front().color, clip);
             return;
@@ -411,7 +426,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     }
     const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
-    if (shortcuts_ && !software_ && coverage && !coverage->opaque) {
+    if (shortcuts_ && !wholePixels_ && coverage && !coverage->opaque) {
         trimToCoverage(*mesh, *coverage, texture);
     }
     // An opaque picture drawn opaque hides what is under it whether blended or not.
@@ -422,7 +437,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
     // Copied quads are safe at any size; SDL's software triangles are not.
-    append(*mesh, softwareShortcuts && opaque, texture != nullptr && software_);
+    append(*mesh, shortcuts_ && sdlSoftware_ && opaque, texture != nullptr && sdlSoftware_);
 }
 
 void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
@@ -449,13 +464,18 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
 
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
     screen_.clear();
+    screen_.reserve(mesh.vertices.size());
     for (const UIVertex& v : mesh.vertices) {
-        const glm::vec4 world = toWorld * glm::vec4(v.position, 0, 1);
+        // toWorld * (x, y, 0, 1) in the order glm sums it, for the same bits, without the
+        // columns that only add zeros.
+        const Vec2 p = v.position;
+        const float worldX = (toWorld[0][0] * p.x + toWorld[1][0] * p.y) + toWorld[3][0];
+        const float worldY = (toWorld[0][1] * p.x + toWorld[1][1] * p.y) + toWorld[3][1];
         SDL_Vertex out;
-        out.position = {world.x, targetHeight_ - world.y};
-        if (shortcuts_ && software_) {
-            // SDL's triangles cut positions to whole pixels anyway; cut here, its rectangle
-            // copies land on the same pixels.
+        out.position = {worldX, targetHeight_ - worldY};
+        if (shortcuts_ && wholePixels_) {
+            // The triangles cut positions to whole pixels anyway; cut here, rectangle copies
+            // and fills land on the same pixels.
             out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
         }
         out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),

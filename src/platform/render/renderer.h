@@ -2,11 +2,14 @@
 
 #include "platform/core/types.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/geometry_target.h"
 #include "platform/render/mesh_cache.h"
+#include "platform/render/texel_store.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
 
 #include <SDL.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,13 +19,18 @@ class Node;
 class Text;
 struct DrawItem;
 
-// Draws the UI tree with SDL_RenderGeometry: graphics in tree order, sprites from their atlases
-// tinted through the vertex colours (geometry ignores a texture's colour modulation), group
-// opacity in the vertex alpha, masks as clip rectangles. Runs of graphics that share a texture
-// and a clip are drawn in one call.
+// Draws the UI tree as triangles: graphics in tree order, sprites from their atlases tinted
+// through the vertex colours (geometry ignores a texture's colour modulation), group opacity in
+// the vertex alpha, masks as clip rectangles. Runs of graphics that share a texture and a clip
+// are drawn in one call, by SDL_RenderGeometry on a window and by the span rasteriser on a
+// software canvas.
 class Renderer {
 public:
+    // Draws on SDL's renderer of a window.
     explicit Renderer(SDL_Renderer* renderer);
+    // Draws with the span rasteriser into the canvas, an ARGB8888 surface; the renderer (SDL's
+    // software renderer of that surface) only holds the textures.
+    Renderer(SDL_Renderer* renderer, SDL_Surface& canvas);
 
     // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.
     void draw(const std::vector<Node*>& roots);
@@ -36,12 +44,12 @@ public:
     // Lets go of every cached picture, text and mesh (low memory).
     void releaseCaches();
     // Shortcuts that draw the same picture for less: nothing for graphics that are wholly
-    // transparent or hidden under later opaque ones, opaque pictures without blending; on SDL's
-    // software renderer, where each is checked to be pixel-identical, opaque untextured
-    // rectangles as fills and opaque quads split along the diagonal that it turns into a plain
-    // copy; on the window's renderer, pictures cut to their visible part and to the rows that
-    // later opaque pictures leave uncovered. On unless turned off to check them against plain
-    // geometry.
+    // transparent or hidden under later opaque ones, opaque pictures without blending; where
+    // corners are cut to whole pixels (SDL's software renderer and the span rasteriser, each
+    // checked to be pixel-identical), opaque untextured rectangles as fills; on SDL's software
+    // renderer, opaque quads split along the diagonal that it turns into a plain copy; on a GPU
+    // renderer, pictures cut to their visible part and to the rows that later opaque pictures
+    // leave uncovered. On unless turned off to check them against plain geometry.
     void setShortcuts(bool on) { shortcuts_ = on; }
 
     struct FrameStats {
@@ -59,7 +67,8 @@ private:
     };
 
     void drawItem(const DrawItem& item, std::size_t index);
-    const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture);
+    // The item's mesh, with a soft edge of the fringe's width (in its own units) when above 0.
+    const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture, float fringe = 0);
     void findOccluders(const std::vector<DrawItem>& items);
     // False when later opaque graphics hide the whole of screen_; cuts away the rows they hide
     // at its top and bottom otherwise (on the window's renderer).
@@ -75,7 +84,11 @@ private:
     void trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
                         SDL_Texture* texture);
 
+    Renderer(SDL_Renderer* renderer, std::unique_ptr<TexelStore> texels);
+
     SDL_Renderer* renderer_;
+    // The pixels of the textures, for the span rasteriser alone; it outlives the caches.
+    std::unique_ptr<TexelStore> texels_;
     TextureCache textures_;
     TextCache texts_;
     MeshCache meshes_;
@@ -83,15 +96,16 @@ private:
     std::vector<SDL_Vertex> screen_;
     std::vector<Occluder> occluders_;
     std::vector<int> runIndices_;
+    std::unique_ptr<GeometryTarget> target_;
     DrawList recorded_;
     DrawList submitted_;
     bool invalidated_ = true;
-    // The mesh being drawn with its soft edge.
-    MeshData feathered_;
     float targetHeight_ = 0;
     bool shortcuts_ = true;
     // SDL's software renderer: it alone needs large textured triangles cut up.
-    bool software_ = false;
+    bool sdlSoftware_ = false;
+    // SDL's software renderer or the span rasteriser: corners are cut to whole pixels.
+    bool wholePixels_ = false;
     FrameStats stats_;
 };
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) {
+SoftwareCanvas::SoftwareCanvas(int width, int height, Rasteriser rasteriser)
+    : rasteriser_(rasteriser) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         Log::error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
@@ -19,7 +20,8 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) {
         Log::error(std::string("The software renderer failed: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<Renderer>(renderer_);
+    drawer_ = rasteriser == Rasteriser::Spans ? std::make_unique<Renderer>(renderer_, *surface_)
+                                              : std::make_unique<Renderer>(renderer_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -37,9 +39,17 @@ void SoftwareCanvas::render(const std::vector<Node*>& roots, Color background) {
         return;
     }
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const Uint8 r = byte(background.r);
+    const Uint8 g = byte(background.g);
+    const Uint8 b = byte(background.b);
+    const Uint8 a = byte(background.a);
+    if (rasteriser_ == Rasteriser::Spans) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, r, g, b, a));
+        drawer_->draw(roots);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
-                           byte(background.a));
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderClear(renderer_);
     drawer_->draw(roots);
     SDL_RenderPresent(renderer_);

@@ -10,11 +10,15 @@
 
 namespace platform {
 
-// An off-screen picture drawn by SDL's software renderer: the frames of the headless backend
-// and the screenshots of scripts.
+// Who fills the triangles of a software canvas: our span rasteriser, or SDL's software renderer
+// that it is measured against.
+enum class Rasteriser { Spans, Sdl };
+
+// An off-screen ARGB8888 picture drawn on the CPU: the frames of the headless backend and the
+// screenshots of scripts.
 class SoftwareCanvas {
 public:
-    SoftwareCanvas(int width, int height);
+    SoftwareCanvas(int width, int height, Rasteriser rasteriser = Rasteriser::Spans);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -34,6 +38,7 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    Rasteriser rasteriser_;
     std::unique_ptr<Renderer> drawer_;
 };
 

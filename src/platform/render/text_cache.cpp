@@ -1,8 +1,10 @@
 #include "platform/render/text_cache.h"
 
 #include "platform/core/log.h"
+#include "platform/render/texel_store.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -40,6 +42,9 @@ TextTexture TextCache::get(const std::string& text, const TextStyle& style, Vec2
             SDL_SetTextureBlendMode(entry.drawn.texture, SDL_BLENDMODE_BLEND);
             entry.drawn.width = surface->w;
             entry.drawn.height = surface->h;
+            if (texels_) {
+                texels_->keep(entry.drawn.texture, std::move(surface));
+            }
         } else {
             Log::warning(std::string("A text texture failed: ") + SDL_GetError());
         }
@@ -54,20 +59,26 @@ bool TextCache::endFrame() {
                if (frame_ - kv.second.lastUsed <= kKeepFrames) {
                    return false;
                }
-               if (kv.second.drawn.texture) {
-                   SDL_DestroyTexture(kv.second.drawn.texture);
-               }
+               release(kv.second.drawn);
                return true;
            }) > 0;
 }
 
 void TextCache::clear() {
     for (auto& [key, e] : entries_) {
-        if (e.drawn.texture) {
-            SDL_DestroyTexture(e.drawn.texture);
-        }
+        release(e.drawn);
     }
     entries_.clear();
+}
+
+void TextCache::release(const TextTexture& drawn) {
+    if (!drawn.texture) {
+        return;
+    }
+    if (texels_) {
+        texels_->release(drawn.texture);
+    }
+    SDL_DestroyTexture(drawn.texture);
 }
 
 } // namespace platform

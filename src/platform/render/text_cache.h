@@ -10,6 +10,8 @@ struct SDL_Texture;
 
 namespace platform {
 
+class TexelStore;
+
 // A text drawn once into a texture, white, to be tinted by its label's colour.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -18,10 +20,12 @@ struct TextTexture {
 };
 
 // The texts of one renderer by their content and style. Texts not drawn for a while are let go,
-// so changing labels (counters, names) do not pile up.
+// so changing labels (counters, names) do not pile up. With a texel store, their pixels are kept
+// there too, for a rasteriser of our own.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextCache(SDL_Renderer* renderer, TexelStore* texels = nullptr)
+        : renderer_(renderer), texels_(texels) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -40,7 +44,10 @@ private:
         long lastUsed = 0;
     };
 
+    void release(const TextTexture& drawn);
+
     SDL_Renderer* renderer_;
+    TexelStore* texels_;
     std::map<std::string, Entry> entries_;
     long frame_ = 0;
 };

@@ -39,10 +39,6 @@ int horizontalPlacement(TextAlignment a) {
 
 } // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
 TextBlock layoutText(std::string_view text, const TextStyle& style) {
     TextBlock block;
     block.font = fontForLanguage(style.languageCode);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/graphics/text.h"
+#include "platform/render/surface_ptr.h"
 #include "platform/text/font_choice.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace platform {
 
@@ -31,11 +29,6 @@ struct TextBlock {
     float lineHeight = 0;
     float height() const { return lineHeight * static_cast<float>(lines.size()); }
 };
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Lays the text out with the font of its language; an empty block when the font is missing.
 TextBlock layoutText(std::string_view text, const TextStyle& style);

@@ -4,22 +4,19 @@
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/graphics/sprite.h"
+#include "platform/render/surface_ptr.h"
+#include "platform/render/texel_store.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
 
-TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
+TextureCache::Coverage measureCoverage(const SDL_Surface* argb) {
     TextureCache::Coverage c;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
-        c.x1 = surface->w;
-        c.y1 = surface->h;
-        return c;
-    }
     c.opaque = true;
     c.x0 = argb->w;
     c.y0 = argb->h;
@@ -46,7 +43,13 @@ TextureCache::Coverage measureCoverage(SDL_Surface* surface) {
             c.opaqueRow1 = y + 1;
         }
     }
-    SDL_FreeSurface(argb);
+    return c;
+}
+
+TextureCache::Coverage wholePicture(const SDL_Surface* surface) {
+    TextureCache::Coverage c;
+    c.x1 = surface->w;
+    c.y1 = surface->h;
     return c;
 }
 
@@ -65,13 +68,21 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
     }
     const std::string file =
         files::exists(texture.path) ? texture.path : Assets::instance().pathOf(texture.path);
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    SDL_Texture* loaded = picture ? SDL_CreateTextureFromSurface(renderer_, picture) : nullptr;
-    if (loaded) {
-        coverage_[loaded] = measureCoverage(picture);
+    SurfacePtr picture(IMG_Load(file.c_str()));
+    if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr argb{SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
+            picture = std::move(argb);
+        }
     }
-    if (picture) {
-        SDL_FreeSurface(picture);
+    SDL_Texture* loaded =
+        picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr;
+    if (loaded) {
+        const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;
+        coverage_[loaded] =
+            measurable ? measureCoverage(picture.get()) : wholePicture(picture.get());
+        if (texels_) {
+            texels_->keep(loaded, std::move(picture));
+        }
     }
     if (!loaded) {
         Log::warning("The picture " + file + " cannot be loaded: " + IMG_GetError());
@@ -90,6 +101,9 @@ const TextureCache::Coverage* TextureCache::coverageOf(SDL_Texture* texture) con
 
 void TextureCache::clear() {
     for (auto& [path, t] : loaded_) {
+        if (texels_) {
+            texels_->release(t);
+        }
         SDL_DestroyTexture(t);
     }
     loaded_.clear();

@@ -10,12 +10,15 @@ struct SDL_Texture;
 namespace platform {
 
 struct Texture;
+class TexelStore;
 
 // The pictures of one renderer, loaded from PNG files once and kept by path. A path is taken as
-// it stands when it names a file, otherwise under the assets folder.
+// it stands when it names a file, otherwise under the assets folder. With a texel store, their
+// pixels are kept there too, for a rasteriser of our own.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer, TexelStore* texels = nullptr)
+        : renderer_(renderer), texels_(texels) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -38,6 +41,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    TexelStore* texels_;
     std::map<std::string, SDL_Texture*> loaded_;
     std::set<std::string> failed_;
     std::map<SDL_Texture*, Coverage> coverage_;

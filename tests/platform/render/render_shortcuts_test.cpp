@@ -7,21 +7,42 @@ using namespace platform;
 
 namespace {
 
-// The renderer's shortcuts must draw exactly what plain geometry through SDL draws.
+// Every way of drawing a software canvas gives the picture that SDL's software renderer draws
+// from plain geometry, to the last bit of every channel: the span rasteriser with the renderer's
+// shortcuts or without, and SDL's with them (the window's fallback when it has no GPU). The
+// rasteriser uses SDL's own arithmetic, so no tolerance is needed; the scenes are small enough
+// that SDL's software renderer draws them without the large-triangle cuts it needs on big screens.
 class RenderShortcutsTest : public rendertest::RenderTest {
 protected:
-    // Pixels that differ between the shortcut drawing and the plain one.
-    int differingPixels() {
-        SoftwareCanvas plain{kWidth, kHeight};
-        plain.renderer().setShortcuts(false);
-        plain.render(engine.roots());
-        plainFrame = plain.renderer().lastFrame();
+    struct Way {
+        const char* name;
+        Rasteriser rasteriser;
+        bool shortcuts;
+    };
+    static constexpr Way kWays[] = {{"span rasteriser with shortcuts", Rasteriser::Spans, true},
+                                    {"span rasteriser, plain geometry", Rasteriser::Spans, false},
+                                    {"SDL with shortcuts", Rasteriser::Sdl, true}};
+
+    void expectEveryWayMatchesSdl() {
+        SoftwareCanvas reference{kWidth, kHeight, Rasteriser::Sdl};
+        reference.renderer().setShortcuts(false);
+        reference.render(engine.roots());
+        plainFrame = reference.renderer().lastFrame();
+        for (const Way& way : kWays) {
+            SoftwareCanvas drawn{kWidth, kHeight, way.rasteriser};
+            drawn.renderer().setShortcuts(way.shortcuts);
+            drawn.render(engine.roots());
+            EXPECT_EQ(differingPixels(drawn, reference), 0) << way.name;
+        }
         render();
+    }
+
+    static int differingPixels(const SoftwareCanvas& drawn, const SoftwareCanvas& reference) {
         int differing = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                const SDL_Color a = at(x, y);
-                const SDL_Color b = plain.pixel(x, y);
+                const SDL_Color a = drawn.pixel(x, y);
+                const SDL_Color b = reference.pixel(x, y);
                 const bool same = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
                 if (!same && differing++ < 5) {
                     ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(a.r) << " "
@@ -59,7 +80,7 @@ protected:
 
 TEST_F(RenderShortcutsTest, TheGoldenSceneIsPixelIdentical) {
     buildEveryKindOfDrawing();
-    EXPECT_EQ(differingPixels(), 0);
+    expectEveryWayMatchesSdl();
 }
 
 TEST_F(RenderShortcutsTest, ScatteredImagesAtFractionalPlacesArePixelIdentical) {
@@ -88,7 +109,7 @@ TEST_F(RenderShortcutsTest, ScatteredImagesAtFractionalPlacesArePixelIdentical) 
         layer.color = Color::white();
     }
 
-    EXPECT_EQ(differingPixels(), 0);
+    expectEveryWayMatchesSdl();
     EXPECT_LT(canvas.renderer().lastFrame().graphics, plainFrame.graphics)
         << "wholly transparent images are not drawn";
 }

@@ -200,12 +200,49 @@ TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
     EXPECT_EQ(soft(98, 160), 0) << "a picture is drawn as it is";
 }
 
+// The page markers of the collection: filled discs, fans of thin triangles that meet along the
+// axes, at fractional places. Inside their soft rim every pixel is the disc's own colour.
+TEST_F(RendererTest, DiscsAreWholeInside) {
+    const Color orange{230 / 255.0f, 159 / 255.0f, 0, 1};
+    struct Disc {
+        Vec2 centre;
+        float pixels;
+    };
+    const Disc discs[] = {
+        {{-500.3f, 100.6f}, 17}, {{-200, 0}, 27}, {{123.7f, -45.2f}, 27}, {{450.5f, 200.5f}, 40}};
+    for (const Disc& d : discs) {
+        Node& n = root().createChild("disc");
+        // The canvas is drawn at 1/8.
+        n.sizeDelta = Vec2{d.pixels * 8};
+        n.anchoredPosition = d.centre;
+        auto& circle = n.addComponent<CirclePrimitive>();
+        circle.Fill = true;
+        circle.color = orange;
+    }
+    render(Color::white());
+    for (const Disc& d : discs) {
+        const float cx = kWidth / 2.0f + d.centre.x / 8;
+        const float cy = kHeight / 2.0f - d.centre.y / 8;
+        const float inside = d.pixels / 2 - 1.5f;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - cx;
+                const float dy = static_cast<float>(y) + 0.5f - cy;
+                if (dx * dx + dy * dy < inside * inside) {
+                    ASSERT_TRUE(near(at(x, y), 230, 159, 0, 0)) << "pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace {
 
-// SDL's software renderer crashed on large textured triangles (the world's five landscape
-// layers over a 1280 x 800 screen) before the renderer cut such triangles up.
+// Large textured triangles: the world's five landscape layers over a 1280 x 800 screen. SDL's
+// software renderer (a window's fallback) crashed on them before the renderer cut them up; the
+// span rasteriser takes them whole.
 TEST_F(RendererTest, LayersOfLargePicturesOverAWholeLargeScreenDrawInSoftware) {
     if (const char* assets = std::getenv("LS_ASSETS")) {
         Assets::instance().setRoot(assets);
@@ -214,13 +251,15 @@ TEST_F(RendererTest, LayersOfLargePicturesOverAWholeLargeScreenDrawInSoftware) {
     ASSERT_TRUE(sheet);
     backend.headlessDevice().screen = {1280, 800};
     frames(1);
-    SoftwareCanvas large{1280, 800};
     for (const SheetFrame& layer : sheet->frames) {
         image(root(), layer.sprite->name, {0, 0}, {1280, 800}).sprite = layer.sprite;
     }
-    large.render(engine.roots());
-    const SDL_Color sky = large.pixel(20, 20);
-    EXPECT_GT(sky.b, sky.r) << "the sky is drawn";
+    for (const Rasteriser rasteriser : {Rasteriser::Spans, Rasteriser::Sdl}) {
+        SoftwareCanvas large{1280, 800, rasteriser};
+        large.render(engine.roots());
+        const SDL_Color sky = large.pixel(20, 20);
+        EXPECT_GT(sky.b, sky.r) << "the sky is drawn";
+    }
 }
 
 } // namespace

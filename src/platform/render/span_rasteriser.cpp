@@ -1,0 +1,457 @@
+#include "platform/render/span_rasteriser.h"
+
+#include "platform/render/pixel_spans.h"
+#include "platform/render/texel_store.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using i64 = std::int64_t;
+
+// Positions further out are pulled in to it: they draw nothing on any canvas either way, and the
+// edge functions keep well inside 64 bits.
+constexpr float kFarthest = 1 << 20;
+
+// A position cut to a whole pixel as SDL cuts it: towards zero.
+i64 wholePixel(float p) {
+    if (!(p > -kFarthest)) {
+        return static_cast<i64>(-kFarthest);
+    }
+    return static_cast<i64>(std::min(p, kFarthest));
+}
+
+i64 floorDiv(i64 n, i64 d) {
+    const i64 q = n / d;
+    return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
+}
+
+Uint32 argb(SDL_Color c) {
+    return (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | Uint32(c.b);
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Where red, green, blue and alpha sit in an ARGB8888 pixel.
+constexpr int kChannelShifts[4] = {16, 8, 0, 24};
+
+struct Point {
+    i64 x, y;
+};
+
+// (b - a) x (c - a): positive for corners in clockwise order on the y-down screen.
+i64 cross(Point a, Point b, Point c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Whether the edge from a to b is a top edge or a left one, whose pixel centres the triangle
+// owns; its neighbour across the edge owns them otherwise.
+bool isTopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) {
+        return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    }
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A value of the corners weighted by the edge functions at a pixel: the value there times the
+// area. Linear in the pixel, so it steps by constants.
+struct Linear {
+    i64 origin = 0, dx = 0, dy = 0;
+
+    i64 at(int x, int y) const { return origin + dx * x + dy * y; }
+    friend bool operator==(const Linear&, const Linear&) = default;
+};
+
+// A linear value divided and truncated as SDL truncates it (inside the triangle it is never
+// negative), one pixel or row after another without a division.
+class Quotient {
+public:
+    Quotient() = default;
+    Quotient(i64 start, i64 step, i64 divisor) : divisor_(divisor) {
+        q_ = floorDiv(start, divisor);
+        r_ = start - q_ * divisor;
+        // Steps are mostly smaller than the divisor: no division for them.
+        dq_ = step >= 0 && step < divisor    ? 0
+              : step < 0 && -step <= divisor ? -1
+                                             : floorDiv(step, divisor);
+        dr_ = step - dq_ * divisor;
+    }
+    // Along a row of the triangle, from pixel x.
+    Quotient(const Linear& value, i64 area, int x, int y)
+        : Quotient(value.at(x, y), value.dx, area) {}
+
+    i64 value() const { return q_; }
+    void next() {
+        q_ += dq_;
+        r_ += dr_;
+        if (r_ >= divisor_) {
+            r_ -= divisor_;
+            ++q_;
+        }
+    }
+
+private:
+    i64 divisor_ = 1;
+    i64 q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;
+};
+
+// Where the pixels inside one edge begin (or end) on each row, row after row: the first x whose
+// centre is on the inner side, or one past the last.
+class RowBound {
+public:
+    RowBound(const Linear& edge, i64 bias)
+        : step_(edge.dx), inside_(edge.origin + bias), down_(edge.dy),
+          quotient_(step_ == 0 ? Quotient() : Quotient(inside_, down_, std::abs(step_))) {}
+
+    // Narrows [from, to) to this edge's inner side on the current row.
+    void narrow(i64& from, i64& to) const {
+        if (step_ > 0) {
+            from = std::max(from, -quotient_.value());
+        } else if (step_ < 0) {
+            to = std::min(to, quotient_.value() + 1);
+        } else if (inside_ < 0) {
+            to = from;
+        }
+    }
+    void nextRow() {
+        quotient_.next();
+        inside_ += down_;
+    }
+
+private:
+    i64 step_;
+    i64 inside_;
+    i64 down_;
+    Quotient quotient_;
+};
+
+// SDL interpolates texture coordinates up to the largest one included, so the largest of each
+// axis steps back by one texel; and none may leave the picture.
+void fitTexels(i64 (&texel)[3], i64 size) {
+    const i64 lo = std::min({texel[0], texel[1], texel[2]});
+    const i64 hi = std::max({texel[0], texel[1], texel[2]});
+    for (i64& t : texel) {
+        if (hi > lo && t == hi) {
+            --t;
+        }
+        t = std::clamp<i64>(t, 0, size - 1);
+    }
+}
+
+// The texels of a row at the given columns.
+void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
+    for (int i = 0; i < count; ++i) {
+        out[i] = row[columns[i]];
+    }
+}
+
+// Lays a span of pixels: its texels (none when untextured) tinted by one colour or by a colour
+// for each pixel (none when one serves all).
+void paint(Uint32* dst, int count, const Uint32* texels, const Uint32* colours, Uint32 colour,
+           bool blend) {
+    if (texels && colours) {
+        blend ? spans::blendTexels(dst, texels, colours, count)
+              : spans::copyTexels(dst, texels, colours, count);
+    } else if (texels) {
+        blend ? spans::blendTexels(dst, texels, count, colour)
+              : spans::copyTexels(dst, texels, count, colour);
+    } else if (!blend) {
+        colours ? static_cast<void>(std::copy(colours, colours + count, dst))
+                : std::fill(dst, dst + count, colour);
+    } else {
+        colours ? spans::blendColours(dst, colours, count) : spans::blendColour(dst, count, colour);
+    }
+}
+
+// Whether triangles (a, b, c) and (c, d, a) tile an upright rectangle with the diagonal a-c.
+template <typename Corner>
+bool tileRectangle(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    if (a.x == c.x || a.y == c.y) {
+        return false;
+    }
+    return (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y) ||
+           (b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y);
+}
+
+} // namespace
+
+// One triangle ready to fill: its pixel box on the canvas and, from the centre of the box's
+// first pixel, its three edge functions and the values they weight.
+struct SpanRasteriser::Setup {
+    SDL_Rect box{};
+    i64 area = 0;
+    Linear edge[3];
+    i64 bias[3]{};
+    bool blend = true;
+    const SDL_Surface* texels = nullptr;
+    Linear u, v;
+    // Texture columns that follow the screen's x alone and rows its y alone: the picture is
+    // upright, and a column table serves every row.
+    bool upright = false;
+    bool oneTexelPerPixel = false;
+    bool uniform = true;
+    SDL_Color color{};
+    Linear channel[4];
+
+    // Whether another triangle fills its box with the same pixels wherever both cover it.
+    bool sameFill(const Setup& o) const {
+        return box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h &&
+               area == o.area && uniform && o.uniform && sameColor(color, o.color) && u == o.u &&
+               v == o.v;
+    }
+
+    Linear weigh(i64 a, i64 b, i64 c) const {
+        Linear out;
+        out.origin = edge[0].origin * a + edge[1].origin * b + edge[2].origin * c;
+        out.dx = edge[0].dx * a + edge[1].dx * b + edge[2].dx * c;
+        out.dy = edge[0].dy * a + edge[1].dy * b + edge[2].dy * c;
+        return out;
+    }
+};
+
+SpanRasteriser::SpanRasteriser(SDL_Surface& canvas, const TexelStore& texels)
+    : canvas_(canvas), texels_(texels), bounds_{0, 0, canvas.w, canvas.h} {}
+
+void SpanRasteriser::setClip(const std::optional<SDL_Rect>& clip) {
+    const SDL_Rect whole{0, 0, canvas_.w, canvas_.h};
+    if (!clip || !SDL_IntersectRect(&whole, &*clip, &bounds_)) {
+        bounds_ = clip ? SDL_Rect{0, 0, 0, 0} : whole;
+    }
+}
+
+void SpanRasteriser::fillRect(const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &bounds_, &area)) {
+        return;
+    }
+    const Uint32 value = argb(color);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) + y * canvas_.pitch);
+        std::fill(row + area.x, row + area.x + area.w, value);
+    }
+}
+
+void SpanRasteriser::drawTriangles(const TriangleRun& run) {
+    const SDL_Surface* texels = run.texture ? texels_.find(run.texture) : nullptr;
+    if (run.texture && !texels) {
+        return;
+    }
+    auto corner = [&](int index) {
+        const SDL_Vertex& vertex = run.vertices[index];
+        Corner c;
+        c.x = wholePixel(vertex.position.x) * 2;
+        c.y = wholePixel(vertex.position.y) * 2;
+        if (texels) {
+            c.u = static_cast<i64>(vertex.tex_coord.x * static_cast<float>(texels->w));
+            c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->h));
+        }
+        c.color = vertex.color;
+        return c;
+    };
+    auto valid = [&](const int* t, int count) {
+        return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
+    };
+    Setup first;
+    Setup second;
+    for (int i = 0; i + 2 < run.indexCount;) {
+        const int* t = run.indices + i;
+        if (!valid(t, 3)) {
+            i += 3;
+            continue;
+        }
+        const Corner a = corner(t[0]);
+        const Corner b = corner(t[1]);
+        const Corner c = corner(t[2]);
+        const bool drawn = setUp(a, b, c, texels, run.blend, first);
+        // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
+        // picture alike, it is drawn as the rectangle they tile, a row at a time.
+        if (drawn && i + 5 < run.indexCount && t[3] == t[2] && t[5] == t[0] && valid(t + 4, 1)) {
+            const Corner d = corner(t[4]);
+            if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
+                first.sameFill(second)) {
+                drawRows(first, true);
+                i += 6;
+                continue;
+            }
+        }
+        if (drawn) {
+            drawRows(first, false);
+        }
+        i += 3;
+    }
+}
+
+bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
+                           const SDL_Surface* texels, bool blend, Setup& s) const {
+    const Point p[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
+    const i64 signedArea = cross(p[0], p[1], p[2]);
+    if (signedArea == 0) {
+        return false;
+    }
+    const i64 left = std::min({a.x, b.x, c.x}) / 2;
+    const i64 top = std::min({a.y, b.y, c.y}) / 2;
+    const i64 right = std::max({a.x, b.x, c.x}) / 2;
+    const i64 bottom = std::max({a.y, b.y, c.y}) / 2;
+    const i64 x0 = std::max<i64>(left, bounds_.x);
+    const i64 y0 = std::max<i64>(top, bounds_.y);
+    const i64 x1 = std::min<i64>(right, bounds_.x + bounds_.w);
+    const i64 y1 = std::min<i64>(bottom, bounds_.y + bounds_.h);
+    if (x0 >= x1 || y0 >= y1) {
+        return false;
+    }
+    s.box = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+             static_cast<int>(y1 - y0)};
+
+    const bool clockwise = signedArea > 0;
+    const i64 sign = clockwise ? 1 : -1;
+    s.area = signedArea * sign;
+    const Point centre{x0 * 2 + 1, y0 * 2 + 1};
+    for (int k = 0; k < 3; ++k) {
+        // Edge k faces corner k: it runs between the other two.
+        const Point from = p[(k + 1) % 3];
+        const Point to = p[(k + 2) % 3];
+        s.edge[k].origin = cross(from, to, centre) * sign;
+        s.edge[k].dx = (from.y - to.y) * 2 * sign;
+        s.edge[k].dy = (to.x - from.x) * 2 * sign;
+        s.bias[k] = isTopLeft(from, to, clockwise) ? 0 : -1;
+    }
+    s.blend = blend;
+    s.texels = texels;
+    if (texels) {
+        i64 u[3] = {a.u, b.u, c.u};
+        i64 v[3] = {a.v, b.v, c.v};
+        fitTexels(u, texels->w);
+        fitTexels(v, texels->h);
+        s.u = s.weigh(u[0], u[1], u[2]);
+        s.v = s.weigh(v[0], v[1], v[2]);
+        s.upright = s.u.dy == 0 && s.v.dx == 0;
+        s.oneTexelPerPixel = s.upright && s.u.dx == s.area;
+    }
+    s.uniform = sameColor(a.color, b.color) && sameColor(b.color, c.color);
+    s.color = a.color;
+    if (!s.uniform) {
+        s.channel[0] = s.weigh(a.color.r, b.color.r, c.color.r);
+        s.channel[1] = s.weigh(a.color.g, b.color.g, c.color.g);
+        s.channel[2] = s.weigh(a.color.b, b.color.b, c.color.b);
+        s.channel[3] = s.weigh(a.color.a, b.color.a, c.color.a);
+    }
+    return true;
+}
+
+void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
+    if (s.upright) {
+        columns_.resize(static_cast<std::size_t>(s.box.w));
+        Quotient column(s.u, s.area, 0, 0);
+        for (int& c : columns_) {
+            c = static_cast<int>(column.value());
+            column.next();
+        }
+    }
+    RowBound bounds[3] = {{s.edge[0], s.bias[0]}, {s.edge[1], s.bias[1]}, {s.edge[2], s.bias[2]}};
+    Quotient texelRow = s.texels ? Quotient(s.v.origin, s.v.dy, s.area) : Quotient();
+    // An upright picture copied unblended in one colour gives the same pixels on every row that
+    // reads the same texels over the same span: such a row is the row above it again.
+    const bool rowsRepeat = s.upright && !s.blend && s.uniform;
+    Span previous;
+    for (int y = 0; y < s.box.h; ++y) {
+        i64 from = 0;
+        i64 to = s.box.w;
+        for (RowBound& bound : bounds) {
+            if (!wholeBox) {
+                bound.narrow(from, to);
+            }
+            bound.nextRow();
+        }
+        Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
+        texelRow.next();
+        if (span.count <= 0) {
+            previous = {};
+            continue;
+        }
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
+                                              (s.box.y + y) * canvas_.pitch) +
+                    s.box.x + span.x;
+        if (rowsRepeat && y > 0 && span == previous) {
+            const auto* above =
+                reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
+            std::copy(above, above + span.count, dst);
+        } else {
+            drawSpan(s, span, y, dst);
+        }
+        previous = span;
+    }
+}
+
+void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* dst) {
+    const int count = span.count;
+    const Uint32 colour = argb(s.color);
+    if (!s.uniform) {
+        colourSpan(s, span.x, y, count);
+    }
+    const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
+    if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
+        // Untinted and unblended: the texels go straight onto the canvas.
+        gather(texelRowOf(s, span.texelRow), columns_.data() + span.x, count, dst);
+        return;
+    }
+    const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
+    paint(dst, count, texels, colours, colour, s.blend);
+}
+
+const Uint32* SpanRasteriser::texelRowOf(const Setup& s, i64 row) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.texels->pixels) +
+                                           row * s.texels->pitch);
+}
+
+const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) {
+    const int count = span.count;
+    texelScratch_.resize(static_cast<std::size_t>(count));
+    Uint32* out = texelScratch_.data();
+    if (s.upright) {
+        const Uint32* source = texelRowOf(s, span.texelRow);
+        if (s.oneTexelPerPixel) {
+            return source + columns_[static_cast<std::size_t>(span.x)];
+        }
+        gather(source, columns_.data() + span.x, count, out);
+        return out;
+    }
+    Quotient u(s.u, s.area, span.x, y);
+    Quotient v(s.v, s.area, span.x, y);
+    for (int i = 0; i < count; ++i) {
+        out[i] = texelRowOf(s, v.value())[u.value()];
+        u.next();
+        v.next();
+    }
+    return out;
+}
+
+void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
+    colourScratch_.resize(static_cast<std::size_t>(count));
+    Uint32 fixed = 0;
+    // The channels that differ between the corners, stepped; the others are the same everywhere.
+    Quotient stepped[4];
+    int shifts[4];
+    int varying = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int shift = kChannelShifts[k];
+        if (s.channel[k].dx == 0 && s.channel[k].dy == 0) {
+            fixed |= static_cast<Uint32>(floorDiv(s.channel[k].origin, s.area)) << shift;
+            continue;
+        }
+        stepped[varying] = Quotient(s.channel[k], s.area, x0, y);
+        shifts[varying++] = shift;
+    }
+    for (Uint32& out : colourScratch_) {
+        out = fixed;
+        for (int k = 0; k < varying; ++k) {
+            out |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
+            stepped[k].next();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/render/geometry_target.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class TexelStore;
+
+// Our own rasteriser for the software canvas, drawing straight into its ARGB8888 surface. It
+// draws what SDL's software renderer draws, pixel for pixel, at a fraction of the cost:
+// corners cut to whole pixels and texels, pixel centres inside the top-left fill rule (so
+// triangles that share an edge neither leave a crack nor blend twice), the nearest texel, the
+// vertex colours as tint and alpha, blended or not, inside the clip. Triangles are filled span
+// by span, their texture coordinates and colours stepped exactly without a division per pixel;
+// pictures upright on the screen take their texels from a column table, row by row.
+class SpanRasteriser final : public GeometryTarget {
+public:
+    SpanRasteriser(SDL_Surface& canvas, const TexelStore& texels);
+
+    void setClip(const std::optional<SDL_Rect>& clip) override;
+    void drawTriangles(const TriangleRun& run) override;
+    void fillRect(const SDL_Rect& rect, SDL_Color color) override;
+
+private:
+    // A corner as the fill sees it: its position cut to whole pixels and counted in half pixels,
+    // its texture coordinates cut to whole texels.
+    struct Corner {
+        std::int64_t x = 0, y = 0;
+        std::int64_t u = 0, v = 0;
+        SDL_Color color{};
+    };
+    struct Setup;
+    // The pixels of a row inside the triangle, from x (counted in the triangle's box), and the
+    // texture row they read when the picture is upright.
+    struct Span {
+        int x = 0;
+        int count = 0;
+        std::int64_t texelRow = 0;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+
+    // False when the triangle covers no pixel centre inside the clip.
+    bool setUp(const Corner& a, const Corner& b, const Corner& c, const SDL_Surface* texels,
+               bool blend, Setup& setup) const;
+    // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
+    void drawRows(const Setup& setup, bool wholeBox);
+    void drawSpan(const Setup& setup, const Span& span, int y, Uint32* dst);
+    const Uint32* texelRowOf(const Setup& setup, std::int64_t row) const;
+    // The texels under a span, read from the picture's row or gathered into scratch.
+    const Uint32* texelsOf(const Setup& setup, const Span& span, int y);
+    // The vertex colours over a span, into scratch.
+    void colourSpan(const Setup& setup, int x0, int y, int count);
+
+    SDL_Surface& canvas_;
+    const TexelStore& texels_;
+    // The canvas within the clip.
+    SDL_Rect bounds_;
+    std::vector<Uint32> texelScratch_;
+    std::vector<Uint32> colourScratch_;
+    std::vector<int> columns_;
+};
+
+} // namespace platform

@@ -73,6 +73,10 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 } // namespace
 
+bool mayStartLine(std::string_view text, std::size_t offset) {
+    return offset >= text.size() || !among(kNoLineStart, decodeAt(text, offset).c);
+}
+
 std::vector<std::size_t> characterBoundaries(std::string_view text) {
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < text.size(); i += decodeAt(text, i).length) {

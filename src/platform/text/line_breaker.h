@@ -23,6 +23,9 @@ struct BreakPoint {
 // opening quote. Latin words and numbers inside such text break only at their spaces.
 std::vector<BreakPoint> findBreakPoints(std::string_view paragraph, bool betweenCharacters);
 
+// Whether Chinese and Japanese let a line start with the character at `offset`.
+bool mayStartLine(std::string_view text, std::size_t offset);
+
 // Code point boundaries of a UTF-8 text (byte offsets, the end included).
 std::vector<std::size_t> characterBoundaries(std::string_view text);
 

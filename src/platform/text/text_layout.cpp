@@ -5,17 +5,23 @@
 namespace platform {
 namespace {
 
-// The longest prefix of a word that fits, at least one character.
+// The longest prefix of a word that fits, at least one character; shorter where that keeps a
+// closing mark or small kana off the start of the next line.
 std::size_t fittingPrefix(std::string_view word, float maxWidth, const MeasureText& measure) {
     const auto bounds = characterBoundaries(word);
-    std::size_t best = bounds.size() > 1 ? bounds[1] : word.size();
-    for (std::size_t k = 2; k < bounds.size(); ++k) {
-        if (measure(word.substr(0, bounds[k])) > maxWidth) {
-            break;
-        }
-        best = bounds[k];
+    if (bounds.size() < 2) {
+        return word.size();
     }
-    return best;
+    std::size_t fitting = 1;
+    while (fitting + 1 < bounds.size() &&
+           measure(word.substr(0, bounds[fitting + 1])) <= maxWidth) {
+        ++fitting;
+    }
+    std::size_t kept = fitting;
+    while (kept > 1 && !mayStartLine(word, bounds[kept])) {
+        --kept;
+    }
+    return bounds[mayStartLine(word, bounds[kept]) ? kept : fitting];
 }
 
 // The last break point whose line still fits, among those between phrases when `phrasesOnly`.

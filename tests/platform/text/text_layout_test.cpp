@@ -51,8 +51,10 @@ TEST(LineBreaking, ChineseAndJapaneseBreakBetweenCharactersByTheirLineStartAndEn
         {"えを ゴミばこに おくと、けせるよ。", 10, {"えを ゴミばこに", "おくと、けせるよ。"}},
         {"すごいね！「もどる」を タッチ！", 8, {"すごいね！", "「もどる」を", "タッチ！"}},
         {"ゆきだるま ください", 4, {"ゆきだる", "ま", "ください"}},
-        // A box too narrow for a pair that must stay together still cuts it.
-        {"しょ。", 2, {"しょ", "。"}},
+        // A box too narrow for a word cuts it, where it can before a character that may
+        // start a line; one too narrow for a pair that must stay together still cuts the pair.
+        {"ab。cd", 2, {"a", "b。", "cd"}},
+        {"いっしょ。", 1, {"い", "っ", "し", "ょ", "。"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wrapLines(c.text, c.width, true, countCharacters), c.lines) << c.text;
@@ -60,6 +62,10 @@ TEST(LineBreaking, ChineseAndJapaneseBreakBetweenCharactersByTheirLineStartAndEn
     // Without character breaks the same text only breaks where it overflows.
     EXPECT_THAT(wrapLines("三角形是三条边", 3, false, countCharacters),
                 ElementsAre("三角形", "是三条", "边"));
+    const auto points = findBreakPoints("「はい」です", true);
+    for (const auto& p : points) {
+        EXPECT_NE(p.end, std::string_view("「").size()) << "no break right after an opening mark";
+    }
 }
 
 } // namespace

@@ -245,7 +245,7 @@ void SpanRasteriser::fillRect(const SDL_Rect& rect, SDL_Color color) {
 
 void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     const Texels* texels = run.texture ? texels_.find(run.texture) : nullptr;
-    if (run.texture && !texels) {
+    if (run.texture && (!texels || texels->pixels->w <= 0 || texels->pixels->h <= 0)) {
         return;
     }
     hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};

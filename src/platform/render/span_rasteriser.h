@@ -15,8 +15,9 @@ struct Texels;
 // triangle gets the pixels that SDL's software renderer gives it, at a fraction of the cost:
 // corners cut to whole pixels and texels, pixel centres inside the top-left fill rule (so
 // triangles that share an edge neither leave a crack nor blend twice), the nearest texel, the
-// vertex colours as tint and alpha, blended or not, inside the clip. Unlike SDL it needs no
-// large triangle cut up, and takes no pair of triangles for a rectangle that is none.
+// vertex colours as tint and alpha, blended or not, inside the clip. Unlike SDL's renderer it
+// needs no large triangle cut up, and it leaves no cracks in fans of thin triangles (discs),
+// which SDL's pass over the geometry before its triangle fill does.
 // Triangles are filled span by span, their texture coordinates and colours stepped exactly
 // without a division per pixel; the two halves of an upright quad are filled as one rectangle,
 // its texels from a column table; fully transparent texels of blended pictures and pixels that

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Runs every baked English voice through an offline speech recogniser and lists the clips that do
-not come back as their words. Not part of the bake; a listener's check on the synthesis.
+"""Runs every baked voice of a language through an offline speech recogniser and lists the clips
+that do not come back as their words. Not part of the bake; a listener's check on the synthesis.
 
 Needs pocketsphinx with its US English model (apt-get install pocketsphinx pocketsphinx-en-us).
 
-    python3 tools/intelligibility_check.py [--assets DIR] [--open]
+    python3 tools/intelligibility_check.py [--assets DIR] [--language en|es] [--open]
 
-By default the recogniser chooses among the game's own English phrases (a grammar of every voiced
-text), as a child who knows the game's words would: a clip fails when it is taken for another
-phrase or for none. With --open it listens with its general language model instead, and a clip
-passes when at least half of its words are heard (a one-word clip: that word). Prints one line
-per clip that fails and a summary.
+By default the recogniser chooses among the game's own phrases (a grammar of every voiced text of
+the language), as a child who knows the game's words would: a clip fails when it is taken for
+another phrase or for none. With --open (English only) it listens with its general language model
+instead, and a clip passes when at least half of its words are heard (a one-word clip: that word).
+Prints one line per clip that fails and a summary.
+
+No Spanish model is packaged, so Spanish is heard with the English sounds: every Spanish word is
+spelled out in them by Spanish's regular rules (Castilian, as the voice speaks it). The English
+sounds fit Spanish only roughly, so a Spanish score is lower than an English one for equally clear
+speech; it compares Spanish voices with each other and points at the clips most easily confused.
 """
 
 import argparse
@@ -19,30 +24,84 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
 PASS_SHARE = 0.5
 
+# Spanish letters in the English model's sounds, longest spellings first. A soft c or g is the one
+# before e or i; y is a vowel at the end of a word.
+SPANISH_SPELLINGS = [
+    ("ch", "CH"), ("ll", "Y"), ("rr", "R"), ("qu", "K"), ("gue", "G EH"), ("gui", "G IY"), ("gü", "G W"),
+    ("ce", "TH EH"), ("ci", "TH IY"), ("cé", "TH EH"), ("cí", "TH IY"),
+    ("ge", "HH EH"), ("gi", "HH IY"), ("gé", "HH EH"), ("gí", "HH IY"),
+    ("ñ", "N Y"), ("x", "K S"), ("z", "TH"), ("j", "HH"), ("h", ""), ("v", "B"), ("c", "K"),
+]
+SPANISH_VOWELS = {"a": "AA", "e": "EH", "i": "IY", "o": "OW", "u": "UW", "ü": "UW"}
+SPANISH_LETTERS = {letter: letter.upper() for letter in "bdfgklmnprstw"}
+GLIDES = {"i": "Y", "u": "W"}
+
+
+def plain(letter: str) -> str:
+    """The letter without its accent mark (ñ and ü keep theirs: they are other sounds)."""
+    if letter in "ñü":
+        return letter
+    return unicodedata.normalize("NFD", letter)[0]
+
+
+def spanish_phones(word: str) -> str:
+    """The word's sounds in the English model's phone set."""
+    phones, i = [], 0
+    while i < len(word):
+        spelling = next((spelling for spelling in SPANISH_SPELLINGS if word.startswith(spelling[0], i)), None)
+        if spelling:
+            phones.append(spelling[1])
+            i += len(spelling[0])
+            continue
+        letter, following = word[i], word[i + 1 : i + 2]
+        if letter == "y":
+            phones.append("IY" if i == len(word) - 1 else "Y")
+        elif letter in GLIDES and following and plain(following) in SPANISH_VOWELS:
+            # An unaccented i or u before another vowel glides into it: "cuatro", "triángulo".
+            phones.append(GLIDES[letter])
+        elif plain(letter) in SPANISH_VOWELS:
+            phones.append(SPANISH_VOWELS[plain(letter)])
+        elif letter in SPANISH_LETTERS:
+            phones.append(SPANISH_LETTERS[letter])
+        i += 1
+    return " ".join(phone for phone in phones if phone)
+
 
 def words(text: str) -> list:
-    return re.findall(r"[a-z]+(?:'[a-z]+)?", text.lower().replace("-", " "))
+    return re.findall(r"[^\W\d_]+(?:'[^\W\d_]+)?", text.lower().replace("-", " "))
+
+
+def token(word: str) -> str:
+    """A recogniser-safe spelling of a word: plain ASCII, one per distinct word."""
+    return "".join("nh" if letter == "ñ" else plain(letter) for letter in word)
 
 
 def grammar(phrases: list, scratch: Path) -> Path:
     path = scratch / "phrases.gram"
-    choices = " | ".join(sorted({" ".join(words(phrase)) for phrase in phrases}))
+    choices = " | ".join(sorted({" ".join(map(token, words(phrase))) for phrase in phrases}))
     path.write_text(f"#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = {choices};\n", encoding="utf-8")
     return path
 
 
-def recognise(clip: Path, scratch: Path, phrases: Path = None) -> str:
+def spanish_dictionary(phrases: list, scratch: Path) -> Path:
+    path = scratch / "spanish.dict"
+    entries = sorted({(token(word), spanish_phones(word)) for phrase in phrases for word in words(phrase)})
+    path.write_text("".join(f"{name} {phones}\n" for name, phones in entries), encoding="utf-8")
+    return path
+
+
+def recognise(clip: Path, scratch: Path, options: list) -> str:
     wav = scratch / (clip.stem + ".wav")
-    # A little silence around the words, as the recogniser expects an utterance to have.
-    subprocess.run(["sox", str(clip), "-r", "16000", "-c", "1", "-b", "16", str(wav), "pad", "0.2", "0.2"], check=True)
-    command = ["pocketsphinx_continuous", "-infile", str(wav), "-logfn", "/dev/null"]
-    if phrases:
-        command += ["-jsgf", str(phrases)]
+    # A little silence around the words, as the recogniser expects an utterance to have; -R fixes
+    # the dither, so the same clip is always heard the same way.
+    subprocess.run(["sox", "-R", str(clip), "-r", "16000", "-c", "1", "-b", "16", str(wav), "pad", "0.2", "0.2"], check=True)
+    command = ["pocketsphinx_continuous", "-infile", str(wav), "-logfn", "/dev/null", *options]
     result = subprocess.run(command, capture_output=True, text=True, check=True)
     return " ".join(result.stdout.split())
 
@@ -57,33 +116,46 @@ def heard_share(expected: list, heard: list) -> float:
     return found / len(expected) if expected else 1.0
 
 
+def texts_of(assets: Path, language: str) -> dict:
+    table = json.loads((assets / "languages.json").read_text(encoding="utf-8"))
+    records = [table["OriginalText"], *table["Languages"]]
+    record = next(record for record in records if record["languageId"] == language)
+    return {row["stringId"]: row["translation"] for row in record["translations"]}
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", type=Path, default=REPO / "assets")
-    parser.add_argument("--open", action="store_true", help="listen with the general language model")
+    parser.add_argument("--language", choices=("en", "es"), default="en")
+    parser.add_argument("--open", action="store_true", help="listen with the general language model (English)")
     options = parser.parse_args()
+    if options.open and options.language != "en":
+        parser.error("--open needs a language model, and only the English one is packaged")
     assets = options.assets
-    table = json.loads((assets / "languages.json").read_text(encoding="utf-8"))
-    texts = {row["stringId"]: row["translation"] for row in table["OriginalText"]["translations"]}
+    texts = texts_of(assets, options.language)
     bank = json.loads((assets / "banks" / "voices.json").read_text(encoding="utf-8"))
-    english = next(record for record in bank["voicesCollection"] if record["languageId"] == "en")
+    voiced = next(record for record in bank["voicesCollection"] if record["languageId"] == options.language)
+    name = {"en": "English", "es": "Spanish"}[options.language]
 
     failed = 0
-    with tempfile.TemporaryDirectory() as scratch:
-        spoken = [texts[entry["stringId"]] for entry in english["narrations"]]
-        phrases = None if options.open else grammar(spoken, Path(scratch))
-        for entry in english["narrations"]:
-            expected = words(texts[entry["stringId"]])
-            heard = recognise(assets / entry["voice"], Path(scratch), phrases)
-            if phrases:
-                understood = words(heard) == expected
-            else:
+    with tempfile.TemporaryDirectory() as folder:
+        scratch = Path(folder)
+        spoken = [texts[entry["stringId"]] for entry in voiced["narrations"]]
+        recogniser = [] if options.open else ["-jsgf", str(grammar(spoken, scratch))]
+        if options.language == "es":
+            recogniser += ["-dict", str(spanish_dictionary(spoken, scratch))]
+        for entry in voiced["narrations"]:
+            expected = [token(word) for word in words(texts[entry["stringId"]])]
+            heard = recognise(assets / entry["voice"], scratch, recogniser)
+            if options.open:
                 understood = heard_share(expected, words(heard)) >= (1.0 if len(expected) == 1 else PASS_SHARE)
+            else:
+                understood = words(heard) == expected
             if not understood:
                 failed += 1
                 print(f"{entry['stringId']}: said \"{texts[entry['stringId']]}\", heard \"{heard}\"")
-    total = len(english["narrations"])
-    print(f"{total - failed} of {total} English clips came back as their words")
+    total = len(voiced["narrations"])
+    print(f"{total - failed} of {total} {name} clips came back as their words")
     return 0
 
 

@@ -31,11 +31,11 @@ std::string writeAtlas() {
     return path;
 }
 
-// The busiest frame the game draws, and then some: 500 atlas images, 50 labels and a traced
-// outline of 2,000 segments on a 1280x800 screen.
+// The busiest frame the game draws on the software canvas, and then some: 500 atlas images, 50
+// labels and a traced outline of 2,000 segments on a 1280x800 screen.
 class BusyScreen {
 public:
-    BusyScreen() {
+    explicit BusyScreen(Rasteriser rasteriser = Rasteriser::Spans) : canvas{1280, 800, rasteriser} {
         engine.scenes().registerScene(0, "Bench", [](Scene&) {});
         engine.scenes().loadScene(0);
         engine.step(backend.nextFrameDelta());
@@ -76,7 +76,7 @@ public:
 
     HeadlessBackend backend;
     Engine engine{backend};
-    SoftwareCanvas canvas{1280, 800};
+    SoftwareCanvas canvas;
     MyLineRenderer* line = nullptr;
 };
 
@@ -100,5 +100,15 @@ BENCHMARK(BM_RenderBusyFrame)
     ->Arg(1)
     ->ArgName("outline_rebuilt")
     ->Unit(benchmark::kMillisecond);
+
+// The same frame through SDL's software renderer, which the span rasteriser replaced: what a
+// window without a GPU costs.
+void BM_SdlSoftwareBusyFrame(benchmark::State& state) {
+    BusyScreen screen(Rasteriser::Sdl);
+    for (auto _ : state) {
+        screen.canvas.render(screen.engine.roots());
+    }
+}
+BENCHMARK(BM_SdlSoftwareBusyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

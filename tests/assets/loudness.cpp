@@ -44,6 +44,14 @@ Biquad highPass(int rate) {
     return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
 }
 
+// A second-order Butterworth high pass.
+Biquad butterworthHighPass(int rate, double hertz) {
+    const double k = std::tan(std::numbers::pi * hertz / rate);
+    const double q = std::numbers::sqrt2 / 2;
+    const double a0 = 1 + k / q + k * k;
+    return {1 / a0, -2 / a0, 1 / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
 double meanSquare(const std::vector<float>& s, std::size_t from, std::size_t to) {
     double sum = 0;
     for (std::size_t i = from; i < to; ++i) {
@@ -83,6 +91,27 @@ double integrated(const std::vector<float>& samples, int rate) {
     }
     const double absolute = gatedMean(blocks, -70);
     return lufs(gatedMean(blocks, std::max(-70.0, lufs(absolute) - 10)));
+}
+
+double loudest(const std::vector<float>& samples, int rate, double seconds) {
+    const auto window = static_cast<std::size_t>(std::lround(seconds * rate));
+    if (samples.size() <= window) {
+        return integrated(samples, rate);
+    }
+    double loudest = -std::numeric_limits<double>::infinity();
+    for (std::size_t start = 0; start + window <= samples.size(); start += window / 10) {
+        const std::vector<float> stretch(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                                         samples.begin() +
+                                             static_cast<std::ptrdiff_t>(start + window));
+        loudest = std::max(loudest, integrated(stretch, rate));
+    }
+    return loudest;
+}
+
+double bandAbove(const std::vector<float>& samples, int rate, double hertz) {
+    const Biquad highPass = butterworthHighPass(rate, hertz);
+    const std::vector<float> band = highPass.filter(highPass.filter(samples));
+    return level(band, 0, band.size()) - level(samples, 0, samples.size());
 }
 
 double level(const std::vector<float>& samples, std::size_t from, std::size_t to) {

@@ -9,6 +9,13 @@ namespace loudness {
 // shorter than one block counts as one block.
 double integrated(const std::vector<float>& samples, int rate);
 
+// The loudest stretch of `seconds` (stepped by a tenth of it), in LUFS: what a listener hears at
+// the clip's loudest moment rather than on average.
+double loudest(const std::vector<float>& samples, int rate, double seconds);
+
+// Power in dB of what lies above `hertz` (a fourth-order high pass), relative to the whole clip.
+double bandAbove(const std::vector<float>& samples, int rate, double hertz);
+
 // Mean-square level in dBFS of samples [from, to).
 double level(const std::vector<float>& samples, std::size_t from, std::size_t to);
 

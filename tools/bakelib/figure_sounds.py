@@ -81,7 +81,7 @@ def robot_beeps(work: Workspace):
 
 
 def tree_rustle(work: Workspace):
-    flutter = ["highpass", "1500", "lowpass", "6000", "tremolo", "9", "60"]
+    flutter = ["highpass", "1200", "lowpass", "4500", "tremolo", "9", "60"]
     leaves = noise(work, "pinknoise", 0.8, flutter, attack=0.2, release=0.4)
     return leaves
 
@@ -203,7 +203,7 @@ def tractor_putt(work: Workspace):
 
 
 def helicopter_chop(work: Workspace):
-    blades = noise(work, "brownnoise", 1.2, ["lowpass", "900", "tremolo", "14", "90"], attack=0.3, release=0.5)
+    blades = noise(work, "brownnoise", 1.2, ["highpass", "120", "lowpass", "900", "tremolo", "14", "90"], attack=0.3, release=0.5)
     return blades
 
 

@@ -43,7 +43,10 @@ def phrase(work: Workspace, parts: list, effects: list = ()) -> Path:
 
 
 def pluck(work: Workspace, note: str, duration: float) -> Path:
-    return tone(work, "pluck", f"{frequency(note):.3f}", duration, attack=0.002, release=duration * 0.8)
+    # sox's pluck starts from a burst of noise; a gentler attack and a low pass keep that burst
+    # from ticking at the start of every note.
+    warm = ["lowpass", "4000"]
+    return tone(work, "pluck", f"{frequency(note):.3f}", duration, attack=0.005, release=duration * 0.8, effects=warm)
 
 
 def chord(work: Workspace, wave: str, notes: list, duration: float, release: float = None) -> Path:

@@ -98,6 +98,9 @@ class Measure:
 VOICE_LUFS = -16.0
 EFFECT_LUFS = -23.0
 MUSIC_LUFS = -26.0
+# The weather loops are a bed under everything else: a voice has to stand clear of them, and the
+# sound manager does not duck them as it ducks the music.
+AMBIENCE_LUFS = -28.0
 PEAK_CEILING_DB = -1.0  # room for the encoder's overshoot; nothing reaches full scale
 # Fast peak limiting for the clips whose peaks would pass the ceiling at their target loudness:
 # unity below 6 dB under the ceiling, then a soft knee that never goes above it.

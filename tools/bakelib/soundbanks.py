@@ -60,10 +60,15 @@ def _positions(start: int, group: tuple) -> list:
 
 
 def bake(out_dir: Path, work: audio.Workspace, catalogue: dict) -> None:
-    groups = (BUTTON_CUES, PUZZLE_CUES, ambience.WEATHER_LOOPS, _figure_designs(catalogue))
+    groups = (
+        (BUTTON_CUES, loudness.EFFECT_LUFS),
+        (PUZZLE_CUES, loudness.EFFECT_LUFS),
+        (ambience.WEATHER_LOOPS, loudness.AMBIENCE_LUFS),
+        (_figure_designs(catalogue), loudness.EFFECT_LUFS),
+    )
     sounds = [
-        _render(out_dir, work, SFX_FOLDER, name, design, loudness.EFFECT_LUFS)
-        for group in groups
+        _render(out_dir, work, SFX_FOLDER, name, design, target)
+        for group, target in groups
         for name, design in group
     ]
     music_entry = _render(out_dir, work, MUSIC_FOLDER, *MUSIC, loudness.MUSIC_LUFS)

@@ -1,4 +1,6 @@
-"""Narration: speaks the voice keys with espeak-ng and writes the voice bank and its players.
+"""Narration: speaks the voice keys and writes the voice bank and its players.
+
+Each voiced language has its own speaker: a synthesiser (flite or espeak-ng) and its settings.
 
 What a voice says is the key's text in the translation table, so the spoken and the written
 words never drift apart. The keys are those of the authored voice players plus every figure's
@@ -26,16 +28,40 @@ def _voice_keys(script: dict, catalogue: dict) -> list:
     return unique
 
 
-def _speak(work: audio.Workspace, speaker: dict, text: str) -> Path:
-    raw = work.file("espeak")
-    command = [
-        "espeak-ng", "-v", speaker["voice"], "-s", str(speaker["speed"]), "-p", str(speaker["pitch"]),
-        "-g", str(speaker["wordGap"]), "-w", str(raw), text,
-    ]
+def _run_synthesiser(command: list, text: str) -> None:
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
-        raise ContentError(f"espeak-ng failed on {text!r}: {result.stderr.strip()}")
-    # Trim the silence espeak-ng leaves around the words, keeping a short natural edge.
+        raise ContentError(f"{command[0]} failed on {text!r}: {result.stderr.strip()}")
+
+
+def _espeak(work: audio.Workspace, speaker: dict, text: str) -> Path:
+    raw = work.file("espeak")
+    options = ["-v", speaker["voice"], "-s", str(speaker["speed"]), "-p", str(speaker["pitch"])]
+    _run_synthesiser(["espeak-ng", *options, "-g", str(speaker["wordGap"]), "-w", str(raw), text], text)
+    return raw
+
+
+def _flite(work: audio.Workspace, speaker: dict, text: str) -> Path:
+    raw = work.file("flite")
+    # Stretch slows the words down; the pitch is the mean the intonation is drawn around, in Hz.
+    settings = [f"duration_stretch={speaker['stretch']}", f"int_f0_target_mean={speaker['pitch']}"]
+    options = [item for setting in settings for item in ("--setf", setting)]
+    _run_synthesiser(["flite", "-voice", speaker["voice"], *options, "-t", text, "-o", str(raw)], text)
+    return raw
+
+
+# Each engine with the speaker settings it reads.
+SYNTHESISERS = {
+    "espeak-ng": (_espeak, ("voice", "speed", "pitch", "wordGap")),
+    "flite": (_flite, ("voice", "stretch", "pitch")),
+}
+
+
+def _speak(work: audio.Workspace, speaker: dict, text: str) -> Path:
+    synthesise, _ = SYNTHESISERS[speaker["engine"]]
+    raw = synthesise(work, speaker, text)
+    # Trim the silence the synthesiser leaves around the words, keeping a short natural edge; the
+    # same pass brings every engine's rate (flite speaks at 16 kHz) to the game's.
     trim = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse"]
     # A short pause after the words, so a name is never run into what follows it.
     trimmed = audio.apply(work, raw, [*trim, "pad", "0.03", "0.3"])
@@ -54,6 +80,13 @@ def _check_script(script: dict) -> None:
         raise ContentError(f"{paths.VOICES_FILE}: figuresFx is filled from the catalogue; leave it empty")
     if not script.get("speakers"):
         raise ContentError(f"{paths.VOICES_FILE}: no speakers")
+    for language, speaker in script["speakers"].items():
+        if speaker.get("engine") not in SYNTHESISERS:
+            raise ContentError(f"{paths.VOICES_FILE}: speaker {language!r} needs an engine, one of {sorted(SYNTHESISERS)}")
+        _, settings = SYNTHESISERS[speaker["engine"]]
+        missing = [setting for setting in settings if setting not in speaker]
+        if missing:
+            raise ContentError(f"{paths.VOICES_FILE}: speaker {language!r} ({speaker['engine']}) lacks {missing}")
 
 
 def bake(out_dir: Path, work: audio.Workspace, texts: dict, catalogue: dict) -> None:

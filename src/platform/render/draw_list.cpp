@@ -25,6 +25,7 @@ void DrawList::clear() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    hidden_.clear();
 }
 
 void DrawList::beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
@@ -35,7 +36,13 @@ void DrawList::beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect
     run.clip = clip;
     run.firstVertex = static_cast<int>(vertices_.size());
     run.firstIndex = static_cast<int>(indices_.size());
+    run.firstHidden = static_cast<int>(hidden_.size());
     commands_.push_back(run);
+}
+
+void DrawList::hide(const std::vector<SDL_Rect>& rects) {
+    hidden_.insert(hidden_.end(), rects.begin(), rects.end());
+    commands_.back().hiddenCount += static_cast<int>(rects.size());
 }
 
 int DrawList::runVertexCount() const {
@@ -45,8 +52,9 @@ int DrawList::runVertexCount() const {
 
 bool DrawList::continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip,
                             bool blend) const {
-    return !commands_.empty() && !commands_.back().fill && commands_.back().texture == texture &&
-           commands_.back().blend == blend && sameClip(commands_.back().clip, clip);
+    return !commands_.empty() && !commands_.back().fill && commands_.back().hiddenCount == 0 &&
+           commands_.back().texture == texture && commands_.back().blend == blend &&
+           sameClip(commands_.back().clip, clip);
 }
 
 void DrawList::addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip) {
@@ -79,6 +87,8 @@ void DrawList::submit(GeometryTarget& target) const {
         run.vertexCount = vertexEnd - c.firstVertex;
         run.indices = indices_.data() + c.firstIndex;
         run.indexCount = indexEnd - c.firstIndex;
+        run.hidden = hidden_.data() + c.firstHidden;
+        run.hiddenCount = c.hiddenCount;
         target.drawTriangles(run);
     }
     target.setClip(std::nullopt);
@@ -86,7 +96,7 @@ void DrawList::submit(GeometryTarget& target) const {
 
 bool DrawList::operator==(const DrawList& other) const {
     if (commands_.size() != other.commands_.size() || !sameBytes(vertices_, other.vertices_) ||
-        !sameBytes(indices_, other.indices_)) {
+        !sameBytes(indices_, other.indices_) || !sameBytes(hidden_, other.hidden_)) {
         return false;
     }
     for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -94,7 +104,8 @@ bool DrawList::operator==(const DrawList& other) const {
         const Command& b = other.commands_[i];
         const bool same = a.texture == b.texture && a.fill == b.fill && a.blend == b.blend &&
                           sameClip(a.clip, b.clip) && a.firstVertex == b.firstVertex &&
-                          a.firstIndex == b.firstIndex &&
+                          a.firstIndex == b.firstIndex && a.firstHidden == b.firstHidden &&
+                          a.hiddenCount == b.hiddenCount &&
                           (!a.fill || (sameRect(a.rect, b.rect) &&
                                        std::memcmp(&a.color, &b.color, sizeof a.color) == 0));
         if (!same) {

@@ -17,13 +17,19 @@ public:
     // Starts a run of triangles, blended over what is there or not; vertices and indices
     // appended next belong to it.
     void beginTriangles(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend);
-    void addVertex(const SDL_Vertex& vertex) { vertices_.push_back(vertex); }
+    void addVertices(const std::vector<SDL_Vertex>& vertices) {
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    }
     // An index counted from the first vertex of the current run.
     void addIndex(int index) { indices_.push_back(index); }
     int runVertexCount() const;
-    // True when the last command is a run of triangles with this texture, clip and blending.
+    // True when the last command is a run of triangles with this texture, clip and blending,
+    // and no hidden pixels.
     bool continuesRun(SDL_Texture* texture, const std::optional<SDL_Rect>& clip, bool blend) const;
     void addFill(const SDL_Rect& rect, SDL_Color color, const std::optional<SDL_Rect>& clip);
+    // Pixels that later opaque drawing covers, which the current run may leave undrawn; a run
+    // with such pixels is continued by no other.
+    void hide(const std::vector<SDL_Rect>& rects);
 
     // Issues the list to the target; fills are never blended.
     void submit(GeometryTarget& target) const;
@@ -43,11 +49,14 @@ private:
         SDL_Color color{};
         int firstVertex = 0;
         int firstIndex = 0;
+        int firstHidden = 0;
+        int hiddenCount = 0;
     };
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> hidden_;
 };
 
 } // namespace platform

@@ -14,6 +14,9 @@ struct TriangleRun {
     int vertexCount = 0;
     const int* indices = nullptr;
     int indexCount = 0;
+    // Pixels that later opaque drawing covers whole, which the run may leave as they are.
+    const SDL_Rect* hidden = nullptr;
+    int hiddenCount = 0;
 };
 
 // Where a frame's draw list is drawn: SDL's renderer for a window, the span rasteriser for the

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -21,6 +22,10 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+// Pixels that later opaque pictures must hide of a graphic for the span rasteriser to draw it
+// in a run of its own, leaving them out.
+constexpr int kHiddenWorthDrawingApart = 128 * 128;
 
 // The width of the soft edge of shapes, lines and circles.
 constexpr float kFringePixels = 1;
@@ -221,6 +226,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
     : Renderer(renderer, std::make_unique<TexelStore>()) {
     target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
     wholePixels_ = true;
+    spans_ = true;
 }
 
 void Renderer::releaseCaches() {
@@ -250,7 +256,9 @@ void Renderer::record(const std::vector<Node*>& roots) {
     }
     stats_.drawCalls = recorded_.commandCount();
     stats_.vertices = recorded_.vertexCount();
-    if (texts_.endFrame()) {
+    // Let-go textures' addresses may come back for new ones: the next frame counts as changed.
+    const bool releasedTexts = texts_.endFrame();
+    if (textures_.endFrame() || releasedTexts) {
         invalidate();
     }
     meshes_.endFrame();
@@ -337,12 +345,15 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
         int w = 0;
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        // The opaque rows on the screen, a pixel in from their edges inside the picture, where a
-        // sample may fall on the rows beside them.
+        // The opaque rows on the screen, a texel and a pixel in from their edges inside the
+        // picture: a filtered sample there blends in the row beside them, which a magnified
+        // picture spreads over many pixels.
         const float top = screen_[1].tex_coord.y;
         const float bottom = screen_[0].tex_coord.y;
-        const float v0 = std::max(top, static_cast<float>(coverage->opaqueRow0) / h);
-        const float v1 = std::min(bottom, static_cast<float>(coverage->opaqueRow1) / h);
+        const int row0 = coverage->opaqueRow0 + (coverage->opaqueRow0 > 0 ? 1 : 0);
+        const int row1 = coverage->opaqueRow1 - (coverage->opaqueRow1 < h ? 1 : 0);
+        const float v0 = std::max(top, static_cast<float>(row0) / h);
+        const float v1 = std::min(bottom, static_cast<float>(row1) / h);
         const float y0 = rect->y + (v0 - top) / (bottom - top) * rect->h + (v0 > top ? 1 : 0);
         const float y1 = rect->y + (v1 - top) / (bottom - top) * rect->h - (v1 < bottom ? 1 : 0);
         SDL_FRect band{rect->x, y0, rect->w, y1 - y0};
@@ -350,7 +361,12 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
             band = intersection(band, *clip);
         }
         if (band.w > 0 && band.h > 0) {
-            occluders_.push_back({i, band});
+            // The whole pixels inside the band.
+            const int x0 = static_cast<int>(std::ceil(band.x));
+            const int y0 = static_cast<int>(std::ceil(band.y));
+            const SDL_Rect pixels{x0, y0, static_cast<int>(std::floor(band.x + band.w)) - x0,
+                                  static_cast<int>(std::floor(band.y + band.h)) - y0};
+            occluders_.push_back({i, band, pixels});
         }
     }
 }
@@ -360,10 +376,7 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
     if (!rect) {
         return true;
     }
-    for (const Occluder& o : occluders_) {
-        if (o.item <= index) {
-            continue;
-        }
+    for (const Occluder& o : laterOccluders(index)) {
         if (contains(o.rect, *rect)) {
             return false;
         }
@@ -395,6 +408,47 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
         }
     }
     return true;
+}
+
+void Renderer::findHidden(std::size_t index) {
+    hidden_.clear();
+    if (!shortcuts_ || !spans_ || screen_.empty()) {
+        return;
+    }
+    auto [left, right] = std::minmax_element(
+        screen_.begin(), screen_.end(),
+        [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.x < b.position.x; });
+    auto [top, bottom] = std::minmax_element(
+        screen_.begin(), screen_.end(),
+        [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.y < b.position.y; });
+    const int x0 = static_cast<int>(std::floor(left->position.x));
+    const int y0 = static_cast<int>(std::floor(top->position.y));
+    const SDL_Rect bounds{x0, y0, static_cast<int>(std::ceil(right->position.x)) - x0,
+                          static_cast<int>(std::ceil(bottom->position.y)) - y0};
+    // A graphic with hidden pixels is drawn in a run of its own: small ones are not worth it.
+    if (bounds.w * bounds.h < kHiddenWorthDrawingApart) {
+        return;
+    }
+    int area = 0;
+    for (const Occluder& o : laterOccluders(index)) {
+        SDL_Rect hidden;
+        if (SDL_IntersectRect(&o.pixels, &bounds, &hidden)) {
+            hidden_.push_back(hidden);
+            area += hidden.w * hidden.h;
+        }
+    }
+    if (area < kHiddenWorthDrawingApart) {
+        hidden_.clear();
+    }
+}
+
+std::ranges::subrange<std::vector<Renderer::Occluder>::const_iterator>
+Renderer::laterOccluders(std::size_t index) const {
+    // Occluders are in drawing order: only those drawn later hide anything of this one.
+    const auto later =
+        std::upper_bound(occluders_.begin(), occluders_.end(), index,
+                         [](std::size_t i, const Occluder& o) { return i < o.item; });
+    return {later, occluders_.end()};
 }
 
 void Renderer::drawItem(const DrawItem& item, std::size_t index) {
@@ -431,8 +485,10 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     }
     // An opaque picture drawn opaque hides what is under it whether blended or not.
     const bool blend = !(shortcuts_ && opaque);
-    if (!recorded_.continuesRun(texture, clip, blend)) {
+    findHidden(index);
+    if (!hidden_.empty() || !recorded_.continuesRun(texture, clip, blend)) {
         recorded_.beginTriangles(texture, clip, blend);
+        recorded_.hide(hidden_);
     }
     // SDL copies a rectangle with its own blending, which rounds translucent pixels otherwise
     // than its triangles do: only opaque pictures drawn opaque are split for the copy.
@@ -509,9 +565,7 @@ void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
         i += 3;
     }
     const int base = recorded_.runVertexCount();
-    for (const SDL_Vertex& v : screen_) {
-        recorded_.addVertex(v);
-    }
+    recorded_.addVertices(screen_);
     for (const int index : runIndices_) {
         recorded_.addIndex(base + index);
     }

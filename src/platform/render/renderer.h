@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace platform {
@@ -44,7 +45,8 @@ public:
     // Lets go of every cached picture, text and mesh (low memory).
     void releaseCaches();
     // Shortcuts that draw the same picture for less: nothing for graphics that are wholly
-    // transparent or hidden under later opaque ones, opaque pictures without blending; where
+    // transparent or hidden under later opaque ones (on the span rasteriser, any of their pixels
+    // that are), opaque pictures without blending; where
     // corners are cut to whole pixels (SDL's software renderer and the span rasteriser, each
     // checked to be pixel-identical), opaque untextured rectangles as fills; on SDL's software
     // renderer, opaque quads split along the diagonal that it turns into a plain copy; on a GPU
@@ -64,12 +66,19 @@ private:
     struct Occluder {
         std::size_t item;
         SDL_FRect rect;
+        // The whole pixels inside the rectangle.
+        SDL_Rect pixels;
     };
 
     void drawItem(const DrawItem& item, std::size_t index);
     // The item's mesh, with a soft edge of the fringe's width (in its own units) when above 0.
     const MeshData* meshOf(const DrawItem& item, SDL_Texture*& texture, float fringe = 0);
     void findOccluders(const std::vector<DrawItem>& items);
+    std::ranges::subrange<std::vector<Occluder>::const_iterator>
+    laterOccluders(std::size_t index) const;
+    // Into hidden_, for the span rasteriser: the pixels of screen_ that later opaque pictures
+    // cover whole.
+    void findHidden(std::size_t index);
     // False when later opaque graphics hide the whole of screen_; cuts away the rows they hide
     // at its top and bottom otherwise (on the window's renderer).
     bool trimOccluded(const MeshData& mesh, std::size_t index);
@@ -95,6 +104,7 @@ private:
     MeshData textScratch_;
     std::vector<SDL_Vertex> screen_;
     std::vector<Occluder> occluders_;
+    std::vector<SDL_Rect> hidden_;
     std::vector<int> runIndices_;
     std::unique_ptr<GeometryTarget> target_;
     DrawList recorded_;
@@ -106,6 +116,8 @@ private:
     bool sdlSoftware_ = false;
     // SDL's software renderer or the span rasteriser: corners are cut to whole pixels.
     bool wholePixels_ = false;
+    // The span rasteriser, which leaves out pixels that later opaque pictures cover.
+    bool spans_ = false;
     FrameStats stats_;
 };
 

@@ -22,9 +22,17 @@ i64 wholePixel(float p) {
     return static_cast<i64>(std::min(p, kFarthest));
 }
 
-i64 floorDiv(i64 n, i64 d) {
-    const i64 q = n / d;
+template <typename T> T floorDivOf(T n, T d) {
+    const T q = n / d;
     return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
+}
+
+// Most values of a screen's triangles fit in 32 bits, whose division is the quicker.
+i64 floorDiv(i64 n, i64 d) {
+    const bool small = n == static_cast<std::int32_t>(n) && d == static_cast<std::int32_t>(d);
+    return small ? floorDivOf<std::int32_t>(static_cast<std::int32_t>(n),
+                                            static_cast<std::int32_t>(d))
+                 : floorDivOf(n, d);
 }
 
 Uint32 argb(SDL_Color c) {
@@ -186,7 +194,7 @@ struct SpanRasteriser::Setup {
     Linear edge[3];
     i64 bias[3]{};
     bool blend = true;
-    const SDL_Surface* texels = nullptr;
+    const Texels* texels = nullptr;
     Linear u, v;
     // Texture columns that follow the screen's x alone and rows its y alone: the picture is
     // upright, and a column table serves every row.
@@ -236,21 +244,25 @@ void SpanRasteriser::fillRect(const SDL_Rect& rect, SDL_Color color) {
 }
 
 void SpanRasteriser::drawTriangles(const TriangleRun& run) {
-    const SDL_Surface* texels = run.texture ? texels_.find(run.texture) : nullptr;
+    const Texels* texels = run.texture ? texels_.find(run.texture) : nullptr;
     if (run.texture && !texels) {
         return;
     }
-    auto corner = [&](int index) {
-        const SDL_Vertex& vertex = run.vertices[index];
-        Corner c;
+    hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
+    corners_.resize(static_cast<std::size_t>(run.vertexCount));
+    for (int k = 0; k < run.vertexCount; ++k) {
+        const SDL_Vertex& vertex = run.vertices[k];
+        Corner& c = corners_[static_cast<std::size_t>(k)];
         c.x = wholePixel(vertex.position.x) * 2;
         c.y = wholePixel(vertex.position.y) * 2;
         if (texels) {
-            c.u = static_cast<i64>(vertex.tex_coord.x * static_cast<float>(texels->w));
-            c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->h));
+            c.u = static_cast<i64>(vertex.tex_coord.x * static_cast<float>(texels->pixels->w));
+            c.v = static_cast<i64>(vertex.tex_coord.y * static_cast<float>(texels->pixels->h));
         }
         c.color = vertex.color;
-        return c;
+    }
+    auto corner = [&](int index) -> const Corner& {
+        return corners_[static_cast<std::size_t>(index)];
     };
     auto valid = [&](const int* t, int count) {
         return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
@@ -263,14 +275,14 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
             i += 3;
             continue;
         }
-        const Corner a = corner(t[0]);
-        const Corner b = corner(t[1]);
-        const Corner c = corner(t[2]);
+        const Corner& a = corner(t[0]);
+        const Corner& b = corner(t[1]);
+        const Corner& c = corner(t[2]);
         const bool drawn = setUp(a, b, c, texels, run.blend, first);
         // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
         // picture alike, it is drawn as the rectangle they tile, a row at a time.
         if (drawn && i + 5 < run.indexCount && t[3] == t[2] && t[5] == t[0] && valid(t + 4, 1)) {
-            const Corner d = corner(t[4]);
+            const Corner& d = corner(t[4]);
             if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
                 first.sameFill(second)) {
                 drawRows(first, true);
@@ -285,8 +297,8 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     }
 }
 
-bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
-                           const SDL_Surface* texels, bool blend, Setup& s) const {
+bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels,
+                           bool blend, Setup& s) const {
     const Point p[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
     const i64 signedArea = cross(p[0], p[1], p[2]);
     if (signedArea == 0) {
@@ -324,8 +336,8 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c,
     if (texels) {
         i64 u[3] = {a.u, b.u, c.u};
         i64 v[3] = {a.v, b.v, c.v};
-        fitTexels(u, texels->w);
-        fitTexels(v, texels->h);
+        fitTexels(u, texels->pixels->w);
+        fitTexels(v, texels->pixels->h);
         s.u = s.weigh(u[0], u[1], u[2]);
         s.v = s.weigh(v[0], v[1], v[2]);
         s.upright = s.u.dy == 0 && s.v.dx == 0;
@@ -360,11 +372,11 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     for (int y = 0; y < s.box.h; ++y) {
         i64 from = 0;
         i64 to = s.box.w;
-        for (RowBound& bound : bounds) {
-            if (!wholeBox) {
+        if (!wholeBox) {
+            for (RowBound& bound : bounds) {
                 bound.narrow(from, to);
+                bound.nextRow();
             }
-            bound.nextRow();
         }
         Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
         texelRow.next();
@@ -375,18 +387,23 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
                                               (s.box.y + y) * canvas_.pitch) +
                     s.box.x + span.x;
-        if (rowsRepeat && y > 0 && span == previous) {
+        if (rowsRepeat && y > 0 && span == previous && !uncovers(s.box.y + y)) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
             std::copy(above, above + span.count, dst);
-        } else {
+        } else if (hidden_.empty()) {
             drawSpan(s, span, y, dst);
+        } else {
+            drawUncovered(s, span, y, dst, 0);
         }
         previous = span;
     }
 }
 
-void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* dst) {
+void SpanRasteriser::drawSpan(const Setup& s, Span span, int y, Uint32* dst) {
+    if (s.blend && s.upright && !narrowToVisible(s, span, dst)) {
+        return;
+    }
     const int count = span.count;
     const Uint32 colour = argb(s.color);
     if (!s.uniform) {
@@ -395,16 +412,60 @@ void SpanRasteriser::drawSpan(const Setup& s, const Span& span, int y, Uint32* d
     const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
     if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
         // Untinted and unblended: the texels go straight onto the canvas.
-        gather(texelRowOf(s, span.texelRow), columns_.data() + span.x, count, dst);
+        gather(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
         return;
     }
     const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
     paint(dst, count, texels, colours, colour, s.blend);
 }
 
-const Uint32* SpanRasteriser::texelRowOf(const Setup& s, i64 row) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.texels->pixels) +
-                                           row * s.texels->pitch);
+void SpanRasteriser::drawUncovered(const Setup& s, const Span& span, int y, Uint32* dst,
+                                   std::size_t from) {
+    const int row = s.box.y + y;
+    const int end = span.x + span.count;
+    for (std::size_t k = from; k < hidden_.size(); ++k) {
+        const SDL_Rect& r = hidden_[k];
+        const int left = r.x - s.box.x;
+        const int right = left + r.w;
+        if (row < r.y || row >= r.y + r.h || right <= span.x || left >= end) {
+            continue;
+        }
+        if (left > span.x) {
+            drawUncovered(s, {span.x, left - span.x, span.texelRow}, y, dst, k + 1);
+        }
+        if (right < end) {
+            drawUncovered(s, {right, end - right, span.texelRow}, y, dst + (right - span.x), k + 1);
+        }
+        return;
+    }
+    drawSpan(s, span, y, dst);
+}
+
+bool SpanRasteriser::uncovers(int row) const {
+    // A row copied from the one above takes its hidden pixels too: right where they stay hidden.
+    return std::any_of(hidden_.begin(), hidden_.end(),
+                       [&](const SDL_Rect& r) { return r.y + r.h == row; });
+}
+
+bool SpanRasteriser::narrowToVisible(const Setup& s, Span& span, Uint32*& dst) const {
+    const Texels::Columns visible = s.texels->visible[static_cast<std::size_t>(span.texelRow)];
+    const int* first = columns_.data() + span.x;
+    const int* end = first + span.count;
+    // Columns run one way along the row, left to right or right to left.
+    const bool rising = first[0] <= end[-1];
+    auto before = [&](int column) {
+        return rising ? column < visible.first : column >= visible.end;
+    };
+    auto upTo = [&](int column) { return rising ? column < visible.end : column >= visible.first; };
+    const int* from = std::partition_point(first, end, before);
+    const int* to = std::partition_point(from, end, upTo);
+    if (from == to) {
+        return false;
+    }
+    dst += from - first;
+    span.x += static_cast<int>(from - first);
+    span.count = static_cast<int>(to - from);
+    return true;
 }
 
 const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) {
@@ -412,7 +473,7 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
     texelScratch_.resize(static_cast<std::size_t>(count));
     Uint32* out = texelScratch_.data();
     if (s.upright) {
-        const Uint32* source = texelRowOf(s, span.texelRow);
+        const Uint32* source = s.texels->row(span.texelRow);
         if (s.oneTexelPerPixel) {
             return source + columns_[static_cast<std::size_t>(span.x)];
         }
@@ -422,7 +483,7 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
     Quotient u(s.u, s.area, span.x, y);
     Quotient v(s.v, s.area, span.x, y);
     for (int i = 0; i < count; ++i) {
-        out[i] = texelRowOf(s, v.value())[u.value()];
+        out[i] = s.texels->row(v.value())[u.value()];
         u.next();
         v.next();
     }

@@ -3,11 +3,13 @@
 #include "platform/render/geometry_target.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
 
 class TexelStore;
+struct Texels;
 
 // Our own rasteriser for the software canvas, drawing straight into its ARGB8888 surface. It
 // draws what SDL's software renderer draws, pixel for pixel, at a fraction of the cost:
@@ -43,12 +45,18 @@ private:
     };
 
     // False when the triangle covers no pixel centre inside the clip.
-    bool setUp(const Corner& a, const Corner& b, const Corner& c, const SDL_Surface* texels,
-               bool blend, Setup& setup) const;
+    bool setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels, bool blend,
+               Setup& setup) const;
     // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
     void drawRows(const Setup& setup, bool wholeBox);
-    void drawSpan(const Setup& setup, const Span& span, int y, Uint32* dst);
-    const Uint32* texelRowOf(const Setup& setup, std::int64_t row) const;
+    // Draws the parts of the span outside the run's hidden rectangles from the given one on.
+    void drawUncovered(const Setup& setup, const Span& span, int y, Uint32* dst, std::size_t from);
+    // Whether a hidden rectangle ends just above the canvas row.
+    bool uncovers(int row) const;
+    void drawSpan(const Setup& setup, Span span, int y, Uint32* dst);
+    // Cuts a blended span of an upright picture down to the pixels whose texels are not fully
+    // transparent, which blending would leave as they are; false when none are left.
+    bool narrowToVisible(const Setup& setup, Span& span, Uint32*& dst) const;
     // The texels under a span, read from the picture's row or gathered into scratch.
     const Uint32* texelsOf(const Setup& setup, const Span& span, int y);
     // The vertex colours over a span, into scratch.
@@ -58,6 +66,10 @@ private:
     const TexelStore& texels_;
     // The canvas within the clip.
     SDL_Rect bounds_;
+    // Pixels of the run that later opaque drawing covers.
+    std::span<const SDL_Rect> hidden_;
+    // The corners of the run being drawn, one for each vertex.
+    std::vector<Corner> corners_;
     std::vector<Uint32> texelScratch_;
     std::vector<Uint32> colourScratch_;
     std::vector<int> columns_;

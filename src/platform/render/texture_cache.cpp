@@ -53,7 +53,16 @@ TextureCache::Coverage wholePicture(const SDL_Surface* surface) {
     return c;
 }
 
+// The interface sheets, a landscape and a dozen kinds of figure. A world full of figures of
+// many kinds draws more than this at once, and keeps it while it does.
+constexpr std::size_t kDefaultBudget = 64u << 20;
+// A picture drawn this recently stays, whatever the budget: it is likely back next frame.
+constexpr long kKeepFrames = 125;
+
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, TexelStore* texels)
+    : renderer_(renderer), texels_(texels), budget_(kDefaultBudget) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -61,7 +70,8 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::get(const Texture& texture) {
     if (auto it = loaded_.find(texture.path); it != loaded_.end()) {
-        return it->second;
+        it->second.lastUsed = frame_;
+        return it->second.texture;
     }
     if (failed_.count(texture.path)) {
         return nullptr;
@@ -90,7 +100,12 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-    loaded_[texture.path] = loaded;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(loaded, nullptr, nullptr, &w, &h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    loaded_[texture.path] = Loaded{loaded, bytes, frame_};
+    bytes_ += bytes;
     return loaded;
 }
 
@@ -99,14 +114,38 @@ const TextureCache::Coverage* TextureCache::coverageOf(SDL_Texture* texture) con
     return it == coverage_.end() ? nullptr : &it->second;
 }
 
+bool TextureCache::endFrame() {
+    bool released = false;
+    while (bytes_ > budget_) {
+        auto oldest = std::min_element(loaded_.begin(), loaded_.end(), [](auto& a, auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        if (oldest == loaded_.end() || frame_ - oldest->second.lastUsed < kKeepFrames) {
+            break;
+        }
+        bytes_ -= oldest->second.bytes;
+        coverage_.erase(oldest->second.texture);
+        destroy(oldest->second.texture);
+        loaded_.erase(oldest);
+        released = true;
+    }
+    ++frame_;
+    return released;
+}
+
+void TextureCache::destroy(SDL_Texture* texture) {
+    if (texels_) {
+        texels_->release(texture);
+    }
+    SDL_DestroyTexture(texture);
+}
+
 void TextureCache::clear() {
     for (auto& [path, t] : loaded_) {
-        if (texels_) {
-            texels_->release(t);
-        }
-        SDL_DestroyTexture(t);
+        destroy(t.texture);
     }
     loaded_.clear();
+    bytes_ = 0;
     failed_.clear();
     coverage_.clear();
 }

@@ -12,13 +12,14 @@ namespace platform {
 struct Texture;
 class TexelStore;
 
-// The pictures of one renderer, loaded from PNG files once and kept by path. A path is taken as
-// it stands when it names a file, otherwise under the assets folder. With a texel store, their
-// pixels are kept there too, for a rasteriser of our own.
+// The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
+// stands when it names a file, otherwise under the assets folder. With a texel store, their
+// pixels are kept there too, for a rasteriser of our own. Once the pictures pass the budget, those
+// not drawn for a while are let go, so a long game in the world, where every kind of figure
+// brings its own sheet, does not end up holding every picture of the game.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer, TexelStore* texels = nullptr)
-        : renderer_(renderer), texels_(texels) {}
+    explicit TextureCache(SDL_Renderer* renderer, TexelStore* texels = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -36,15 +37,31 @@ public:
     };
     // None for pictures not loaded here (texts).
     const Coverage* coverageOf(SDL_Texture* texture) const;
+    // Ends a frame: beyond the budget, lets go of the pictures drawn least recently, none drawn
+    // in the last few seconds. Returns true when it let go of any.
+    bool endFrame();
     void clear();
     std::size_t size() const { return loaded_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
 private:
+    struct Loaded {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        long lastUsed = 0;
+    };
+
+    void destroy(SDL_Texture* texture);
+
     SDL_Renderer* renderer_;
     TexelStore* texels_;
-    std::map<std::string, SDL_Texture*> loaded_;
+    std::map<std::string, Loaded> loaded_;
     std::set<std::string> failed_;
     std::map<SDL_Texture*, Coverage> coverage_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_;
+    long frame_ = 0;
 };
 
 } // namespace platform

@@ -19,6 +19,10 @@ constexpr float kHeadroom = 0.5f;
 constexpr float kCeiling = 0.89f; // -1 dBFS
 constexpr float kReleaseSeconds = 0.25f;
 constexpr int kBufferFrames = 512;
+// Decoded sound kept for replay: about 45 s of it, every sound of a screen with room to spare.
+constexpr std::size_t kDecodedBudget = 8u << 20;
+// Longer clips (the music: 6 MB decoded) stream from their file.
+constexpr float kStreamLongerThan = 20;
 
 void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
     // Runs on the audio thread: no Mix_ call here, only the samples.
@@ -30,7 +34,7 @@ void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
 
 } // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() : clips_(kDecodedBudget, [this](const Mix_Chunk* c) { return holds(c); }) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("No sound: ") + SDL_GetError());
         return;
@@ -56,6 +60,7 @@ void SdlAudio::startLimiter() {
         return;
     }
     limiter_.emplace(1.0f / kHeadroom, kCeiling, kReleaseSeconds, rate);
+    masterGain_ = kHeadroom;
     Mix_MasterVolume(static_cast<int>(MIX_MAX_VOLUME * kHeadroom));
     Mix_SetPostMix(limitMix, &*limiter_);
 }
@@ -65,10 +70,12 @@ SdlAudio::~SdlAudio() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_SetPostMix(nullptr, nullptr);
-    for (auto& [path, chunk] : chunks_) {
-        Mix_FreeChunk(chunk);
+    if (stream_) {
+        Mix_FreeMusic(stream_);
     }
+    clips_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -76,6 +83,12 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::valid(int voice) const {
     return opened_ && voice >= 0 && voice < static_cast<int>(voices_.size()) &&
            voices_[voice].inUse;
+}
+
+bool SdlAudio::holds(const Mix_Chunk* chunk) const {
+    return std::any_of(voices_.begin(), voices_.end(), [chunk](const Voice& v) {
+        return v.inUse && v.started && !v.streamed && v.chunk == chunk;
+    });
 }
 
 int SdlAudio::createVoice() {
@@ -97,48 +110,98 @@ void SdlAudio::destroyVoice(int voice) {
     if (!valid(voice)) {
         return;
     }
-    Mix_HaltChannel(voice);
+    halt(voice);
     voices_[voice] = Voice{};
-}
-
-Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.path); it != chunks_.end()) {
-        return it->second;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
-    if (!chunk) {
-        Log::warning("The sound " + clip.path + " cannot be decoded: " + Mix_GetError());
-        return nullptr;
-    }
-    chunks_[clip.path] = chunk;
-    return chunk;
 }
 
 void SdlAudio::play(int voice, const AudioClipRef& clip, bool loop, float volume) {
     if (!valid(voice) || !clip) {
         return;
     }
-    Mix_Chunk* chunk = chunkFor(*clip);
-    if (!chunk) {
-        return;
-    }
+    halt(voice);
     Voice& v = voices_[voice];
-    Mix_Volume(voice, mixerVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
-        Log::warning(std::string("A sound failed to start: ") + Mix_GetError());
-        v.started = false;
+    v.started = false;
+    const bool started = clip->length > kStreamLongerThan && !streamTaken()
+                             ? startStream(voice, *clip, loop, volume)
+                             : startChunk(voice, *clip, loop, volume);
+    if (!started) {
         return;
     }
     v.started = true;
     v.paused = false;
     v.loop = loop;
     v.volume = volume;
-    v.path = clip->path;
+}
+
+bool SdlAudio::startChunk(int voice, const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* chunk = clips_.get(clip.path);
+    if (!chunk) {
+        return false;
+    }
+    Mix_Volume(voice, mixerVolume(volume));
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::warning(std::string("A sound failed to start: ") + Mix_GetError());
+        return false;
+    }
+    voices_[voice].streamed = false;
+    voices_[voice].chunk = chunk;
+    return true;
+}
+
+bool SdlAudio::startStream(int voice, const AudioClip& clip, bool loop, float volume) {
+    if (stream_ && streamPath_ != clip.path) {
+        stopStream();
+    }
+    if (!stream_) {
+        stream_ = Mix_LoadMUS(clip.path.c_str());
+        if (!stream_) {
+            Log::warning("The sound " + clip.path + " cannot be opened: " + Mix_GetError());
+            return false;
+        }
+        streamPath_ = clip.path;
+    }
+    Mix_VolumeMusic(mixerVolume(volume * masterGain_));
+    if (Mix_PlayMusic(stream_, loop ? -1 : 1) < 0) {
+        Log::warning(std::string("A sound failed to start: ") + Mix_GetError());
+        return false;
+    }
+    voices_[voice].streamed = true;
+    voices_[voice].chunk = nullptr;
+    return true;
+}
+
+void SdlAudio::stopStream() {
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_);
+    stream_ = nullptr;
+    streamPath_.clear();
+}
+
+bool SdlAudio::streamTaken() const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const Voice& v) { return v.inUse && v.started && v.streamed; });
+}
+
+void SdlAudio::halt(int voice) {
+    Voice& v = voices_[voice];
+    if (v.streamed && v.started) {
+        Mix_HaltMusic();
+    } else if (!v.streamed) {
+        Mix_HaltChannel(voice);
+    }
+}
+
+void SdlAudio::applyVolume(int voice, float volume) {
+    if (voices_[voice].streamed) {
+        Mix_VolumeMusic(mixerVolume(volume * masterGain_));
+    } else {
+        Mix_Volume(voice, mixerVolume(volume));
+    }
 }
 
 void SdlAudio::stop(int voice) {
     if (valid(voice)) {
-        Mix_HaltChannel(voice);
+        halt(voice);
         voices_[voice].started = false;
         voices_[voice].paused = false;
     }
@@ -146,14 +209,22 @@ void SdlAudio::stop(int voice) {
 
 void SdlAudio::pause(int voice) {
     if (valid(voice) && isPlaying(voice)) {
-        Mix_Pause(voice);
+        if (voices_[voice].streamed) {
+            Mix_PauseMusic();
+        } else {
+            Mix_Pause(voice);
+        }
         voices_[voice].paused = true;
     }
 }
 
 void SdlAudio::resume(int voice) {
     if (valid(voice) && voices_[voice].paused) {
-        Mix_Resume(voice);
+        if (voices_[voice].streamed) {
+            Mix_ResumeMusic();
+        } else {
+            Mix_Resume(voice);
+        }
         voices_[voice].paused = false;
     }
 }
@@ -161,7 +232,7 @@ void SdlAudio::resume(int voice) {
 void SdlAudio::setVolume(int voice, float volume) {
     if (valid(voice)) {
         voices_[voice].volume = volume;
-        Mix_Volume(voice, mixerVolume(volume));
+        applyVolume(voice, volume);
     }
 }
 
@@ -173,21 +244,24 @@ void SdlAudio::setLoop(int voice, bool loop) {
 }
 
 bool SdlAudio::isPlaying(int voice) const {
-    return valid(voice) && voices_[voice].started && !voices_[voice].paused &&
-           Mix_Playing(voice) != 0;
+    if (!valid(voice) || !voices_[voice].started || voices_[voice].paused) {
+        return false;
+    }
+    return voices_[voice].streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(voice) != 0;
 }
 
 bool SdlAudio::isPaused(int voice) const {
     return valid(voice) && voices_[voice].started && voices_[voice].paused;
 }
 
+bool SdlAudio::isStreamed(int voice) const {
+    return valid(voice) && voices_[voice].started && voices_[voice].streamed;
+}
+
 void SdlAudio::poll() {
-    if (!opened_) {
-        return;
-    }
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
+    for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
         Voice& v = voices_[i];
-        if (v.inUse && v.started && !v.paused && Mix_Playing(static_cast<int>(i)) == 0) {
+        if (v.inUse && v.started && !v.paused && !isPlaying(i)) {
             v.started = false;
         }
     }
@@ -198,6 +272,7 @@ void SdlAudio::silence() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (Voice& v : voices_) {
         v.started = false;
         v.paused = false;
@@ -205,15 +280,10 @@ void SdlAudio::silence() {
 }
 
 void SdlAudio::releaseIdleClips() {
-    std::erase_if(chunks_, [this](auto& entry) {
-        for (std::size_t i = 0; i < voices_.size(); ++i) {
-            if (voices_[i].inUse && voices_[i].started && voices_[i].path == entry.first) {
-                return false;
-            }
-        }
-        Mix_FreeChunk(entry.second);
-        return true;
-    });
+    clips_.releaseIdle();
+    if (stream_ && !streamTaken()) {
+        stopStream();
+    }
 }
 
 } // namespace platform

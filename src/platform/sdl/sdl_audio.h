@@ -2,21 +2,23 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/master_limiter.h"
+#include "platform/sdl/sdl_clip_cache.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace platform {
 
-// The sound card through SDL_mixer: a voice is a mixer channel. Clips are decoded once and kept
-// by path. The channels are summed 6 dB down and the master limiter brings the mix back up, so
-// several loud sounds at once never clip. Nothing here runs in SDL_mixer's callbacks: whether a
-// channel still plays is asked each frame (`poll`), and pausing is tracked here, since SDL_mixer
-// counts a paused channel as playing.
+// The sound card through SDL_mixer: a voice is a mixer channel. Short clips are decoded when they
+// first play and kept within a budget (see SdlClipCache); a long one (the music) streams from its
+// file instead, on the mixer's one music stream, when that is free. The channels are summed 6 dB
+// down and the master limiter brings the mix back up, so several loud sounds at once never clip.
+// Nothing here runs in SDL_mixer's callbacks: whether a channel still plays is asked each frame
+// (`poll`), and pausing is tracked here, since SDL_mixer counts a paused channel as playing.
 class SdlAudio : public AudioDevice {
 public:
     // Opens the mixer; `opened` tells whether a sound device was found.
@@ -42,6 +44,10 @@ public:
     void poll();
     // Frees the decoded clips no voice is playing (low memory).
     void releaseIdleClips();
+    // The bytes of decoded sound held.
+    std::size_t decodedBytes() const { return clips_.bytes(); }
+    // Whether a voice plays its clip from the file rather than decoded.
+    bool isStreamed(int voice) const;
     // Stops every voice: the game is quitting, and the sound ends with the window, not when the
     // device is closed.
     void silence();
@@ -53,17 +59,29 @@ private:
         bool paused = false;
         bool loop = false;
         float volume = 1;
-        std::string path;
+        bool streamed = false;
+        const Mix_Chunk* chunk = nullptr;
     };
 
     void startLimiter();
-    Mix_Chunk* chunkFor(const AudioClip& clip);
     bool valid(int voice) const;
+    bool holds(const Mix_Chunk* chunk) const;
+    bool startChunk(int voice, const AudioClip& clip, bool loop, float volume);
+    bool startStream(int voice, const AudioClip& clip, bool loop, float volume);
+    void stopStream();
+    // Whether a voice plays on the music stream.
+    bool streamTaken() const;
+    void halt(int voice);
+    void applyVolume(int voice, float volume);
 
     bool opened_ = false;
     std::optional<MasterLimiter> limiter_;
+    // The mixer's master volume (its headroom), which SDL_mixer applies to channels, not music.
+    float masterGain_ = 1;
     std::vector<Voice> voices_;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    SdlClipCache clips_;
+    _Mix_Music* stream_ = nullptr;
+    std::string streamPath_;
 };
 
 } // namespace platform

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -26,6 +29,18 @@ int saveOnBackground(void* data, SDL_Event* event) {
     return 0;
 }
 #endif
+
+// Pictures are large blocks (up to 14 MB each in the driver) that come and go as screens change
+// and the texture cache lets go of them. glibc raises its threshold for giving a block a mapping
+// of its own each time such a block is freed, so the next ones land in the heap, where freeing
+// them seldom gives the memory back: a window's memory crept by tens of megabytes that way. A
+// fixed threshold keeps every large block a mapping of its own, returned as soon as it is freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kOwnMappingFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 // The app's own icon on the window, from the baked assets; without it the window still opens.
 void setWindowIcon(SDL_Window* window) {
@@ -51,6 +66,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
 SdlBackend::SdlBackend(const Options& options) : device_(options.device) {}
 
 bool SdlBackend::open(const Options& options) {
+    returnLargeBlocksWhenFreed();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

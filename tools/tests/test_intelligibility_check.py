@@ -1,0 +1,33 @@
+import unittest
+
+import intelligibility_check as check
+
+
+class SpanishSoundsTest(unittest.TestCase):
+    def test_words_are_spelled_in_the_english_models_sounds(self):
+        cases = {
+            "cuatro": "K W AA T R OW",  # u glides into the next vowel
+            "cinco": "TH IY N K OW",  # soft c before i, hard before o
+            "triángulo": "T R Y AA N G UW L OW",
+            "búho": "B UW OW",  # an accented vowel stays a vowel; h is silent
+            "hexágono": "EH K S AA G OW N OW",
+            "esquinas": "EH S K IY N AA S",  # qu is a hard k
+            "muñeco": "M UW N Y EH K OW",
+            "rey": "R EH IY",  # y at the end is a vowel
+            "ayuda": "AA Y UW D AA",
+            "castillo": "K AA S T IY Y OW",
+            "cerdito": "TH EH R D IY T OW",
+            "helicóptero": "EH L IY K OW P T EH R OW",
+        }
+        for word, phones in cases.items():
+            with self.subTest(word):
+                self.assertEqual(check.spanish_phones(word), phones)
+
+    def test_every_distinct_word_gets_its_own_ascii_token(self):
+        self.assertEqual(check.words("¡Vamos a jugar en español!"), ["vamos", "a", "jugar", "en", "español"])
+        self.assertEqual(check.token("español"), "espanhol")
+        self.assertEqual(check.token("círculo"), "circulo")
+
+
+if __name__ == "__main__":
+    unittest.main()

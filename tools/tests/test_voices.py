@@ -1,0 +1,31 @@
+import re
+import unittest
+
+from bakelib import voices
+from bakelib.jsonio import ContentError
+
+PLAYERS = {"interfaceFx": ["ask_grown_up"], "shapeFx": [], "sideFx": [], "figuresFx": []}
+FLITE = {"engine": "flite", "voice": "slt", "stretch": 1.4, "pitch": 220}
+ESPEAK = {"engine": "espeak-ng", "voice": "es+f2", "speed": 130, "pitch": 60, "wordGap": 1}
+
+
+class VoiceScriptTest(unittest.TestCase):
+    def test_a_script_with_both_engines_passes(self):
+        voices._check_script({"speakers": {"en": FLITE, "es": ESPEAK}, "players": PLAYERS})
+
+    def test_faults_are_rejected(self):
+        without_pitch = {key: value for key, value in FLITE.items() if key != "pitch"}
+        cases = [
+            ("unknown engine", {"en": {**FLITE, "engine": "festival"}}, "needs an engine"),
+            ("no engine", {"es": {key: value for key, value in ESPEAK.items() if key != "engine"}}, "needs an engine"),
+            ("setting missing", {"en": without_pitch}, "lacks ['pitch']"),
+            ("another engine's settings", {"es": {**ESPEAK, "engine": "flite"}}, "lacks ['stretch']"),
+            ("no speakers", {}, "no speakers"),
+        ]
+        for name, speakers, message in cases:
+            with self.subTest(name), self.assertRaisesRegex(ContentError, re.escape(message)):
+                voices._check_script({"speakers": speakers, "players": PLAYERS})
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -182,10 +182,11 @@ class Frame:
 
 
 class Sheet:
-    """Frames packed row by row into one atlas, in the order they were added."""
+    """Frames packed tightly into one atlas; its table lists them in the order they were added."""
 
     PADDING = 2
-    MAX_WIDTH = 2048
+    MAX_SIDE = 2048  # pixels, both ways: a texture every target device takes
+    WIDTH_STEP = 16  # the atlas widths tried
 
     def __init__(self, name: str):
         self.name = name
@@ -220,17 +221,60 @@ class Sheet:
 
     def _pack(self) -> tuple:
         """Places with a clear border round every frame, the atlas's edges included: a renderer
-        that samples a texture coordinate of exactly 1 then reads the border, not past the end."""
+        that samples a texture coordinate of exactly 1 then reads the border, not past the end.
+        Of the atlas widths tried, the one with the smallest area wins, kept within MAX_SIDE
+        both ways where it can: an atlas costs its whole area in memory, empty corners too."""
         pad = self.PADDING
-        places = []
-        x = y = pad
-        row_height = width = 0
-        for frame in self.frames:
-            w, h = frame.trim[2], frame.trim[3]
-            if x > pad and x + w + pad > self.MAX_WIDTH:
-                x, y, row_height = pad, y + row_height + pad, 0
-            places.append((x, y))
-            x += w + pad
-            width = max(width, x)
-            row_height = max(row_height, h)
-        return places, width, y + row_height + pad
+        sizes = [(frame.trim[2] + pad, frame.trim[3] + pad) for frame in self.frames]
+        narrowest = max(w for w, _ in sizes) + pad
+        best = None
+        for width in range(narrowest, max(narrowest, self.MAX_SIDE) + 1, self.WIDTH_STEP):
+            places, height = _skyline(sizes, width - pad)
+            used_width = pad + max(x + w for (x, _), (w, _) in zip(places, sizes))
+            # Too tall for the texture size every target device takes counts as worse than any fit.
+            cost = (pad + height > self.MAX_SIDE, used_width * (pad + height))
+            if best is None or cost < best[0]:
+                best = (cost, places, used_width, pad + height)
+        _, places, width, height = best
+        return [(x + pad, y + pad) for x, y in places], width, height
+
+
+def _skyline(sizes: list, width: int) -> tuple:
+    """Bottom-left skyline packing into `width`: tallest boxes first, each where its top ends
+    lowest (then leftmost). Returns each box's place, in the order given, and the height used."""
+    skyline = [(0, width, 0)]  # (x, w, y): the top of what is packed, left to right
+    places = [None] * len(sizes)
+    for index in sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i)):
+        w, h = sizes[index]
+        best = None
+        for start in range(len(skyline)):
+            x = skyline[start][0]
+            if x + w > width:
+                break
+            y = max(top for left, span, top in skyline[start:] if left < x + w)
+            if best is None or (y + h, x) < (best[1] + h, best[0]):
+                best = (x, y)
+        x, y = best
+        places[index] = (x, y)
+        skyline = _raised(skyline, x, w, y + h)
+    return places, max(y + h for (_, y), (_, h) in zip(places, sizes))
+
+
+def _raised(skyline: list, x: int, w: int, top: int) -> list:
+    """The skyline with [x, x + w) raised to `top`, neighbours of equal height merged."""
+    pieces = []
+    for left, span, y in skyline:
+        right = left + span
+        if left < x:
+            pieces.append((left, min(right, x) - left, y))
+        if right > x + w:
+            start = max(left, x + w)
+            pieces.append((start, right - start, y))
+    pieces.append((x, w, top))
+    merged = []
+    for left, span, y in sorted(pieces):
+        if merged and merged[-1][2] == y and merged[-1][0] + merged[-1][1] == left:
+            merged[-1] = (merged[-1][0], merged[-1][1] + span, y)
+        else:
+            merged.append((left, span, y))
+    return merged

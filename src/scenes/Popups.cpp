@@ -95,7 +95,7 @@ Node& buildGate(Node& parent, Main& main, Sounds& cues) {
     Node& problem = screen::area(panel, "ProblemText", {-20, -20}, {420, 140});
     auto& problemText = screen::label(problem, 84, kInk);
     problemText.bold = true;
-    // Digits and signs only: a Latin face has every one of them, some scripts' faces lack the "x".
+    // Digits and signs only, alike in every language: the Latin face has all of them, "×" too.
     problemText.languageCode = "en";
     caption(panel, "Hint", {0, -190}, {800, 60}, 34, "parental_type");
 

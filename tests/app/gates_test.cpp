@@ -40,11 +40,11 @@ TEST(TypedQuestion, FormsReadAsWrittenAndNegativeAnswersAreRedrawnInTheSameForm)
     for (const Case& c : {
              Case{{0, 2, 3, 1}, "(2 + 3 ) + 1 = ", 6},
              Case{{1, 7, 5, 3}, "( 7 + 5 ) - 3 = ", 9},
-             Case{{2, 4, 6, 3}, "( 4 + 6 ) x 3 = ", 30},
+             Case{{2, 4, 6, 3}, "( 4 + 6 ) × 3 = ", 30},
              // (2 - 9) + 3 and (3 - 5) - 1 are negative: new numbers, the same form.
              Case{{3, 2, 9, 3, 8, 1, 3}, "( 8 - 1 ) + 3 = ", 10},
              Case{{4, 3, 5, 1, 9, 2, 1}, "( 9 - 2 ) - 1 = ", 6},
-             Case{{5, 3, 3, 2}, "( 3 - 3 ) x 2 = ", 0},
+             Case{{5, 3, 3, 2}, "( 3 - 3 ) × 2 = ", 0},
          }) {
         ScriptedDraws draws{c.draws, {}};
         const auto question = gate::drawTypedQuestion(draws.draw());

@@ -52,7 +52,9 @@ TEST_F(GatePopupTest, EveryTextOfTheOpenGateHasEveryGlyphInEveryLanguage) {
         Translation::GetInstance().resetLanguage(root());
         const std::string code = Translation::languageCode(language);
         SCOPED_TRACE(code);
-        for (int draw = 0; draw < 6; ++draw) { // the question's forms come round at random
+        // The question's forms come round at random: draw on until a product has been shown.
+        bool productShown = false;
+        for (int draw = 0; draw < 6 || (!productShown && draw < 200); ++draw) {
             gate->setActive(true);
             frames(2);
             std::vector<platform::Text*> texts;
@@ -65,10 +67,12 @@ TEST_F(GatePopupTest, EveryTextOfTheOpenGateHasEveryGlyphInEveryLanguage) {
                     platform::fontForLanguage(face), text->text(), &missing))
                     << text->node().name() << " \"" << text->text() << "\" lacks " << missing.size()
                     << " characters";
+                productShown = productShown || text->text().find("×") != std::string::npos;
             }
             gate->setActive(false);
             frames(1);
         }
+        EXPECT_TRUE(productShown) << "a product's sign was never drawn";
     }
 }
 

@@ -17,10 +17,10 @@ struct Form {
 constexpr Form kForms[] = {
     {"(", " + ", " ) + ", [](int b, int c, int d) { return (b + c) + d; }},
     {"( ", " + ", " ) - ", [](int b, int c, int d) { return (b + c) - d; }},
-    {"( ", " + ", " ) x ", [](int b, int c, int d) { return (b + c) * d; }},
+    {"( ", " + ", " ) × ", [](int b, int c, int d) { return (b + c) * d; }},
     {"( ", " - ", " ) + ", [](int b, int c, int d) { return (b - c) + d; }},
     {"( ", " - ", " ) - ", [](int b, int c, int d) { return (b - c) - d; }},
-    {"( ", " - ", " ) x ", [](int b, int c, int d) { return (b - c) * d; }},
+    {"( ", " - ", " ) × ", [](int b, int c, int d) { return (b - c) * d; }},
 };
 constexpr int kFormCount = static_cast<int>(std::size(kForms));
 

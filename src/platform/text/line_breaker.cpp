@@ -1,7 +1,7 @@
 #include "platform/text/line_breaker.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -39,21 +39,43 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000';
 }
 
-// Kept with the character before them.
-constexpr std::array<char32_t, 41> kNoBreakBefore{
-    U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）', U'」', U'』',
-    U'】', U'〕', U'〉', U'》', U'〙', U'〗', U'ー', U'々', U'ぁ', U'ぃ', U'ぅ',
-    U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ',
-    U'ッ', U'ャ', U'ュ', U'ョ', U'!',  U'?',  U'.',  U','};
-// Kept with the character after them.
-constexpr std::array<char32_t, 9> kNoBreakAfter{U'（', U'「', U'『', U'【', U'〔',
-                                                U'〈', U'《', U'(',  U'“'};
+// Never at the start of a line: closing brackets and quotes, punctuation that follows a word,
+// small kana, the prolonged sound mark and iteration marks.
+constexpr char32_t kNoLineStart[] = {
+    U'）', U'］', U'｝', U'」', U'』', U'】', U'〕', U'〉', U'》', U'〙', U'〗', U'〟', U'’',
+    U'”',  U'»',  U')',  U']',  U'}',  U'、', U'。', U'，', U'．', U'・', U'：', U'；', U'！',
+    U'？', U'‼',  U'⁇',  U'⁈',  U'⁉',  U'…',  U'‥',  U'!',  U'?',  U'.',  U',',  U':',  U';',
+    U'ー', U'々', U'〻', U'ゝ', U'ゞ', U'ヽ', U'ヾ', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ',
+    U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ゕ', U'ゖ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
+    U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'ㇰ', U'ㇱ', U'ㇲ', U'ㇳ', U'ㇴ', U'ㇵ', U'ㇶ', U'ㇷ',
+    U'ㇸ', U'ㇹ', U'ㇺ', U'ㇻ', U'ㇼ', U'ㇽ', U'ㇾ', U'ㇿ'};
+// Never at the end of a line: opening brackets and quotes.
+constexpr char32_t kNoLineEnd[] = {U'（', U'［', U'｛', U'「', U'『', U'【', U'〔', U'〈', U'《',
+                                   U'〘', U'〖', U'〝', U'‘',  U'“',  U'«',  U'(',  U'[',  U'{'};
+// Marks that close a phrase: a line may end after them even where it would rather not cut
+// inside a phrase.
+constexpr char32_t kPhraseEnd[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；',
+                                   U'‼',  U'⁉',  U'!',  U'?',  U',',  U'.',  U':',  U';'};
 
-template <std::size_t N> bool among(const std::array<char32_t, N>& set, char32_t c) {
-    return std::find(set.begin(), set.end(), c) != set.end();
+template <std::size_t N> bool among(const char32_t (&set)[N], char32_t c) {
+    return std::find(std::begin(set), std::end(set), c) != std::end(set);
+}
+
+// Letters, digits and signs of Latin text: a word or number of it stays whole.
+bool isLatin(char32_t c) {
+    return c > U' ' && c < 0x250;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return !isSpace(before) && !among(kNoLineEnd, before) && !among(kNoLineStart, after) &&
+           !(isLatin(before) && isLatin(after));
 }
 
 } // namespace
+
+bool mayStartLine(std::string_view text, std::size_t offset) {
+    return offset >= text.size() || !among(kNoLineStart, decodeAt(text, offset).c);
+}
 
 std::vector<std::size_t> characterBoundaries(std::string_view text) {
     std::vector<std::size_t> out;
@@ -77,15 +99,14 @@ std::vector<BreakPoint> findBreakPoints(std::string_view paragraph, bool between
                 j += decodeAt(paragraph, j).length;
             }
             if (i > 0 && j < paragraph.size()) {
-                out.push_back({i, j});
+                out.push_back({i, j, true});
             }
             previous = U' ';
             i = j;
             continue;
         }
-        if (betweenCharacters && i > 0 && !isSpace(previous) && !among(kNoBreakBefore, d.c) &&
-            !among(kNoBreakAfter, previous)) {
-            out.push_back({i, i});
+        if (betweenCharacters && i > 0 && mayBreakBetween(previous, d.c)) {
+            out.push_back({i, i, among(kPhraseEnd, previous)});
         }
         previous = d.c;
         i += d.length;

@@ -5,34 +5,57 @@
 namespace platform {
 namespace {
 
-// The longest prefix of a word that fits, at least one character.
+// The longest prefix of a word that fits, at least one character; shorter where that keeps a
+// closing mark or small kana off the start of the next line.
 std::size_t fittingPrefix(std::string_view word, float maxWidth, const MeasureText& measure) {
     const auto bounds = characterBoundaries(word);
-    std::size_t best = bounds.size() > 1 ? bounds[1] : word.size();
-    for (std::size_t k = 2; k < bounds.size(); ++k) {
-        if (measure(word.substr(0, bounds[k])) > maxWidth) {
+    if (bounds.size() < 2) {
+        return word.size();
+    }
+    std::size_t fitting = 1;
+    while (fitting + 1 < bounds.size() &&
+           measure(word.substr(0, bounds[fitting + 1])) <= maxWidth) {
+        ++fitting;
+    }
+    std::size_t kept = fitting;
+    while (kept > 1 && !mayStartLine(word, bounds[kept])) {
+        --kept;
+    }
+    return bounds[mayStartLine(word, bounds[kept]) ? kept : fitting];
+}
+
+// The last break point whose line still fits, among those between phrases when `phrasesOnly`.
+const BreakPoint* lastFitting(std::string_view paragraph, const std::vector<BreakPoint>& breaks,
+                              float maxWidth, const MeasureText& measure, bool phrasesOnly) {
+    const BreakPoint* chosen = nullptr;
+    for (const auto& b : breaks) {
+        if (measure(paragraph.substr(0, b.end)) > maxWidth) {
             break;
         }
-        best = bounds[k];
+        if (b.betweenPhrases || !phrasesOnly) {
+            chosen = &b;
+        }
     }
-    return best;
+    return chosen;
 }
 
 void wrapParagraph(std::string_view paragraph, float maxWidth, bool betweenCharacters,
                    const MeasureText& measure, std::vector<std::string>& lines) {
+    // Japanese for young readers leaves a space between phrases: its lines end between phrases
+    // wherever one fits and cut inside a phrase only when none does.
+    const bool inPhrases = betweenCharacters && !findBreakPoints(paragraph, false).empty();
     while (!paragraph.empty()) {
         if (maxWidth <= 0 || measure(paragraph) <= maxWidth) {
             lines.emplace_back(paragraph);
             return;
         }
-        // The last break point whose line still fits.
         const auto breaks = findBreakPoints(paragraph, betweenCharacters);
         const BreakPoint* chosen = nullptr;
-        for (const auto& b : breaks) {
-            if (measure(paragraph.substr(0, b.end)) > maxWidth) {
-                break;
-            }
-            chosen = &b;
+        if (inPhrases) {
+            chosen = lastFitting(paragraph, breaks, maxWidth, measure, true);
+        }
+        if (!chosen) {
+            chosen = lastFitting(paragraph, breaks, maxWidth, measure, false);
         }
         if (chosen) {
             lines.emplace_back(paragraph.substr(0, chosen->end));

@@ -26,13 +26,39 @@ TEST(LineBreaking, WrapsAtSpacesAndCutsOnlyWordsThatCannotFit) {
                 ElementsAre("no limit at all"));
 }
 
-TEST(LineBreaking, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMarks) {
-    EXPECT_THAT(wrapLines("三角形是三条边", 3, true, countCharacters),
-                ElementsAre("三角形", "是三条", "边"));
-    // The full stop and the small tsu stay with the character before them.
-    EXPECT_THAT(wrapLines("いっしょ。", 1, true, countCharacters),
-                ElementsAre("い", "っ", "し", "ょ", "。"));
-    EXPECT_THAT(wrapLines("ab。cd", 2, true, countCharacters), ElementsAre("a", "b。", "cd"));
+TEST(LineBreaking, ChineseAndJapaneseBreakBetweenCharactersByTheirLineStartAndEndRules) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"三角形是三条边", 3, {"三角形", "是三条", "边"}},
+        // Closing quotes and marks stay with the text before them, opening ones with the text
+        // after them.
+        {"我说：“你好”。", 4, {"我说：", "“你", "好”。"}},
+        {"他说‘好’了", 3, {"他说", "‘好’", "了"}},
+        {"请读《小熊》（三岁）", 3, {"请读", "《小", "熊》", "（三", "岁）"}},
+        {"「もどる」をタッチ", 4, {"「もど", "る」を", "タッチ"}},
+        // Small kana and the prolonged sound mark never start a line.
+        {"ちょっとまってね", 3, {"ちょっ", "とまっ", "てね"}},
+        {"ケーキとパーティー", 3, {"ケーキ", "とパー", "ティー"}},
+        // A Latin word or number stays whole.
+        {"点击OK按钮", 3, {"点击", "OK按", "钮"}},
+        {"みるFacebook", 8, {"みる", "Facebook"}},
+        // Text with spaces between its phrases ends its lines between phrases (at a space or
+        // after a comma or exclamation mark), and inside a phrase only when none fits.
+        {"えを ゴミばこに おくと、けせるよ。", 10, {"えを ゴミばこに", "おくと、けせるよ。"}},
+        {"すごいね！「もどる」を タッチ！", 8, {"すごいね！", "「もどる」を", "タッチ！"}},
+        {"ゆきだるま ください", 4, {"ゆきだる", "ま", "ください"}},
+        // A box too narrow for a word cuts it, where it can before a character that may
+        // start a line; one too narrow for a pair that must stay together still cuts the pair.
+        {"ab。cd", 2, {"a", "b。", "cd"}},
+        {"いっしょ。", 1, {"い", "っ", "し", "ょ", "。"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wrapLines(c.text, c.width, true, countCharacters), c.lines) << c.text;
+    }
     // Without character breaks the same text only breaks where it overflows.
     EXPECT_THAT(wrapLines("三角形是三条边", 3, false, countCharacters),
                 ElementsAre("三角形", "是三条", "边"));

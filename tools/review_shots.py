@@ -85,6 +85,8 @@ class Shooter:
     def play(self, tour: tuple, after: list = ()) -> None:
         lines = []
         for name, steps in tour:
+            # A picture left from an earlier review must not pass for one this run failed to take.
+            self.picture(name).unlink(missing_ok=True)
             lines += steps + [f"screenshot {self.picture(name)}"]
         script = self.data / "tour.txt"
         script.write_text("\n".join(lines + list(after)) + "\n", encoding="utf-8")

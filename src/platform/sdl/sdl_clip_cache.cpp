@@ -28,9 +28,13 @@ Mix_Chunk* SdlClipCache::get(const std::string& path) {
         it->second.lastPlayed = ++plays_;
         return it->second.chunk;
     }
+    if (failed_.count(path)) {
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         Log::warning("The sound " + path + " cannot be decoded: " + Mix_GetError());
+        failed_.insert(path);
         return nullptr;
     }
     // Room is made before the new sound joins, so it is never the one let go.
@@ -56,11 +60,11 @@ void SdlClipCache::trimTo(std::size_t budget) {
         if (oldest == chunks_.end()) {
             return; // everything left is playing
         }
-        free(oldest);
+        release(oldest);
     }
 }
 
-void SdlClipCache::free(std::map<std::string, Entry>::iterator entry) {
+void SdlClipCache::release(std::map<std::string, Entry>::iterator entry) {
     bytes_ -= entry->second.chunk->alen;
     Mix_FreeChunk(entry->second.chunk);
     chunks_.erase(entry);

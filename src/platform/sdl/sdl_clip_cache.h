@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 struct Mix_Chunk;
@@ -23,8 +24,8 @@ public:
     SdlClipCache(const SdlClipCache&) = delete;
     SdlClipCache& operator=(const SdlClipCache&) = delete;
 
-    // The decoded sound of the file, now the most recently played; none (logged) when it cannot
-    // be decoded.
+    // The decoded sound of the file, now the most recently played; none (logged once) when it
+    // cannot be decoded.
     Mix_Chunk* get(const std::string& path);
     // Frees every sound no channel holds (low memory).
     void releaseIdle();
@@ -41,11 +42,12 @@ private:
     };
 
     void trimTo(std::size_t budget);
-    void free(std::map<std::string, Entry>::iterator entry);
+    void release(std::map<std::string, Entry>::iterator entry);
 
     std::size_t budget_;
     InUse inUse_;
     std::map<std::string, Entry> chunks_;
+    std::set<std::string> failed_;
     std::size_t bytes_ = 0;
     long plays_ = 0;
 };

@@ -78,7 +78,7 @@ TEST_F(SdlSoundTest, BeyondTheBudgetTheLongestUnplayedIdleSoundGoesAndComesBackO
     EXPECT_TRUE(cache.holds(d));
 }
 
-TEST_F(SdlSoundTest, ASoundThatCannotBeDecodedIsLoggedAndNotHeld) {
+TEST_F(SdlSoundTest, ASoundThatCannotBeDecodedIsLoggedOnceAndNotHeld) {
     ASSERT_TRUE(audio->opened());
     const std::string broken = folder + "/broken.ogg";
     std::ofstream(broken) << "OggS but not really";
@@ -87,6 +87,9 @@ TEST_F(SdlSoundTest, ASoundThatCannotBeDecodedIsLoggedAndNotHeld) {
     EXPECT_EQ(cache.get(broken), nullptr);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "broken.ogg cannot be decoded"));
     EXPECT_EQ(cache.bytes(), 0u);
+    // Once is enough: a broken sound played again is neither read nor logged again.
+    EXPECT_EQ(cache.get(broken), nullptr);
+    EXPECT_EQ(log.count("broken.ogg cannot be decoded"), 1);
 
     const int voice = audio->createVoice();
     audio->play(voice, std::make_shared<AudioClip>(AudioClip{"broken", broken, 1}), false, 1);

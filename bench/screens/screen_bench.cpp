@@ -1,8 +1,11 @@
 // The cost of one frame of a game screen in its busiest state: a script brings the game there,
 // then each frame's update (everything but drawing) and render are timed apart. Headless, the
-// frame is drawn on the software canvas; with --window, by the real window's renderer.
+// frame is drawn on the software canvas; with --window, by the real window's renderer; with
+// --sdl-software, on a software canvas that SDL's software renderer fills, as it was before the
+// span rasteriser.
 //
-// Usage: screen_bench SCRIPT FRAMES DATA_DIR [--window]   prints "update_ms render_ms" per frame
+// Usage: screen_bench SCRIPT FRAMES DATA_DIR [--window | --sdl-software]
+// prints "update_ms render_ms" per frame
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
@@ -91,10 +94,12 @@ std::string readFile(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: screen_bench SCRIPT FRAMES DATA_DIR [--window]\n");
+        std::fprintf(stderr,
+                     "usage: screen_bench SCRIPT FRAMES DATA_DIR [--window | --sdl-software]\n");
         return 2;
     }
-    const bool window = argc > 4 && std::string(argv[4]) == "--window";
+    const std::string option = argc > 4 ? argv[4] : "";
+    const bool window = option == "--window";
     const int frames = std::max(1, std::atoi(argv[2]));
     Log::setStderrEcho(false);
     if (const char* assets = std::getenv("LS_ASSETS")) {
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window\n");
         return 1;
     }
-    SoftwareCanvas canvas{1280, 800};
+    SoftwareCanvas canvas{1280, 800,
+                          option == "--sdl-software" ? Rasteriser::Sdl : Rasteriser::Spans};
     TimedBackend backend(*inner, window ? nullptr : &canvas);
     Engine engine(backend);
     EventSystem events(engine);

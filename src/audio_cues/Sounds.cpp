@@ -29,6 +29,14 @@ void Sounds::remapReferences(const platform::CloneMap& map) {
     map.remap(figuresFx);
 }
 
+namespace {
+
+// The win effects' entries in the puzzle effects.
+constexpr int kFirstWin = 5;
+constexpr int kLastWin = 7;
+
+} // namespace
+
 bool Sounds::isVoicedLanguage() {
     const auto language = Translation::GetInstance().SelectedLanguage;
     return language == Translation::LNG_ES || language == Translation::LNG_EN;
@@ -77,12 +85,19 @@ void Sounds::puzzlePlayMiss() {
 }
 
 void Sounds::puzzlePlayWin() {
-    puzzleFx->Play(platform::Random::instance().range(5, 8));
+    puzzleFx->Play(platform::Random::instance().range(kFirstWin, kLastWin + 1));
     invoke("EmitPuzzleWinStopped", kWinDuration);
 }
 
 void Sounds::puzzleStop() {
     puzzleFx->StopAll();
+    cancelInvoke("EmitPuzzleWinStopped");
+}
+
+void Sounds::puzzleWinStop() {
+    for (int win = kFirstWin; win <= kLastWin; ++win) {
+        puzzleFx->Stop(win);
+    }
     cancelInvoke("EmitPuzzleWinStopped");
 }
 

@@ -46,6 +46,8 @@ public:
     void puzzlePlayMiss();
     void puzzlePlayWin();
     void puzzleStop();
+    // Ends a win and its pending end, leaving every other effect playing.
+    void puzzleWinStop();
     void shapePlay(int shapeType);
     void shapeDescriptionPlay(int shapeType);
     void shapeStop();

@@ -128,11 +128,15 @@ void SVGX::showHighlight(int index, bool shown) {
 }
 
 void SVGX::AcceptClic() {
-    if (clickedItem < 0) {
+    // A tap beside the slot dropped the tap's highlight but kept the piece selected on the
+    // board, so the piece the board has just placed may be one no longer marked as tapped.
+    const int piece = clickedItem >= 0 ? clickedItem : gamePage ? gamePage->overDragIndex() : -1;
+    if (piece < 0 || piece >= static_cast<int>(ObjectRects.size()) ||
+        (piece != clickedItem && !gamePage->isPlaced(piece))) {
         return;
     }
-    showHighlight(clickedItem, false);
-    ObjectRects[clickedItem]->setActive(false);
+    showHighlight(piece, false);
+    ObjectRects[piece]->setActive(false);
 }
 
 void SVGX::CancelClick() {

@@ -36,7 +36,7 @@ void destroyChildren(platform::Node& container) {
 void ShapePage::onEnable() {
     // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
     if (Sounds::instance() && Sounds::instance()->isInvoking("EmitPuzzleWinStopped")) {
-        Sounds::instance()->puzzleStop();
+        Sounds::instance()->puzzleWinStop();
     }
     if (Particles) {
         Particles->node().setActive(false);
@@ -214,7 +214,9 @@ void ShapePage::puzzleStopped() {
         cues.puzzleStopped = nullptr;
         cues.figurePlay(SPermanetVariables::ShapeIndex);
     });
-    if (Tutorial::isAt(4)) {
+    // The next step asks to tap back out of this puzzle: a child who already left it keeps the
+    // step that fits the next puzzle.
+    if (Tutorial::isAt(4) && node().activeInHierarchy()) {
         Tutorial::instance()->NextStep();
     }
 }

@@ -37,5 +37,7 @@ public:
 
 protected:
     void awake() override { SetupButton(); }
+    // Hidden under a finger (the back key), the button never hears it lift.
+    void onDisable() override { OnRelease(); }
     void showBorder(bool shown);
 };

@@ -40,6 +40,8 @@ public:
 
 protected:
     void start() override { showRest(); }
+    // Hidden under a finger (the back key), the flag never hears it lift.
+    void onDisable() override { showRest(); }
 
 private:
     void showRest();

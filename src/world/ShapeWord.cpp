@@ -20,6 +20,8 @@
 #include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
+#include <algorithm>
+
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
@@ -47,19 +49,15 @@ void ShapeWord::onEnable() {
 }
 
 void ShapeWord::onDisable() {
-    // Only the weathers' own sounds: the back button's cue that leads out of the world is
-    // already playing and must be heard.
-    if (weatherSounds) {
-        for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size());
-             ++weather) {
-            weatherSounds->Stop(weather);
-        }
-    }
+    stopWeatherSounds();
     // Left in the middle of a press (the back key), the press ends here without a drop: its
     // pointer-up will not reach the hidden page.
     if (isDragging || dragItemIndex >= 0) {
         endPress();
     }
+    // The figures let go of whatever they held as they are hidden too.
+    heldFigures = 0;
+    StopMoving();
 }
 
 void ShapeWord::update() {
@@ -183,6 +181,7 @@ void ShapeWord::endLockedPress() {
 }
 
 void ShapeWord::StartMoving() {
+    ++heldFigures;
     if (weatherDrag) {
         weatherDrag->interactable = false;
     }
@@ -190,6 +189,11 @@ void ShapeWord::StartMoving() {
 }
 
 void ShapeWord::StopMoving() {
+    heldFigures = std::max(0, heldFigures - 1);
+    if (heldFigures > 0) {
+        // Another figure still hangs in the air and may yet be dropped on the trash.
+        return;
+    }
     if (weatherDrag) {
         weatherDrag->interactable = true;
     }
@@ -226,11 +230,22 @@ void ShapeWord::showSoundButtons() {
     platform::setShown(MusicOffButton, !weatherSoundOn);
 }
 
+void ShapeWord::stopWeatherSounds() {
+    // Only the weathers' own sounds: the cue of the tap that led into or out of the world is
+    // already playing and must be heard.
+    if (!weatherSounds) {
+        return;
+    }
+    for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size()); ++weather) {
+        weatherSounds->Stop(weather);
+    }
+}
+
 void ShapeWord::playWeatherSound() {
     if (!weatherSounds) {
         return;
     }
-    weatherSounds->StopAll();
+    stopWeatherSounds();
     if (weatherSoundOn) {
         weatherSounds->Play(currentWeather);
     }
@@ -242,7 +257,8 @@ void ShapeWord::UnlockElement() {
         return;
     }
     listDragger->CenterElement(idx);
-    if (Particles && listDragger->Items[idx]) {
+    // A puzzle left unfinished leaves its figure locked: there is nothing to celebrate.
+    if (Particles && listDragger->Items[idx] && isUnlocked(idx)) {
         Particles->node().setPosition(listDragger->Items[idx]->position());
         Particles->node().setActive(true);
         Particles->play();

@@ -80,12 +80,15 @@ private:
     void makeRoomForOneMore();
     void forgetFigure(platform::Node& figure);
     void adopt(WordItem& figure);
+    void stopWeatherSounds();
     void playWeatherSound();
     void showSoundButtons();
     bool isUnlocked(int index) const;
 
     bool isDragging = false;
     int dragItemIndex = -1;
+    // Figures picked up and not yet put down: taps can lift several at once.
+    int heldFigures = 0;
     bool weatherSoundOn = true;
     int currentWeather = 1;
 };

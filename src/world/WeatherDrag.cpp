@@ -31,6 +31,15 @@ void WeatherDrag::restAt(int weather) {
     moveRect->setLocalPosition(p);
 }
 
+void WeatherDrag::onDisable() {
+    // Hidden under a finger (the back key), the selector never hears of that press's end: the
+    // press is dropped and the strip goes back to the weather it shows.
+    if (moving) {
+        moving = false;
+        restAt(currentWeather);
+    }
+}
+
 void WeatherDrag::onPointerDown(platform::PointerEventData& event) {
     if (!interactable || animated || !moveRect) {
         return;

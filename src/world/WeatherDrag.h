@@ -37,6 +37,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void release(const platform::PointerEventData& event);

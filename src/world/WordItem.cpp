@@ -81,6 +81,15 @@ void WordItem::update() {
     faceDirection();
 }
 
+void WordItem::onDisable() {
+    // The world was left with a finger on the figure: that press ends on another screen and
+    // never reaches it, so it ends here, and a held figure is let go where it is. The world
+    // page forgets its held figures itself, so nothing is told here, also not at the end of
+    // the scene.
+    isPressed = false;
+    isMoving = false;
+}
+
 void WordItem::pickUp() {
     isMoving = true;
     startMove.invoke();

@@ -43,6 +43,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void pickUp();

@@ -70,6 +70,18 @@ TEST_F(TutorialTest, FinishedTutorialStaysHiddenOnLaterRuns) {
     EXPECT_FALSE(Tutorial::isAt(0)) << "no screen action can move it";
 }
 
+// The navigator shows its first screen before the tutorial's first frame has read the save,
+// while the tutorial still looks as if it ran from step 0.
+TEST_F(TutorialTest, FinishedTutorialShowsNoHintForAScreenShownBeforeItsFirstFrame) {
+    SGamePackageSave::GetInstance().tutorial = false;
+    auto& t = makeTutorial(10);
+    t.ScreenChanged();
+    frames(1);
+    EXPECT_TRUE(shownSteps(t).empty());
+    t.ScreenChanged();
+    EXPECT_TRUE(shownSteps(t).empty());
+}
+
 TEST_F(TutorialTest, NextStepAfterTheCloseNeitherCountsNorSavesAgain) {
     SGamePackageSave::GetInstance();
     auto& t = makeTutorial(2);

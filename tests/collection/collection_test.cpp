@@ -162,6 +162,20 @@ TEST_F(CollectionTest, ACardShowsDarkerWhileAFingerIsOnIt) {
     EXPECT_EQ(selections, 1);
 }
 
+// Hidden under the finger (the back key), the card never hears it lift: shown again, it must
+// not stay dark.
+TEST_F(CollectionTest, ACardHiddenWhilePressedShowsAtRestAgain) {
+    build(4, 4);
+    Node& card = collection->Cards[1]->node();
+    const auto face = [&] { return card.getComponent<platform::Image>()->color; };
+    const Color resting = face();
+    press(card);
+    collection->node().setActive(false);
+    release(platform::Vec2{5, 5});
+    collection->node().setActive(true);
+    EXPECT_EQ(face(), resting);
+}
+
 TEST_F(CollectionTest, AnIndexOutsideTheCatalogueIsLoggedAndGoesNowhere) {
     build(8, 6);
     collection->CardSelected(7);

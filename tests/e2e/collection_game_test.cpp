@@ -37,3 +37,40 @@ wait 1
 }
 
 } // namespace
+
+namespace {
+
+// The back key in the middle of a swipe: coming back, the cards rest on their page and the
+// first tap on one opens its puzzle.
+TEST(CollectionGame, LeftMidSwipeTheCardsRestOnTheirPageAndAnswerTheFirstTap) {
+    const GameRun run(R"(wait 1
+tap PlayButton
+wait 1
+dump rest.json
+press 900,400
+move 850,400
+move 700,400
+key back
+wait 0.5
+release 300,300
+wait 0.5
+tap PlayButton
+wait 1
+dump back.json
+tap Card0
+wait 1
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto pagesAt = [&](const char* dump) {
+        for (const auto& node : run.json(dump).value_or(nlohmann::json::array())) {
+            if (node["path"].get<std::string>().ends_with("Carousel/Pages")) {
+                return node["rect"]["x"].get<double>();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(pagesAt("back.json"), pagesAt("rest.json"));
+    EXPECT_EQ(linesWith(run.traceLines(), "screen ShapePage"), 1);
+}
+
+} // namespace

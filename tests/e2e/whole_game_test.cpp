@@ -131,6 +131,21 @@ TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
         shapes += ",false";
     }
     EXPECT_EQ(*saved, "{\"shapes\":" + shapes + "],\"tutorial\":false,\"langSelected\":7}");
+
+    // The next start, on an English system, comes back to all of it, and to no hint at all.
+    const GameRun again("wait 1\ndump menu.json\ntap PlayButton\nwait 0.5\ndump cards.json\n",
+                        {"--data-dir", run.path("data")});
+    ASSERT_EQ(again.status(), 0) << again.standardError();
+    const auto menu = again.json("menu.json");
+    const std::string french = textAt(run.json("step0.json"), "MainMenu/Title");
+    EXPECT_NE(french, "");
+    EXPECT_EQ(textAt(menu, "MainMenu/Title"), french);
+    EXPECT_TRUE(stepsShown(menu).empty());
+    EXPECT_FALSE(nodeAt(menu, "ClickedHand/Hand"));
+    const auto cards = again.json("cards.json");
+    const auto* cat = nodeAt(cards, "Card0/Icon");
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(cat->value("sprite", ""), "figure_cat") << "the cat's card shows it unlocked";
 }
 
 TEST(WholeGame, TheBackKeyLeadsBackFromEveryScreenAndClosesEveryPopupFirst) {

@@ -98,14 +98,18 @@ std::optional<nlohmann::json> nodeIn(const std::optional<nlohmann::json>& tree,
     return std::nullopt;
 }
 
-// A data folder whose save file says the walkthrough is over, so its hints cover nothing.
+// A data folder whose save file says the walkthrough is over, so its hints cover nothing, and
+// that the figures `unlocked` are done.
 class SavedProgress {
 public:
-    SavedProgress() {
+    explicit SavedProgress(std::initializer_list<int> unlocked = {}) {
         char pattern[] = "/tmp/little-shapes-world-XXXXXX";
         folder_ = mkdtemp(pattern);
-        nlohmann::json record = {
-            {"shapes", std::vector<bool>(40, false)}, {"tutorial", false}, {"langSelected", 2}};
+        std::vector<bool> shapes(40, false);
+        for (int figure : unlocked) {
+            shapes[static_cast<std::size_t>(figure)] = true;
+        }
+        nlohmann::json record = {{"shapes", shapes}, {"tutorial", false}, {"langSelected", 2}};
         std::ofstream(folder_ + "/SaveGame.dat") << platform::base64::encode(record.dump());
     }
     ~SavedProgress() { std::filesystem::remove_all(folder_); }
@@ -135,6 +139,35 @@ TEST(WorldGame, ALockedFigureOpensItsPuzzleAndComesBackUnlockedWithABurst) {
     ASSERT_TRUE(icon) << "back in the world";
     EXPECT_EQ(icon->value("sprite", ""), "figure_fish") << "the fish's palette icon is unlocked";
     EXPECT_TRUE(nodeIn(back, "ShapeWord/UnlockParticles")) << "with a burst over it";
+}
+
+// The back key while a finger holds a figure up: coming back, the figure is free again, the
+// trash is gone and the weather answers a tap.
+TEST(WorldGame, LeavingWithAFigureHeldLetsItGo) {
+    const SavedProgress progress({0});
+    const std::string script = R"(wait 1
+tap WorldButton
+wait 1
+drag Palette/Row/Item0 95,400 0.5
+wait 2
+press WordContainer/Figure0
+wait 0.4
+dump held.json
+key back
+wait 0.5
+release 640,400
+wait 0.5
+tap WorldButton
+wait 1
+dump back.json
+tap WeatherDrag
+wait 1
+)";
+    const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(nodeIn(run.json("held.json"), "ShapeWord/Trash")) << "the figure was held";
+    EXPECT_FALSE(nodeIn(run.json("back.json"), "ShapeWord/Trash"));
+    EXPECT_TRUE(anyLine(run.traceLines(), "sound fx0 ambient_rain")) << "the weather changed";
 }
 
 // Leaving the world silences its weather, not the back button's own sound that took the child

@@ -112,6 +112,19 @@ TEST_F(BoardTest, TapPieceThenItsSlotPlacesItAndATapElsewhereOnlyDropsTheHighlig
     EXPECT_FALSE(pieceShown(0));
 }
 
+// A miss only drops the highlight: the slot still previews the piece, and a tap on it places
+// the piece, which must then leave the tray as any placed piece does.
+TEST_F(BoardTest, ATapOnTheSlotAfterAMissStillTakesThePieceOutOfTheTray) {
+    openTwo();
+    tap(at(trayPiece(0)));
+    tap(at(slot(1)));
+    ASSERT_EQ(board().dragItem(), 0);
+    tap(at(slot(0)));
+    EXPECT_TRUE(placed(0));
+    EXPECT_FALSE(pieceShown(0));
+    EXPECT_TRUE(pieceShown(1));
+}
+
 TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutline) {
     open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
            piece(SVGElement::CIRCLE, {700, 500}, {200, 200})}},

@@ -123,15 +123,23 @@ TEST_F(PageTest, DraggedLastPieceCelebratesOnce) {
     EXPECT_TRUE(SGamePackageSave::GetInstance().shapes[0]);
 }
 
-TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
-    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
-          {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
-         0, Translation::LNG_ES);
-    tap(at(trayPiece(0)));
-    tap(at(slot(0)));
-    until([&] { return log.count("Game Ended") > 0; });
-    page->node().setActive(false);
-    SPermanetVariables::ShapeIndex = 1;
+class NextFigureTest : public PageTest {
+protected:
+    // The first of two figures is won, and the page is left during its win for the second.
+    void winTheFirstAndLeaveForTheSecond() {
+        open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})},
+              {piece(SVGElement::SQUARE, {500, 500}, {300, 300})}},
+             0, Translation::LNG_ES);
+        tap(at(trayPiece(0)));
+        tap(at(slot(0)));
+        until([&] { return log.count("Game Ended") > 0; });
+        page->node().setActive(false);
+        SPermanetVariables::ShapeIndex = 1;
+    }
+};
+
+TEST_F(NextFigureTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
+    winTheFirstAndLeaveForTheSecond();
     page->node().setActive(true);
     seconds(4);
     EXPECT_EQ(countHeard("es_figure_cat"), 0);
@@ -139,19 +147,46 @@ TEST_F(PageTest, OpeningTheNextFigureDuringTheWinDoesNotNameTheNewFigure) {
     EXPECT_EQ(board().SVGElements[0]->shapeType, SVGElement::SQUARE) << "the next puzzle is up";
 }
 
-TEST_F(PageTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {
-    platform::Node& node = root().createChild("Tutorial");
-    auto& tutorial = node.addComponent<Tutorial>();
-    for (int i = 0; i < 10; ++i) {
-        tutorial.Steps.push_back(&node.createChild("Step" + std::to_string(i)));
+// The card's cue that opens the next puzzle is heard whole; only the last win stops.
+TEST_F(NextFigureTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) {
+    winTheFirstAndLeaveForTheSecond();
+    Sounds::instance()->buttonPlayGo();
+    page->node().setActive(true);
+    EXPECT_EQ(playingNow(), std::vector<std::string>{"button_go"});
+}
+
+class PageTutorialTest : public PageTest {
+protected:
+    // A one-circle figure played to its end with the tutorial at step 4.
+    void winWithTheTutorialAtStepFour(Translation::Language language) {
+        platform::Node& node = root().createChild("Tutorial");
+        tutorial = &node.addComponent<Tutorial>();
+        for (int i = 0; i < 10; ++i) {
+            tutorial->Steps.push_back(&node.createChild("Step" + std::to_string(i)));
+        }
+        open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, language);
+        tutorial->CurrentStep = 4;
+        drag(at(trayPiece(0)), at(slot(0)));
+        until([&] { return log.count("Game Ended") > 0; });
     }
-    open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, Translation::LNG_FR);
-    tutorial.CurrentStep = 4;
-    drag(at(trayPiece(0)), at(slot(0)));
-    until([&] { return log.count("Game Ended") > 0; });
-    EXPECT_EQ(tutorial.CurrentStep, 4);
+    Tutorial* tutorial = nullptr;
+};
+
+TEST_F(PageTutorialTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {
+    winWithTheTutorialAtStepFour(Translation::LNG_FR);
+    EXPECT_EQ(tutorial->CurrentStep, 4);
     seconds(2.6);
-    EXPECT_EQ(tutorial.CurrentStep, 5);
+    EXPECT_EQ(tutorial->CurrentStep, 5);
+}
+
+// Step 5 asks to tap back out of the puzzle: a child already gone would meet it at the start of
+// the next puzzle. Step 4 ("drag the pieces") is the hint that fits there.
+TEST_F(PageTutorialTest, TutorialLeftDuringTheWinWaitsAtStepFourForTheNextPuzzle) {
+    winWithTheTutorialAtStepFour(Translation::LNG_ES);
+    page->node().setActive(false);
+    seconds(2.6);
+    EXPECT_EQ(tutorial->CurrentStep, 4);
+    EXPECT_EQ(countHeard("es_figure_cat"), 1) << "the figure is still named";
 }
 
 TEST_F(PageTest, LeavingThePageCutsTheNarration) {

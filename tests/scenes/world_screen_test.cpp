@@ -228,8 +228,43 @@ TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
     EXPECT_TRUE(page->weatherDrag->interactable);
 }
 
+// Two figures tapped up at once: putting one down must leave the trash in sight for the other,
+// which would otherwise go into a trash the child cannot see.
+TEST_F(WorldScreenTest, TheTrashStaysWhileAnyFigureIsStillHeld) {
+    const Vec2 middle = centreOf(world());
+    pullOut(0, middle - Vec2(300, 0));
+    pullOut(0, middle + Vec2(100, 0));
+    seconds(3);
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 grip = centreOf(world().child(i).child(0));
+        press(grip);
+        release(grip);
+        seconds(0.3);
+    }
+    WordItem* first = world().child(0).getComponent<WordItem>();
+    WordItem* second = world().child(1).getComponent<WordItem>();
+    ASSERT_TRUE(first->held() && second->held());
+
+    const Vec2 from = centreOf(world().child(0).child(0));
+    press(from);
+    for (int s = 1; s <= 4; ++s) {
+        move(from + Vec2(0, 10.0f * s));
+    }
+    release(from + Vec2(0, 40));
+    ASSERT_FALSE(first->held());
+    EXPECT_TRUE(page->trash->activeSelf()) << "one figure is still held";
+    EXPECT_FALSE(page->weatherDrag->interactable);
+
+    drag(centreOf(world().child(1).child(0)), centreOf(*page->trash));
+    frames(1);
+    EXPECT_EQ(livingFigures(), 1);
+    EXPECT_FALSE(page->trash->activeSelf());
+    EXPECT_TRUE(page->weatherDrag->interactable);
+}
+
 TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     SPermanetVariables::ShapeIndex = 11;
+    SGamePackageSave::GetInstance().shapes[11] = true; // its puzzle was finished
     page->UnlockElement();
     EXPECT_TRUE(page->Particles->node().activeSelf());
     EXPECT_TRUE(page->Particles->isPlaying());
@@ -245,6 +280,23 @@ TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {
     SPermanetVariables::ShapeIndex = 40;
     page->UnlockElement();
     EXPECT_FALSE(page->Particles->node().activeSelf()) << "no burst for a figure not there";
+}
+
+// Coming into the world starts its weather without cutting the cue of the tap that led there.
+TEST_F(WorldScreenTest, ShowingTheWorldKeepsTheCueThatLedThere) {
+    page->node().setActive(false);
+    Sounds::instance()->buttonPlayBack();
+    page->node().setActive(true);
+    EXPECT_EQ(playingNow(), (std::vector<std::string>{"ambient_sun", "button_back"}));
+}
+
+// Back from a puzzle left unfinished, the palette shows where the child was, but the figure is
+// still locked: nothing is celebrated.
+TEST_F(WorldScreenTest, AFigureBackFromAnUnfinishedPuzzleIsCentredWithoutABurst) {
+    SPermanetVariables::ShapeIndex = 11;
+    page->UnlockElement();
+    EXPECT_FALSE(page->Particles->node().activeSelf());
+    EXPECT_TRUE(platform::rectangleContainsScreenPoint(page->listDragger->node(), itemAt(11)));
 }
 
 // On a wide screen and on a nearly square one alike, every landscape layer keeps its picture's

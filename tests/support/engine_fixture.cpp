@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace testsupport {
 
@@ -48,6 +49,22 @@ std::vector<std::string> EngineTest::heard() const {
 int EngineTest::countHeard(const std::string& clip) const {
     const auto names = heard();
     return static_cast<int>(std::count(names.begin(), names.end(), clip));
+}
+
+std::vector<std::string> EngineTest::playingNow() const {
+    // A voice plays the clip it was last started with.
+    std::map<int, std::string> lastClip;
+    for (const auto& started : backend.headlessAudio().started()) {
+        lastClip[started.voice] = started.clip;
+    }
+    std::vector<std::string> names;
+    for (const auto& [voice, clip] : lastClip) {
+        if (backend.headlessAudio().isPlaying(voice)) {
+            names.push_back(clip);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 At::At(const platform::Node& node) : point(platform::screenRect(node).center()) {}

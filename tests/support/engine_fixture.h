@@ -36,6 +36,8 @@ protected:
     // What the headless mixer was asked to play so far: clip names in order.
     std::vector<std::string> heard() const;
     int countHeard(const std::string& clip) const;
+    // The clips the headless mixer is playing now, sorted by name.
+    std::vector<std::string> playingNow() const;
 
     platform::HeadlessBackend backend;
     platform::Engine engine{backend};

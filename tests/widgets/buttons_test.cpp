@@ -60,6 +60,20 @@ TEST_F(ButtonTest, IconButtonShowsItsBorderOnlyWhilePressed) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Hidden under the finger (the back key), a button never hears it lift: shown again, it must
+// not look pressed.
+TEST_F(ButtonTest, IconButtonHiddenWhilePressedShowsNoBorderAgain) {
+    Node& n = buttonNode("Back");
+    auto& border = n.createChild("Border").addComponent<LinePrimitive>();
+    auto& button = n.addComponent<IconButton>();
+    button.BordeLine = &border;
+    n.setActive(true);
+    button.onPointerDown(pointer);
+    n.setActive(false);
+    n.setActive(true);
+    EXPECT_FALSE(border.enabled());
+}
+
 TEST_F(ButtonTest, IconTextButtonRecoloursItsCaption) {
     Node& n = buttonNode("Options");
     auto& caption = n.createChild("Caption").addComponent<Text>();
@@ -148,6 +162,14 @@ TEST_F(FrameButtonTest, LookFollowsPressAndSelection) {
         f.button->onPointerUp(pointer);
         expectLook(f, c.rest[0], c.rest[1], state + ", released without a click");
     }
+}
+
+TEST_F(FrameButtonTest, AFlagHiddenWhilePressedShowsAtRestAgain) {
+    const Flag f = makeFlag(false);
+    f.button->onPointerDown(pointer);
+    f.node->setActive(false);
+    f.node->setActive(true);
+    expectLook(f, kGrey, Color::white(), "shown again");
 }
 
 TEST_F(FrameButtonTest, SetSelectedShowsTheSelectedLookAtOnce) {

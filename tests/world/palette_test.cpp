@@ -90,6 +90,22 @@ TEST_F(PaletteTest, PullingUpPastTheThresholdReportsTheIconUnderTheFingerOnce) {
     EXPECT_EQ(started, std::vector<int>{1});
 }
 
+// The back key under a finger on the palette: that press ends on another screen. Shown again,
+// a finger that only passes over the icons neither pulls a figure out nor scrolls the row.
+TEST_F(PaletteTest, HiddenWhilePressedThePaletteForgetsThatPress) {
+    press(itemAt(1));
+    paletteNode.setActive(false);
+    release(itemAt(1) + Vec2(0, 300));
+    paletteNode.setActive(true);
+    const float rowBefore = rowX();
+    press(itemAt(3) + Vec2(0, 300));
+    move(itemAt(3) + Vec2(0, 35));
+    move(itemAt(3) + Vec2(-60, 5));
+    release(itemAt(3) + Vec2(-60, 5));
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(rowX(), rowBefore);
+}
+
 TEST_F(PaletteTest, MovingDownOrUpBetweenIconsStartsNothing) {
     const Vec2 gap = itemAt(1) + Vec2(50, 0);
     press(gap);

@@ -126,6 +126,26 @@ TEST_F(WeatherDragTest, LeavingTheSelectorWhilePressedChangesTheWeatherThen) {
     EXPECT_EQ(reported, std::vector<int>{0}) << "the release after the exit changes nothing";
 }
 
+// The back key with a finger on the selector: that press ends on another screen. Back in the
+// world the strip rests on its weather instead of following a finger that is not there.
+TEST_F(WeatherDragTest, HiddenWhilePressedTheSelectorRestsOnItsWeatherAgain) {
+    reported.clear();
+    press(kCentre);
+    move(kCentre + Vec2(0, -30));
+    window.setActive(false);
+    release(kCentre + Vec2(0, -300));
+    window.setActive(true);
+    move(kCentre + Vec2(0, -200));
+    seconds(0.5);
+    EXPECT_EQ(stripY(), 228);
+    EXPECT_FALSE(selector.sliding());
+    EXPECT_TRUE(reported.empty());
+    press(kCentre);
+    release(kCentre);
+    seconds(0.3);
+    EXPECT_EQ(reported, std::vector<int>{2}) << "and answers the next tap";
+}
+
 TEST_F(WeatherDragTest, PressesDuringASlideOrWhileFrozenAreIgnored) {
     reported.clear();
     press(kCentre);

@@ -65,6 +65,34 @@ TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
     EXPECT_EQ(at(item).y, -kWorldHeight) << "and then falls to the floor";
 }
 
+// The back key while a finger is on a figure: the press ends on another screen, where the
+// figure never hears of it. Back in the world it must be free, not held or picked up late.
+TEST_F(WordItemTest, LeavingTheWorldPutsDownAHeldFigureAndForgetsAPressOnIt) {
+    for (const double pressedFor : {0.1, 0.3}) {
+        SCOPED_TRACE(pressedFor);
+        WordItem& figure = place(*walker, 300, -kWorldHeight);
+        frames(1);
+        const int startsBefore = startMoves;
+        figure.startMove.addListener([this] { ++startMoves; });
+        figure.stopMove.addListener([this] { ++stopMoves; });
+        const int stopsBefore = stopMoves;
+        press(middleOf(figure));
+        seconds(pressedFor);
+        const bool wasHeld = figure.held();
+        world.setActive(false);
+        release(screenOf({900, -100}));
+        seconds(0.5);
+        world.setActive(true);
+        seconds(0.5);
+        EXPECT_FALSE(figure.held());
+        EXPECT_EQ(startMoves - startsBefore, wasHeld ? 1 : 0);
+        EXPECT_EQ(stopMoves, stopsBefore) << "nothing was put down";
+        EXPECT_EQ(countHeard("click"), 0) << "nothing was dropped";
+        platform::destroy(figure.node());
+        frames(1);
+    }
+}
+
 TEST_F(WordItemTest, AFigureFacingLeftStaysUnderTheFingerThatHoldsItOffCentre) {
     auto mirrored = figureTemplate("Mirrored");
     mirrored->localScale = {-1, 1, 1};

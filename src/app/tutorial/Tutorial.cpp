@@ -15,6 +15,10 @@ void Tutorial::start() {
     visible = SGamePackageSave::GetInstance().tutorial;
     if (visible) {
         ResetTutorial();
+    } else {
+        // A screen may have come up before this first frame, while the tutorial still looked
+        // as if it ran from step 0, and shown that step's hint.
+        hideSteps();
     }
 }
 

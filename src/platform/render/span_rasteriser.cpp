@@ -245,7 +245,7 @@ void SpanRasteriser::fillRect(const SDL_Rect& rect, SDL_Color color) {
 
 void SpanRasteriser::drawTriangles(const TriangleRun& run) {
     const Texels* texels = run.texture ? texels_.find(run.texture) : nullptr;
-    if (run.texture && !texels) {
+    if (run.texture && (!texels || texels->pixels->w <= 0 || texels->pixels->h <= 0)) {
         return;
     }
     hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
@@ -368,6 +368,9 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     // An upright picture copied unblended in one colour gives the same pixels on every row that
     // reads the same texels over the same span: such a row is the row above it again.
     const bool rowsRepeat = s.upright && !s.blend && s.uniform;
+    // One colour and no picture: each span is a plain fill or blend.
+    const bool flat = !s.texels && s.uniform && hidden_.empty();
+    const Uint32 colour = argb(s.color);
     Span previous;
     for (int y = 0; y < s.box.h; ++y) {
         i64 from = 0;
@@ -391,6 +394,9 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
             std::copy(above, above + span.count, dst);
+        } else if (flat) {
+            s.blend ? spans::blendColour(dst, span.count, colour)
+                    : std::fill(dst, dst + span.count, colour);
         } else if (hidden_.empty()) {
             drawSpan(s, span, y, dst);
         } else {

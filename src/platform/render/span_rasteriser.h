@@ -11,13 +11,17 @@ namespace platform {
 class TexelStore;
 struct Texels;
 
-// Our own rasteriser for the software canvas, drawing straight into its ARGB8888 surface. It
-// draws what SDL's software renderer draws, pixel for pixel, at a fraction of the cost:
+// Our own rasteriser for the software canvas, drawing straight into its ARGB8888 surface. Each
+// triangle gets the pixels that SDL's software renderer gives it, at a fraction of the cost:
 // corners cut to whole pixels and texels, pixel centres inside the top-left fill rule (so
 // triangles that share an edge neither leave a crack nor blend twice), the nearest texel, the
-// vertex colours as tint and alpha, blended or not, inside the clip. Triangles are filled span
-// by span, their texture coordinates and colours stepped exactly without a division per pixel;
-// pictures upright on the screen take their texels from a column table, row by row.
+// vertex colours as tint and alpha, blended or not, inside the clip. Unlike SDL's renderer it
+// needs no large triangle cut up, and it leaves no cracks in fans of thin triangles (discs),
+// which SDL's pass over the geometry before its triangle fill does.
+// Triangles are filled span by span, their texture coordinates and colours stepped exactly
+// without a division per pixel; the two halves of an upright quad are filled as one rectangle,
+// its texels from a column table; fully transparent texels of blended pictures and pixels that
+// later opaque pictures cover are left out.
 class SpanRasteriser final : public GeometryTarget {
 public:
     SpanRasteriser(SDL_Surface& canvas, const TexelStore& texels);

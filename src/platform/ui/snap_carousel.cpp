@@ -143,6 +143,16 @@ void SnapCarousel::update() {
     }
 }
 
+void SnapCarousel::onDisable() {
+    // Hidden under a finger (the back key) the swipe never ends here, and a snap would be left
+    // halfway: either way the row comes to rest on its current page.
+    if (dragging_ || snapping_) {
+        dragging_ = false;
+        snapping_ = false;
+        setRowX(rowPositionOf(currentPage_));
+    }
+}
+
 void SnapCarousel::remapReferences(const CloneMap& map) {
     map.remap(content);
     onPageChanged.remapReferences(map);

@@ -50,6 +50,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     float spacing() const;

@@ -165,26 +165,52 @@ TEST_F(CarouselTest, AQuickFlickTurnsThePageAndTheEndsHold) {
     EXPECT_FLOAT_EQ(rowX(), -800);
 }
 
-TEST_F(CarouselTest, TapsOnPagesStillReachThem) {
-    int clicks = 0;
-    class Card : public ComponentOf<Card>, public PointerClickHandler {
-    public:
-        explicit Card(int& n) : n_(&n) {}
-        void onPointerClick(PointerEventData&) override { ++*n_; }
+// A tappable thing on a page, counting its taps.
+class Card : public ComponentOf<Card>, public PointerClickHandler {
+public:
+    explicit Card(int& n) : n_(&n) {}
+    void onPointerClick(PointerEventData&) override { ++*n_; }
 
-    private:
-        int* n_;
-    };
-    Node& page = carousel->content->child(0);
-    page.sizeDelta = {200, 200};
-    page.addComponent<Image>();
-    page.addComponent<Card>(clicks);
+private:
+    int* n_;
+};
+
+// A carousel whose first page holds a card in its middle.
+class TappableCarouselTest : public CarouselTest {
+protected:
+    TappableCarouselTest() {
+        Node& page = carousel->content->child(0);
+        page.sizeDelta = {200, 200};
+        page.addComponent<Image>();
+        page.addComponent<Card>(clicks);
+    }
+    int clicks = 0;
+};
+
+TEST_F(TappableCarouselTest, TapsOnPagesStillReachThem) {
     pointer(PointerAction::Down, centre);
     pointer(PointerAction::Up, centre);
     EXPECT_EQ(clicks, 1);
     drag(centre, centre - Vec2{150, 0}, 10);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(carousel->currentPage(), 1);
+}
+
+// The back key in the middle of a swipe hides the carousel before the finger lifts: shown
+// again, it rests on a whole page and its cards answer the first tap.
+TEST_F(TappableCarouselTest, HiddenMidSwipeItRestsOnAPageAndTakesTheNextTap) {
+    press(centre);
+    for (int step = 1; step <= 5; ++step) {
+        move(centre - Vec2{20.0f * step, 0});
+    }
+    carousel->node().setActive(false);
+    release(centre - Vec2{300, 0});
+    carousel->node().setActive(true);
+    frames(1);
+    EXPECT_FLOAT_EQ(rowX(), 0);
+    EXPECT_EQ(carousel->currentPage(), 0);
+    tap(centre);
+    EXPECT_EQ(clicks, 1);
 }
 
 class InputFieldTest : public UiKitTest {

@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.h"
 
 #include "platform/assets/assets.h"
+#include "platform/assets/png_rows.h"
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 #include "platform/graphics/sprite.h"
@@ -11,45 +12,82 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-TextureCache::Coverage measureCoverage(const SDL_Surface* argb) {
-    TextureCache::Coverage c;
-    c.opaque = true;
-    c.x0 = argb->w;
-    c.y0 = argb->h;
-    int runStart = 0;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool takesFormat(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    const Uint32* first = info.texture_formats;
+    const Uint32* end = first + info.num_texture_formats;
+    return std::find(first, end, format) != end;
+}
+
+// Coverage measured row by row, as the rows of a picture come in.
+class CoverageMeter {
+public:
+    CoverageMeter(int width, int height) : width_(width) {
+        c_.opaque = true;
+        c_.x0 = width;
+        c_.y0 = height;
+    }
+
+    // Rows of 32-bit pixels whose top byte is their alpha.
+    void addRows(const void* pixels, int count, int pitch) {
+        for (int i = 0; i < count; ++i) {
+            addRow(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + i * pitch));
+        }
+    }
+    const TextureCache::Coverage& result() const { return c_; }
+
+private:
+    void addRow(const Uint32* row) {
         bool rowOpaque = true;
-        for (int x = 0; x < argb->w; ++x) {
+        for (int x = 0; x < width_; ++x) {
             const Uint32 alpha = row[x] >> 24;
             rowOpaque = rowOpaque && alpha == 0xff;
             if (alpha != 0) {
-                c.x0 = std::min(c.x0, x);
-                c.y0 = std::min(c.y0, y);
-                c.x1 = std::max(c.x1, x + 1);
-                c.y1 = std::max(c.y1, y + 1);
+                c_.x0 = std::min(c_.x0, x);
+                c_.y0 = std::min(c_.y0, y_);
+                c_.x1 = std::max(c_.x1, x + 1);
+                c_.y1 = std::max(c_.y1, y_ + 1);
             }
         }
-        c.opaque = c.opaque && rowOpaque;
+        c_.opaque = c_.opaque && rowOpaque;
+        ++y_;
         if (!rowOpaque) {
-            runStart = y + 1;
-        } else if (y + 1 - runStart > c.opaqueRow1 - c.opaqueRow0) {
-            c.opaqueRow0 = runStart;
-            c.opaqueRow1 = y + 1;
+            runStart_ = y_;
+        } else if (y_ - runStart_ > c_.opaqueRow1 - c_.opaqueRow0) {
+            c_.opaqueRow0 = runStart_;
+            c_.opaqueRow1 = y_;
         }
     }
-    return c;
+
+    TextureCache::Coverage c_;
+    int width_;
+    int y_ = 0;
+    int runStart_ = 0;
+};
+
+TextureCache::Coverage measureCoverage(const SDL_Surface& argb) {
+    CoverageMeter meter(argb.w, argb.h);
+    meter.addRows(argb.pixels, argb.h, argb.pitch);
+    return meter.result();
 }
 
-TextureCache::Coverage wholePicture(const SDL_Surface* surface) {
+TextureCache::Coverage wholePicture(const SDL_Surface& surface) {
     TextureCache::Coverage c;
-    c.x1 = surface->w;
-    c.y1 = surface->h;
+    c.x1 = surface.w;
+    c.y1 = surface.h;
     return c;
 }
 
@@ -58,11 +96,21 @@ TextureCache::Coverage wholePicture(const SDL_Surface* surface) {
 constexpr std::size_t kDefaultBudget = 64u << 20;
 // A picture drawn this recently stays, whatever the budget: it is likely back next frame.
 constexpr long kKeepFrames = 125;
+// Rows of a picture decoded at a time on their way to the GPU: a landscape's band is a quarter
+// of a megabyte where the whole picture is thirteen.
+constexpr int kBandRows = 32;
 
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TexelStore* texels)
-    : renderer_(renderer), texels_(texels), budget_(kDefaultBudget) {}
+    : renderer_(renderer), texels_(texels), budget_(kDefaultBudget) {
+    // Our rasteriser samples ARGB8888 texels and SDL's software renderer blits them fastest; a
+    // GPU takes RGBA as the file has it, where another order is converted once more on upload.
+    const bool rgba =
+        !texels && !drawsInSoftware(renderer) && takesFormat(renderer, SDL_PIXELFORMAT_RGBA32);
+    order_ = rgba ? PngRows::Order::Rgba : PngRows::Order::Argb;
+    format_ = rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+}
 
 TextureCache::~TextureCache() {
     clear();
@@ -78,6 +126,88 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
     }
     const std::string file =
         files::exists(texture.path) ? texture.path : Assets::instance().pathOf(texture.path);
+    Coverage coverage;
+    std::string error;
+    SDL_Texture* loaded = load(file, coverage, error);
+    if (!loaded) {
+        Log::warning("The picture " + file + " cannot be loaded: " + error);
+        failed_.insert(texture.path);
+        return nullptr;
+    }
+    coverage_[loaded] = coverage;
+    SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(loaded, nullptr, nullptr, &w, &h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    loaded_[texture.path] = Loaded{loaded, bytes, frame_};
+    bytes_ += bytes;
+    return loaded;
+}
+
+SDL_Texture* TextureCache::load(const std::string& file, Coverage& coverage, std::string& error) {
+    std::unique_ptr<PngRows> rows = PngRows::open(file, order_, error);
+    if (!rows) {
+        // Interlaced PNGs and other kinds of picture, which come decoded whole.
+        return loadDecoded(file, coverage, error);
+    }
+    SDL_Texture* loaded =
+        texels_ ? loadWhole(*rows, coverage, error) : loadInBands(*rows, coverage, error);
+    if (!loaded && error.empty()) {
+        error = SDL_GetError();
+    }
+    return loaded;
+}
+
+// Only a texel store needs the whole picture; it decodes straight into the pixels it keeps.
+SDL_Texture* TextureCache::loadWhole(PngRows& rows, Coverage& coverage, std::string& error) {
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, rows.width(), rows.height(), 32, format_));
+    if (!picture) {
+        return nullptr;
+    }
+    if (!rows.read(static_cast<std::uint8_t*>(picture->pixels), rows.height(),
+                   static_cast<std::size_t>(picture->pitch))) {
+        error = rows.error();
+        return nullptr;
+    }
+    coverage = measureCoverage(*picture);
+    SDL_Texture* loaded = SDL_CreateTextureFromSurface(renderer_, picture.get());
+    if (loaded) {
+        texels_->keep(loaded, std::move(picture));
+    }
+    return loaded;
+}
+
+SDL_Texture* TextureCache::loadInBands(PngRows& rows, Coverage& coverage, std::string& error) {
+    const int w = rows.width();
+    const int h = rows.height();
+    SDL_Texture* loaded = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!loaded) {
+        return nullptr;
+    }
+    const int pitch = w * 4;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) * kBandRows);
+    CoverageMeter meter(w, h);
+    for (int y = 0; y < h; y += kBandRows) {
+        const int count = std::min(kBandRows, h - y);
+        if (!rows.read(band.data(), count, static_cast<std::size_t>(pitch))) {
+            error = rows.error();
+            SDL_DestroyTexture(loaded);
+            return nullptr;
+        }
+        meter.addRows(band.data(), count, pitch);
+        const SDL_Rect area{0, y, w, count};
+        if (SDL_UpdateTexture(loaded, &area, band.data(), pitch) != 0) {
+            SDL_DestroyTexture(loaded);
+            return nullptr;
+        }
+    }
+    coverage = meter.result();
+    return loaded;
+}
+
+SDL_Texture* TextureCache::loadDecoded(const std::string& file, Coverage& coverage,
+                                       std::string& error) {
     SurfacePtr picture(IMG_Load(file.c_str()));
     if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
         if (SurfacePtr argb{SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) {
@@ -86,26 +216,15 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
     }
     SDL_Texture* loaded =
         picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr;
-    if (loaded) {
-        const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;
-        coverage_[loaded] =
-            measurable ? measureCoverage(picture.get()) : wholePicture(picture.get());
-        if (texels_) {
-            texels_->keep(loaded, std::move(picture));
-        }
-    }
     if (!loaded) {
-        Log::warning("The picture " + file + " cannot be loaded: " + IMG_GetError());
-        failed_.insert(texture.path);
+        error = IMG_GetError();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(loaded, nullptr, nullptr, &w, &h);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    loaded_[texture.path] = Loaded{loaded, bytes, frame_};
-    bytes_ += bytes;
+    const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;
+    coverage = measurable ? measureCoverage(*picture) : wholePicture(*picture);
+    if (texels_) {
+        texels_->keep(loaded, std::move(picture));
+    }
     return loaded;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/assets/png_rows.h"
+
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -13,8 +16,9 @@ struct Texture;
 class TexelStore;
 
 // The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
-// stands when it names a file, otherwise under the assets folder. With a texel store, their
-// pixels are kept there too, for a rasteriser of our own. Once the pictures pass the budget, those
+// stands when it names a file, otherwise under the assets folder. A picture goes to the GPU a
+// band of rows at a time, never decoded whole. With a texel store, their pixels are kept there
+// too, for a rasteriser of our own. Once the pictures pass the budget, those
 // not drawn for a while are let go, so a long game in the world, where every kind of figure
 // brings its own sheet, does not end up holding every picture of the game.
 class TextureCache {
@@ -52,6 +56,10 @@ private:
         long lastUsed = 0;
     };
 
+    SDL_Texture* load(const std::string& file, Coverage& coverage, std::string& error);
+    SDL_Texture* loadWhole(PngRows& rows, Coverage& coverage, std::string& error);
+    SDL_Texture* loadInBands(PngRows& rows, Coverage& coverage, std::string& error);
+    SDL_Texture* loadDecoded(const std::string& file, Coverage& coverage, std::string& error);
     void destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
@@ -62,6 +70,8 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_;
     long frame_ = 0;
+    PngRows::Order order_;
+    std::uint32_t format_;
 };
 
 } // namespace platform

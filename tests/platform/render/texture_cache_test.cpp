@@ -1,12 +1,15 @@
 #include "platform/graphics/sprite.h"
+#include "platform/render/texel_store.h"
 #include "platform/render/texture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -82,6 +85,81 @@ TEST_F(TextureCacheTest, WithinTheBudgetNothingGoesHoweverLongUndrawn) {
     frames(cache, 1, {picture("menu"), picture("icons")});
     EXPECT_FALSE(frames(cache, 1000, {}));
     EXPECT_EQ(cache.size(), 2u);
+}
+
+// 8x80, read in several bands: transparent but for a column in the middle, with rows 30 to 66
+// opaque across the whole width and one faint pixel low down.
+SDL_Surface* tallPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 80; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < 8; ++x) {
+            const bool opaque = (y >= 30 && y <= 66) || (y >= 10 && y < 70 && x >= 2 && x <= 5);
+            const Uint32 colour = static_cast<Uint32>(x * 30) << 16 | static_cast<Uint32>(y * 3);
+            row[x] = opaque ? 0xff000000u | colour : 0;
+        }
+    }
+    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + 75 * s->pitch)[7] = 0x01102030u;
+    return s;
+}
+
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
+                        static_cast<const Uint8*>(b.pixels) + y * b.pitch,
+                        static_cast<std::size_t>(a.w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pixels and coverage of a picture taller than a band of decoding, on its way to a renderer
+// alone and kept for our rasteriser as well.
+TEST_F(TextureCacheTest, APictureDecodedInBandsKeepsEveryPixelAndItsCoverage) {
+    SDL_Surface* source = tallPicture();
+    const std::string path = folder + "/tall.png";
+    ASSERT_EQ(IMG_SavePNG(source, path.c_str()), 0);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 8, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* drawing = SDL_CreateSoftwareRenderer(canvas);
+    TexelStore texels;
+    for (TexelStore* store : {static_cast<TexelStore*>(nullptr), &texels}) {
+        SCOPED_TRACE(store ? "with texels" : "to the renderer alone");
+        TextureCache cache(drawing, store);
+        SDL_Texture* texture = cache.get(Texture{path, 8, 80});
+        ASSERT_NE(texture, nullptr);
+        const TextureCache::Coverage* c = cache.coverageOf(texture);
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(c->opaque);
+        EXPECT_EQ((std::vector{c->x0, c->y0, c->x1, c->y1}), (std::vector{0, 10, 8, 76}));
+        EXPECT_EQ(c->opaqueRow0, 30);
+        EXPECT_EQ(c->opaqueRow1, 67);
+        SDL_FillRect(canvas, nullptr, 0xdeadbeefu);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(drawing, texture, nullptr, nullptr);
+        SDL_RenderFlush(drawing);
+        EXPECT_TRUE(samePixels(*source, *canvas));
+        if (store) {
+            ASSERT_NE(store->find(texture), nullptr);
+            EXPECT_TRUE(samePixels(*source, *store->find(texture)->pixels));
+        }
+    }
+    SDL_DestroyRenderer(drawing);
+    SDL_FreeSurface(canvas);
+    SDL_FreeSurface(source);
+}
+
+TEST_F(TextureCacheTest, ADamagedPictureIsRefusedOnceAndNotRetried) {
+    const std::string path = folder + "/damaged.png";
+    SDL_Surface* source = tallPicture();
+    IMG_SavePNG(source, path.c_str());
+    SDL_FreeSurface(source);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 30);
+    TextureCache cache(renderer);
+    EXPECT_EQ(cache.get(Texture{path, 8, 80}), nullptr);
+    EXPECT_EQ(cache.get(Texture{path, 8, 80}), nullptr);
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
 }
 
 } // namespace

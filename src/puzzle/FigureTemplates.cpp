@@ -9,6 +9,7 @@
 #include "platform/ui/circle_primitive.h"
 #include "platform/ui/vector_shape.h"
 #include "puzzle/MyLineRenderer.h"
+#include "puzzle/PieceSheen.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGX.h"
 
@@ -33,10 +34,6 @@ constexpr float kOutlineScale = 4;
 const Color kOutlineColor{0.25f, 0.25f, 0.3f, 1};
 const Color kEmptySlotColor{0.86f, 0.87f, 0.9f, 1};
 const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
-// A soft light on the upper part of every piece, so it reads as a thing to pick up.
-const Color kSheenColor{1, 1, 1, 0.22f};
-constexpr float kSheenScale = 0.7f;
-constexpr float kSheenLift = 0.12f; // of the piece's height
 // A piece's edge: its own hue, darker.
 constexpr float kEdgeDarkening = 0.7f;
 constexpr float kEdgeThickness = 1;
@@ -180,18 +177,11 @@ void addFill(Node& node, const PieceDefinition& piece, Color color) {
     fill.recompute(true);
 }
 
-// The sheen is the piece's own shape, smaller and raised, laid over its fill.
+// A soft light over the fill, so the piece reads as a rounded thing to pick up.
 void addSheen(Node& node, const PieceDefinition& piece) {
     Node& sheen = node.createChild("Sheen");
     sheen.stretchToParent();
-    auto& light = sheen.addComponent<platform::VectorShape>();
-    std::vector<Vec2> outline = outlineOf(piece.shape, piece.size);
-    for (Vec2& p : outline) {
-        p = p * kSheenScale + Vec2(0, kSheenLift * piece.size.y);
-    }
-    light.outlines = {outline};
-    light.setFillColor(kSheenColor);
-    light.recompute(true);
+    sheen.addComponent<PieceSheen>().shade(outlineOf(piece.shape, piece.size), piece.rotation);
 }
 
 // Where each loose piece sits in the tray: two to a row, in order, except that a piece longer

@@ -5,12 +5,24 @@
 #include "puzzle/SVG.h"
 #include "puzzle/SVGX.h"
 
+namespace {
+
+constexpr int kExplainingStep = 3;
+constexpr int kDraggingStep = 4;
+
+} // namespace
+
 void SVGLink::setOverDragIndex(int value) {
     _overDragIndex = value;
     if (tangram) {
         tangram->setDragItem(value);
     }
-    if (Tutorial::isAt(4)) {
+    // A child who takes a piece before tapping the hint of step 3 away already does what step
+    // 4 asks; left at step 3, the tutorial would ask for the dragging after the puzzle is done.
+    if (value >= 0 && Tutorial::isAt(kExplainingStep)) {
+        Tutorial::instance()->NextStep();
+    }
+    if (Tutorial::isAt(kDraggingStep)) {
         Tutorial::instance()->HideClickedHand();
     }
 }

@@ -157,9 +157,10 @@ TEST_F(NavigatorTest, TheTutorialMovesOnOnlyAtTheStepsItsScreensAskFor) {
     };
     build();
     for (const Case c :
-         {Case{1, "GotoShapeList", 2}, Case{5, "GotoShapeList", 6}, Case{3, "GotoShapeList", 3},
-          Case{2, "GotoShapePageFromList", 3}, Case{2, "GotoShapePageFromWord", 2},
-          Case{6, "GotoMainMenu", 7}, Case{7, "GotoShapeWord", 8}, Case{7, "GotoMainMenu", 7}}) {
+         {Case{0, "GotoShapeList", 2}, Case{1, "GotoShapeList", 2}, Case{5, "GotoShapeList", 6},
+          Case{3, "GotoShapeList", 3}, Case{2, "GotoShapePageFromList", 3},
+          Case{2, "GotoShapePageFromWord", 2}, Case{6, "GotoMainMenu", 7},
+          Case{7, "GotoShapeWord", 8}, Case{7, "GotoMainMenu", 7}}) {
         Tutorial& tutorial = tutorialAt(c.step);
         run(c.operation);
         EXPECT_EQ(tutorial.CurrentStep, c.after) << c.operation << " at step " << c.step;

@@ -157,23 +157,34 @@ TEST_F(NextFigureTest, OpeningTheNextFigureDuringTheWinKeepsTheCueThatOpenedIt) 
 
 class PageTutorialTest : public PageTest {
 protected:
-    // A one-circle figure played to its end with the tutorial at step 4.
-    void winWithTheTutorialAtStepFour(Translation::Language language) {
+    // A one-circle figure played to its end with the tutorial at `step` (4 unless said).
+    void winWithTheTutorialAt(Translation::Language language, int step = 4) {
         platform::Node& node = root().createChild("Tutorial");
         tutorial = &node.addComponent<Tutorial>();
         for (int i = 0; i < 10; ++i) {
             tutorial->Steps.push_back(&node.createChild("Step" + std::to_string(i)));
         }
+        tutorial->ClickedHand = &node.createChild("Hand");
         open({{piece(SVGElement::CIRCLE, {500, 500}, {300, 300})}}, 0, language);
-        tutorial->CurrentStep = 4;
+        tutorial->CurrentStep = step;
         drag(at(trayPiece(0)), at(slot(0)));
         until([&] { return log.count("Game Ended") > 0; });
     }
     Tutorial* tutorial = nullptr;
 };
 
+// A child who cannot read drags the pieces without tapping the hint of step 3 away: the
+// tutorial is then at the step that asks for just that, and goes on with the win.
+TEST_F(PageTutorialTest, DraggingAPieceAtStepThreeMovesTheTutorialToTheDraggingStep) {
+    winWithTheTutorialAt(Translation::LNG_FR, 3);
+    EXPECT_EQ(tutorial->CurrentStep, 4);
+    EXPECT_FALSE(tutorial->ClickedHand->activeSelf()) << "the hand is not needed any more";
+    seconds(2.6);
+    EXPECT_EQ(tutorial->CurrentStep, 5);
+}
+
 TEST_F(PageTutorialTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {
-    winWithTheTutorialAtStepFour(Translation::LNG_FR);
+    winWithTheTutorialAt(Translation::LNG_FR);
     EXPECT_EQ(tutorial->CurrentStep, 4);
     seconds(2.6);
     EXPECT_EQ(tutorial->CurrentStep, 5);
@@ -182,7 +193,7 @@ TEST_F(PageTutorialTest, TutorialAtStepFourMovesOnWhenTheWinIsOver) {
 // Step 5 asks to tap back out of the puzzle: a child already gone would meet it at the start of
 // the next puzzle. Step 4 ("drag the pieces") is the hint that fits there.
 TEST_F(PageTutorialTest, TutorialLeftDuringTheWinWaitsAtStepFourForTheNextPuzzle) {
-    winWithTheTutorialAtStepFour(Translation::LNG_ES);
+    winWithTheTutorialAt(Translation::LNG_ES);
     page->node().setActive(false);
     seconds(2.6);
     EXPECT_EQ(tutorial->CurrentStep, 4);

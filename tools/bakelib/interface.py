@@ -14,7 +14,9 @@ from . import raster, tutorial_art
 from .button_art import WHITE, arrow, box_path, capsule_path, check, circle_path, colour, coloured, cross, face_colour, gear, plain, play, united, world
 from .tutorial_art import SKIN, SKIN_EDGE, face_features
 
-SCALE = 2  # pixels per reference-screen unit
+# Pixels per reference-screen unit. A 2560 x 1600 tablet shows the reference layout at twice its
+# size; at 1.5 the edges of the buttons step visibly there, while at 1280 x 800 both look the same.
+SCALE = 2
 
 SHEET = "sprites/interface"
 

@@ -81,6 +81,27 @@ class ArtTest(unittest.TestCase):
         alphas = {data[y * stride + x * 4 + 3] for y in range(140) for x in range(200)}
         self.assertEqual(max(alphas), round(0.5 * 255))
 
+    def test_a_sheet_packs_tall_and_small_frames_tightly_with_a_clear_border_round_each(self):
+        # One tall frame beside many small ones: packed in rows, the row as tall as the tall frame
+        # wasted most of the atlas.
+        sizes = [(40, 600)] + [(90, 70)] * 30 + [(300, 40)] * 3
+        sheet = raster.Sheet("packed")
+        for number, (w, h) in enumerate(sizes):
+            sheet.add(raster.Frame(f"f{number}", raster.new_surface(w, h)[0]))
+        out = Path(tempfile.mkdtemp())
+        sheet.write(out)
+        table = self.table_in(out, "packed")
+        self.assertEqual(list(table["frames"]), [f"f{number}" for number in range(len(sizes))])
+        pad = raster.Sheet.PADDING
+        grown = {"frames": {}, "meta": {"size": {"w": table["meta"]["size"]["w"] + pad, "h": table["meta"]["size"]["h"] + pad}}}
+        for name, entry in table["frames"].items():
+            box = entry["frame"]
+            # Each frame grown by the border on its right and bottom still touches no other.
+            grown["frames"][name] = {"frame": {"x": box["x"], "y": box["y"], "w": box["w"] + pad, "h": box["h"] + pad}}
+        self.assertTrue(frames_apart(grown))
+        needed = sum((w + pad) * (h + pad) for w, h in sizes)
+        self.assertLess(table["meta"]["size"]["w"] * table["meta"]["size"]["h"], 1.25 * needed)
+
     @staticmethod
     def table_in(folder: Path, name: str) -> dict:
         return json.loads((folder / f"{name}.json").read_text())

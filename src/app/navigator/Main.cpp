@@ -97,6 +97,9 @@ void Main::GotoMainMenu() {
 void Main::GotoShapeList() {
     showScreen(SCREEN_LIST);
     hidePopups();
+    // A child who taps the puzzle button over the greeting has done what the step after it
+    // asks: the collection's own step follows, not the greeting on the menu again.
+    moveTutorialOnAt({0});
     moveTutorialOnAt({1, 5});
     EnableMusic();
 }

@@ -192,8 +192,11 @@ void SdlAudio::halt(int voice) {
 }
 
 void SdlAudio::applyVolume(int voice, float volume) {
+    // A voice whose stream has ended leaves the stream's volume to whichever voice plays on it.
     if (voices_[voice].streamed) {
-        Mix_VolumeMusic(mixerVolume(volume * masterGain_));
+        if (voices_[voice].started) {
+            Mix_VolumeMusic(mixerVolume(volume * masterGain_));
+        }
     } else {
         Mix_Volume(voice, mixerVolume(volume));
     }

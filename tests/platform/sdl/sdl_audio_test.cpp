@@ -142,6 +142,9 @@ TEST_F(SdlSoundTest, TheMusicStreamsFromItsFileWithTheVoiceControls) {
     audio->poll();
     EXPECT_FALSE(audio->isPlaying(music));
     EXPECT_TRUE(audio->isPlaying(ambience));
+    // Once the music has stopped, its voice no longer sets the stream's volume.
+    audio->setVolume(music, 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 26);
     // The same voice goes from the stream to a short sound and back.
     audio->play(music, clip("tap", 1), false, 1);
     EXPECT_FALSE(audio->isStreamed(music));

@@ -51,7 +51,8 @@ SDL_Color toSdlColor(const Color& c, float alpha) {
 }
 
 // std::trunc without the library call that plain x86-64 makes of it, for every vertex of a frame.
-// Floats this far from zero are whole already (or not numbers, and kept as they are).
+// Floats this far from zero are whole already (or not numbers, and kept as they are); a negative
+// fraction gives +0 instead of -0, the same pixel.
 float towardZero(float v) {
     constexpr float kAllWhole = 1 << 23;
     return std::abs(v) < kAllWhole ? static_cast<float>(static_cast<std::int32_t>(v)) : v;

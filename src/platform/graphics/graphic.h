@@ -21,6 +21,9 @@ public:
     // Shapes, lines and circles are drawn with a soft one-pixel edge; pictures and text keep
     // their own.
     virtual bool antiAliased() const { return false; }
+    // Whether its mesh changes only when marked dirty or when its rectangle or colour change, so
+    // that the renderer keeps it (and its soft edge) between frames.
+    virtual bool keepsMesh() const { return false; }
 
     // The rectangle it fills: its node's, in local space.
     Rect rect() const;

@@ -2,12 +2,11 @@
 
 #include "platform/graphics/graphic.h"
 #include "platform/render/edge_feather.h"
-#include "platform/ui/primitive_base.h"
 
 namespace platform {
 
 const MeshData& MeshCache::meshOf(Graphic& graphic, float fringe) {
-    if (!dynamic_cast<const PrimitiveBase*>(&graphic)) {
+    if (!graphic.keepsMesh()) {
         scratch_.clear();
         graphic.populateMesh(scratch_);
         graphic.clearDirty();

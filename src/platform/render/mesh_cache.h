@@ -9,10 +9,10 @@ namespace platform {
 
 class Graphic;
 
-// The local meshes of the graphics being drawn. Primitives (lines, circles, outlines) keep their
-// mesh, and its soft edge, until they are marked dirty or their rectangle or colour changes, as
-// their users expect; every other graphic is rebuilt each frame, since their fields (sprite,
-// colour, size) change without a mark.
+// The local meshes of the graphics being drawn. Primitives (lines, circles, outlines) and filled
+// vector shapes keep their mesh, and its soft edge, until they are marked dirty or their
+// rectangle or colour changes, as their users expect; every other graphic is rebuilt each frame,
+// since their fields (sprite, colour, size) change without a mark.
 class MeshCache {
 public:
     // The graphic's mesh, its outline feathered over `fringe` of its own units when above 0.

@@ -46,6 +46,18 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5);
 }
 
+SDL_Color toSdlColor(const Color& c, float alpha) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+// std::trunc without the library call that plain x86-64 makes of it, for every vertex of a frame.
+// Floats this far from zero are whole already (or not numbers, and kept as they are); a negative
+// fraction gives +0 instead of -0, the same pixel.
+float towardZero(float v) {
+    constexpr float kAllWhole = 1 << 23;
+    return std::abs(v) < kAllWhole ? static_cast<float>(static_cast<std::int32_t>(v)) : v;
+}
+
 std::optional<SDL_Rect> toSdlClip(const std::optional<Rect>& clip, float targetHeight) {
     if (!clip) {
         return std::nullopt;
@@ -521,6 +533,9 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
     screen_.clear();
     screen_.reserve(mesh.vertices.size());
+    // Meshes give many vertices in a row one colour: it is converted once for them.
+    Color lastColor = mesh.vertices.empty() ? Color{} : mesh.vertices.front().color;
+    SDL_Color lastSdlColor = toSdlColor(lastColor, alpha);
     for (const UIVertex& v : mesh.vertices) {
         // toWorld * (x, y, 0, 1) in the order glm sums it, for the same bits, without the
         // columns that only add zeros.
@@ -532,10 +547,13 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
         if (shortcuts_ && wholePixels_) {
             // The triangles cut positions to whole pixels anyway; cut here, rectangle copies
             // and fills land on the same pixels.
-            out.position = {std::trunc(out.position.x), std::trunc(out.position.y)};
+            out.position = {towardZero(out.position.x), towardZero(out.position.y)};
         }
-        out.color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),
-                     channel(v.color.a * alpha)};
+        if (!(v.color == lastColor)) {
+            lastColor = v.color;
+            lastSdlColor = toSdlColor(lastColor, alpha);
+        }
+        out.color = lastSdlColor;
         // Texture coordinates count up from the bottom of the picture; SDL's from the top.
         out.tex_coord = {v.uv.x, 1 - v.uv.y};
         screen_.push_back(out);

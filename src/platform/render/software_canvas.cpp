@@ -44,7 +44,7 @@ void SoftwareCanvas::render(const std::vector<Node*>& roots, Color background) {
     const Uint8 b = byte(background.b);
     const Uint8 a = byte(background.a);
     if (rasteriser_ == Rasteriser::Spans) {
-        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, r, g, b, a));
+        clear(SDL_MapRGBA(surface_->format, r, g, b, a));
         drawer_->draw(roots);
         return;
     }
@@ -53,6 +53,16 @@ void SoftwareCanvas::render(const std::vector<Node*>& roots, Color background) {
     SDL_RenderClear(renderer_);
     drawer_->draw(roots);
     SDL_RenderPresent(renderer_);
+}
+
+void SoftwareCanvas::clear(Uint32 pixel) {
+    // SDL_FillRect streams its stores past the cache, so the frame drawn next would fetch every
+    // line of the canvas back from memory: plain stores leave it in the cache for the drawing.
+    for (int y = 0; y < surface_->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+        std::fill(row, row + surface_->w, pixel);
+    }
 }
 
 bool SoftwareCanvas::savePNG(const std::string& path) const {

@@ -36,6 +36,8 @@ public:
     Renderer& renderer() { return *drawer_; }
 
 private:
+    void clear(Uint32 pixel);
+
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Rasteriser rasteriser_;

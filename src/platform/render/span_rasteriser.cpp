@@ -149,6 +149,14 @@ void fitTexels(i64 (&texel)[3], i64 size) {
     }
 }
 
+// Room for count values; scratch only grows, so that spans of every length reuse it as it is.
+template <typename T> T* scratch(std::vector<T>& values, int count) {
+    if (values.size() < static_cast<std::size_t>(count)) {
+        values.resize(static_cast<std::size_t>(count));
+    }
+    return values.data();
+}
+
 // The texels of a row at the given columns.
 void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
     for (int i = 0; i < count; ++i) {
@@ -249,10 +257,12 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         return;
     }
     hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
-    corners_.resize(static_cast<std::size_t>(run.vertexCount));
+    // Appended, not resized: a long run after short ones would clear all its corners first.
+    corners_.clear();
+    corners_.reserve(static_cast<std::size_t>(run.vertexCount));
     for (int k = 0; k < run.vertexCount; ++k) {
         const SDL_Vertex& vertex = run.vertices[k];
-        Corner& c = corners_[static_cast<std::size_t>(k)];
+        Corner& c = corners_.emplace_back();
         c.x = wholePixel(vertex.position.x) * 2;
         c.y = wholePixel(vertex.position.y) * 2;
         if (texels) {
@@ -356,10 +366,10 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
 
 void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     if (s.upright) {
-        columns_.resize(static_cast<std::size_t>(s.box.w));
+        int* columns = scratch(columns_, s.box.w);
         Quotient column(s.u, s.area, 0, 0);
-        for (int& c : columns_) {
-            c = static_cast<int>(column.value());
+        for (int x = 0; x < s.box.w; ++x) {
+            columns[x] = static_cast<int>(column.value());
             column.next();
         }
     }
@@ -476,8 +486,7 @@ bool SpanRasteriser::narrowToVisible(const Setup& s, Span& span, Uint32*& dst) c
 
 const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) {
     const int count = span.count;
-    texelScratch_.resize(static_cast<std::size_t>(count));
-    Uint32* out = texelScratch_.data();
+    Uint32* out = scratch(texelScratch_, count);
     if (s.upright) {
         const Uint32* source = s.texels->row(span.texelRow);
         if (s.oneTexelPerPixel) {
@@ -497,7 +506,6 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
 }
 
 void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
-    colourScratch_.resize(static_cast<std::size_t>(count));
     Uint32 fixed = 0;
     // The channels that differ between the corners, stepped; the others are the same everywhere.
     Quotient stepped[4];
@@ -512,10 +520,11 @@ void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
         stepped[varying] = Quotient(s.channel[k], s.area, x0, y);
         shifts[varying++] = shift;
     }
-    for (Uint32& out : colourScratch_) {
-        out = fixed;
+    Uint32* out = scratch(colourScratch_, count);
+    for (int i = 0; i < count; ++i) {
+        out[i] = fixed;
         for (int k = 0; k < varying; ++k) {
-            out |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
+            out[i] |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
             stepped[k].next();
         }
     }

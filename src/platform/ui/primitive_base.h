@@ -43,6 +43,7 @@ public:
 
     void populateMesh(MeshData& mesh) const final;
     bool antiAliased() const override { return true; }
+    bool keepsMesh() const override { return true; }
 
     // Inserts points along the polyline according to `ImproveResolution`; the input's points
     // are all kept, in order, and no point is repeated.

@@ -26,6 +26,8 @@ public:
     // The fill, tinted by the graphic's colour.
     void populateMesh(MeshData& mesh) const override;
     bool antiAliased() const override { return true; }
+    // Its triangles and fill change only in `recompute`, which marks it dirty.
+    bool keepsMesh() const override { return true; }
 
 protected:
     // A shape shows its authored look from the start.

@@ -170,6 +170,40 @@ TEST_F(RendererTest, PrimitivesRebuildOnlyWhenMarkedResizedOrRecoloured) {
     EXPECT_EQ(p.builds, 4);
 }
 
+// A filled shape's mesh is kept between frames: what recompute or a new colour changes must
+// still show on the next frame.
+TEST_F(RendererTest, KeptShapesShowTheirNewFillOutlineAndColour) {
+    // The canvas shows 1280x800 at 1/8: the centre is (80, 50).
+    Node& n = root().createChild("shape");
+    auto& shape = n.addComponent<VectorShape>();
+    shape.outlines = {{{-400, -300}, {-400, 300}, {-100, 300}, {-100, -300}}};
+    shape.setFillColor({1, 1, 0, 1});
+    shape.recompute(true);
+    const int left = 80 - 250 / 8;
+    const int right = 80 + 250 / 8;
+    render();
+    render();
+    EXPECT_EQ(at(left, 50).r, 255);
+    EXPECT_EQ(at(left, 50).b, 0);
+
+    shape.setFillColor({0, 0, 1, 1});
+    shape.recompute(false);
+    render();
+    EXPECT_EQ(at(left, 50).b, 255) << "the new fill";
+    EXPECT_EQ(at(left, 50).r, 0);
+
+    shape.color = {0, 0, 0, 1};
+    render();
+    EXPECT_EQ(at(left, 50).b, 0) << "the graphic's colour tints the fill";
+
+    shape.color = Color::white();
+    shape.outlines = {{{100, -300}, {100, 300}, {400, 300}, {400, -300}}};
+    shape.recompute(true);
+    render();
+    EXPECT_EQ(at(left, 50).b, 0) << "the old outline is gone";
+    EXPECT_EQ(at(right, 50).b, 255) << "the new outline is filled";
+}
+
 TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
     // Left to right (the canvas is drawn at 1/8): a yellow triangle over x 5 to 55, a white
     // ring around x 80 and a white picture over x 99 to 137.

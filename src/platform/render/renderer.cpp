@@ -17,12 +17,6 @@
 namespace platform {
 namespace {
 
-bool drawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 // Pixels that later opaque pictures must hide of a graphic for the span rasteriser to draw it
 // in a run of its own, leaving them out.
 constexpr int kHiddenWorthDrawingApart = 128 * 128;

@@ -17,11 +17,6 @@
 namespace platform {
 namespace {
 
-bool drawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 bool takesFormat(SDL_Renderer* renderer, Uint32 format) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) {
@@ -101,6 +96,12 @@ constexpr long kKeepFrames = 125;
 constexpr int kBandRows = 32;
 
 } // namespace
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TexelStore* texels)
     : renderer_(renderer), texels_(texels), budget_(kDefaultBudget) {

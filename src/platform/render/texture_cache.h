@@ -15,6 +15,9 @@ namespace platform {
 struct Texture;
 class TexelStore;
 
+// True when the renderer is SDL's software one, which some shortcuts and formats work around.
+bool drawsInSoftware(SDL_Renderer* renderer);
+
 // The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
 // stands when it names a file, otherwise under the assets folder. A picture goes to the GPU a
 // band of rows at a time, never decoded whole. With a texel store, their pixels are kept there

@@ -318,20 +318,27 @@ def _speaker(context, on: bool) -> None:
         context.stroke()
 
 
+def _fill_lit(context, lit, shaded, rim, rim_width) -> None:
+    """Fills the current path with a vertical gradient from the lit (y, colour) stop to the
+    shaded one and strokes it with its rim."""
+    light = cairo.LinearGradient(0, lit[0], 0, shaded[0])
+    light.add_color_stop_rgb(0, *lit[1])
+    light.add_color_stop_rgb(1, *shaded[1])
+    context.set_source(light)
+    context.fill_preserve()
+    context.set_source_rgb(*rim)
+    context.set_line_width(rim_width)
+    context.stroke()
+
+
 def _card(context) -> None:
     """A white card lit from above, with a soft shadow and a thin rim; drawn y down."""
     w, h = CARD
     box = (10, 6, w - 20, h - 22)
     button_art.soft_shadow(context, box, 44, blur=16, drop=8, alpha=0.28)
     raster.rounded_rectangle(context, *box, 44)
-    light = cairo.LinearGradient(0, box[1], 0, box[1] + box[3])
-    light.add_color_stop_rgb(0, 1, 1, 1)
-    light.add_color_stop_rgb(1, 0.95, 0.96, 0.98)
-    context.set_source(light)
-    context.fill_preserve()
-    context.set_source_rgb(0.80, 0.84, 0.89)
-    context.set_line_width(4)
-    context.stroke()
+    _fill_lit(context, (box[1], (1, 1, 1)), (box[1] + box[3], (0.95, 0.96, 0.98)),
+              rim=(0.80, 0.84, 0.89), rim_width=4)
 
 
 def _sparkle(context) -> None:
@@ -371,15 +378,9 @@ def _panel(context) -> None:
     """Drawn at the palette's own size, so its round corners are not stretched; lit from above
     like the buttons (y up: the top is at 136)."""
     raster.rounded_rectangle(context, 4, 4, 1232, 132, 40)
-    light = cairo.LinearGradient(0, 136, 0, 4)
-    light.add_color_stop_rgb(0, 1, 0.99, 0.96)
-    light.add_color_stop_rgb(1, 0.98, 0.95, 0.87)
-    context.set_source(light)
-    context.fill_preserve()
-    context.set_source_rgb(0.86, 0.80, 0.66)
-    context.set_line_width(5)
     context.set_line_join(cairo.LINE_JOIN_ROUND)
-    context.stroke()
+    _fill_lit(context, (136, (1, 0.99, 0.96)), (4, (0.98, 0.95, 0.87)),
+              rim=(0.86, 0.80, 0.66), rim_width=5)
 
 
 def _ui(out_dir: Path) -> str:

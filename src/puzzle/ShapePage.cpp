@@ -35,9 +35,11 @@ void destroyChildren(platform::Node& container) {
 
 void ShapePage::onEnable() {
     // A new puzzle ends the last one's win, which would otherwise name the figure now chosen.
-    if (Sounds::instance() && Sounds::instance()->isInvoking("EmitPuzzleWinStopped")) {
-        Sounds::instance()->puzzleWinStop();
-    }
+    withCues([](Sounds& cues) {
+        if (cues.isInvoking("EmitPuzzleWinStopped")) {
+            cues.puzzleWinStop();
+        }
+    });
     if (Particles) {
         Particles->node().setActive(false);
         Particles->clear();

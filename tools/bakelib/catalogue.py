@@ -71,7 +71,6 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
             raise ContentError(f"{where}: pieces {i} and {j} have the same colour but are no mirrored pair")
 
 
-
 def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> None:
     where = f"{source} figure {position}"
     _check_fields(where, figure, RECORD_FIELDS)

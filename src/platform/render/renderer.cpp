@@ -225,13 +225,11 @@ Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<TexelStore> texels)
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {
     target_ = std::make_unique<SdlGeometry>(renderer);
     sdlSoftware_ = drawsInSoftware(renderer);
-    wholePixels_ = sdlSoftware_;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
     : Renderer(renderer, std::make_unique<TexelStore>()) {
     target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
-    wholePixels_ = true;
     spans_ = true;
 }
 
@@ -387,7 +385,7 @@ bool Renderer::trimOccluded(const MeshData& mesh, std::size_t index) {
             return false;
         }
         const bool spansWidth = o.rect.x <= rect->x && o.rect.x + o.rect.w >= rect->x + rect->w;
-        if (wholePixels_ || !spansWidth) {
+        if (wholePixels() || !spansWidth) {
             continue;
         }
         const float top = rect->y;
@@ -478,7 +476,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (clip && (clip->w == 0 || clip->h == 0)) {
         return;
     }
-    if (shortcuts_ && wholePixels_ && !texture) {
+    if (shortcuts_ && wholePixels() && !texture) {
         if (const auto rect = opaqueRectangle(*mesh, screen_)) {
             recorded_.addFill(*rect, screen_.front().color, clip);
             return;
@@ -486,7 +484,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     }
     const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
-    if (shortcuts_ && !wholePixels_ && coverage && !coverage->opaque) {
+    if (shortcuts_ && !wholePixels() && coverage && !coverage->opaque) {
         trimToCoverage(*mesh, *coverage, texture);
     }
     // An opaque picture drawn opaque hides what is under it whether blended or not.
@@ -538,7 +536,7 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
         const float worldY = (toWorld[0][1] * p.x + toWorld[1][1] * p.y) + toWorld[3][1];
         SDL_Vertex out;
         out.position = {worldX, targetHeight_ - worldY};
-        if (shortcuts_ && wholePixels_) {
+        if (shortcuts_ && wholePixels()) {
             // The triangles cut positions to whole pixels anyway; cut here, rectangle copies
             // and fills land on the same pixels.
             out.position = {towardZero(out.position.x), towardZero(out.position.y)};

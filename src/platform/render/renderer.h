@@ -114,10 +114,10 @@ private:
     bool shortcuts_ = true;
     // SDL's software renderer: it alone needs large textured triangles cut up.
     bool sdlSoftware_ = false;
-    // SDL's software renderer or the span rasteriser: corners are cut to whole pixels.
-    bool wholePixels_ = false;
     // The span rasteriser, which leaves out pixels that later opaque pictures cover.
     bool spans_ = false;
+    // SDL's software renderer and the span rasteriser cut corners to whole pixels.
+    bool wholePixels() const { return sdlSoftware_ || spans_; }
     FrameStats stats_;
 };
 

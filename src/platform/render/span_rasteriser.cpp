@@ -136,6 +136,80 @@ private:
     Quotient quotient_;
 };
 
+// Boxes at most this wide find the pixels of each row by testing them all against the three
+// edges: cheaper than setting up the edges' stepped bounds, with their divisions, for the many
+// slivers that filled shapes and lines are cut into.
+constexpr int kScannedWidth = 8;
+
+// Each row of a triangle's box whole: the triangles tile it.
+struct WholeRows {
+    void narrow(i64&, i64&) const {}
+    void nextRow() {}
+};
+
+// Each row narrowed to the three edges' inner sides, their bounds stepped.
+class SteppedRows {
+public:
+    SteppedRows(const Linear (&edge)[3], const i64 (&bias)[3])
+        : bounds_{{edge[0], bias[0]}, {edge[1], bias[1]}, {edge[2], bias[2]}} {}
+
+    void narrow(i64& from, i64& to) const {
+        for (const RowBound& bound : bounds_) {
+            bound.narrow(from, to);
+        }
+    }
+    void nextRow() {
+        for (RowBound& bound : bounds_) {
+            bound.nextRow();
+        }
+    }
+
+private:
+    RowBound bounds_[3];
+};
+
+// Each row narrowed to the pixels inside the three edges, tested one by one: the inner sides
+// meet in one run of pixels or none.
+class ScannedRows {
+public:
+    ScannedRows(const Linear (&edge)[3], const i64 (&bias)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            row_[k] = edge[k].origin + bias[k];
+            dx_[k] = edge[k].dx;
+            dy_[k] = edge[k].dy;
+        }
+    }
+
+    void narrow(i64& from, i64& to) const {
+        i64 at[3] = {row_[0] + dx_[0] * from, row_[1] + dx_[1] * from, row_[2] + dx_[2] * from};
+        auto inside = [&] { return at[0] >= 0 && at[1] >= 0 && at[2] >= 0; };
+        auto next = [&] {
+            for (int k = 0; k < 3; ++k) {
+                at[k] += dx_[k];
+            }
+        };
+        i64 x = from;
+        for (; x < to && !inside(); ++x) {
+            next();
+        }
+        from = x;
+        for (; x < to && inside(); ++x) {
+            next();
+        }
+        to = x;
+    }
+    void nextRow() {
+        for (int k = 0; k < 3; ++k) {
+            row_[k] += dy_[k];
+        }
+    }
+
+private:
+    i64 row_[3];
+    i64 dx_[3];
+    i64 dy_[3];
+};
+
 // SDL interpolates texture coordinates up to the largest one included, so the largest of each
 // axis steps back by one texel; and none may leave the picture.
 void fitTexels(i64 (&texel)[3], i64 size) {
@@ -157,9 +231,21 @@ template <typename T> T* scratch(std::vector<T>& values, int count) {
     return values.data();
 }
 
-// The texels of a row at the given columns.
+// The texels of a row at the given columns, four at a time where it can: most of the pixels of
+// a screen full of magnified pictures pass through here.
 void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Uint32 t0 = row[columns[i]];
+        const Uint32 t1 = row[columns[i + 1]];
+        const Uint32 t2 = row[columns[i + 2]];
+        const Uint32 t3 = row[columns[i + 3]];
+        out[i] = t0;
+        out[i + 1] = t1;
+        out[i + 2] = t2;
+        out[i + 3] = t3;
+    }
+    for (; i < count; ++i) {
         out[i] = row[columns[i]];
     }
 }
@@ -211,6 +297,11 @@ struct SpanRasteriser::Setup {
     bool uniform = true;
     SDL_Color color{};
     Linear channel[4];
+    // The channels that are alike at all three corners, in place, and the others' count and
+    // order: weighed alike, they are that value everywhere, with no division.
+    Uint32 fixedChannels = 0;
+    int varying = 0;
+    int varyingChannel[4]{};
 
     // Whether another triangle fills its box with the same pixels wherever both cover it.
     bool sameFill(const Setup& o) const {
@@ -295,13 +386,13 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
             const Corner& d = corner(t[4]);
             if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
                 first.sameFill(second)) {
-                drawRows(first, true);
+                drawRows(first, WholeRows{});
                 i += 6;
                 continue;
             }
         }
         if (drawn) {
-            drawRows(first, false);
+            drawTriangle(first);
         }
         i += 3;
     }
@@ -356,15 +447,32 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
     s.uniform = sameColor(a.color, b.color) && sameColor(b.color, c.color);
     s.color = a.color;
     if (!s.uniform) {
-        s.channel[0] = s.weigh(a.color.r, b.color.r, c.color.r);
-        s.channel[1] = s.weigh(a.color.g, b.color.g, c.color.g);
-        s.channel[2] = s.weigh(a.color.b, b.color.b, c.color.b);
-        s.channel[3] = s.weigh(a.color.a, b.color.a, c.color.a);
+        const Uint32 corner[3] = {argb(a.color), argb(b.color), argb(c.color)};
+        s.fixedChannels = 0;
+        s.varying = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int shift = kChannelShifts[k];
+            const auto value = [&](int i) { return static_cast<i64>((corner[i] >> shift) & 0xff); };
+            if (value(0) == value(1) && value(1) == value(2)) {
+                s.fixedChannels |= static_cast<Uint32>(value(0)) << shift;
+                continue;
+            }
+            s.channel[k] = s.weigh(value(0), value(1), value(2));
+            s.varyingChannel[s.varying++] = k;
+        }
     }
     return true;
 }
 
-void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
+void SpanRasteriser::drawTriangle(const Setup& s) {
+    if (s.box.w <= kScannedWidth) {
+        drawRows(s, ScannedRows(s.edge, s.bias));
+    } else {
+        drawRows(s, SteppedRows(s.edge, s.bias));
+    }
+}
+
+template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows) {
     if (s.upright) {
         int* columns = scratch(columns_, s.box.w);
         Quotient column(s.u, s.area, 0, 0);
@@ -373,7 +481,6 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
             column.next();
         }
     }
-    RowBound bounds[3] = {{s.edge[0], s.bias[0]}, {s.edge[1], s.bias[1]}, {s.edge[2], s.bias[2]}};
     Quotient texelRow = s.texels ? Quotient(s.v.origin, s.v.dy, s.area) : Quotient();
     // An upright picture copied unblended in one colour gives the same pixels on every row that
     // reads the same texels over the same span: such a row is the row above it again.
@@ -385,12 +492,8 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     for (int y = 0; y < s.box.h; ++y) {
         i64 from = 0;
         i64 to = s.box.w;
-        if (!wholeBox) {
-            for (RowBound& bound : bounds) {
-                bound.narrow(from, to);
-                bound.nextRow();
-            }
-        }
+        rows.narrow(from, to);
+        rows.nextRow();
         Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
         texelRow.next();
         if (span.count <= 0) {
@@ -506,25 +609,26 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
 }
 
 void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
-    Uint32 fixed = 0;
-    // The channels that differ between the corners, stepped; the others are the same everywhere.
-    Quotient stepped[4];
-    int shifts[4];
-    int varying = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int shift = kChannelShifts[k];
-        if (s.channel[k].dx == 0 && s.channel[k].dy == 0) {
-            fixed |= static_cast<Uint32>(floorDiv(s.channel[k].origin, s.area)) << shift;
-            continue;
-        }
-        stepped[varying] = Quotient(s.channel[k], s.area, x0, y);
-        shifts[varying++] = shift;
-    }
     Uint32* out = scratch(colourScratch_, count);
+    if (count == 1) {
+        // No stepping, so no step to divide out either.
+        out[0] = s.fixedChannels;
+        for (int k = 0; k < s.varying; ++k) {
+            const int channel = s.varyingChannel[k];
+            out[0] |= static_cast<Uint32>(floorDiv(s.channel[channel].at(x0, y), s.area))
+                      << kChannelShifts[channel];
+        }
+        return;
+    }
+    Quotient stepped[4];
+    for (int k = 0; k < s.varying; ++k) {
+        stepped[k] = Quotient(s.channel[s.varyingChannel[k]], s.area, x0, y);
+    }
     for (int i = 0; i < count; ++i) {
-        out[i] = fixed;
-        for (int k = 0; k < varying; ++k) {
-            out[i] |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
+        out[i] = s.fixedChannels;
+        for (int k = 0; k < s.varying; ++k) {
+            out[i] |= static_cast<Uint32>(stepped[k].value())
+                      << kChannelShifts[s.varyingChannel[k]];
             stepped[k].next();
         }
     }

@@ -51,8 +51,10 @@ private:
     // False when the triangle covers no pixel centre inside the clip.
     bool setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels, bool blend,
                Setup& setup) const;
-    // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
-    void drawRows(const Setup& setup, bool wholeBox);
+    // The pixels of the triangle, each row found the cheaper way for the width of its box.
+    void drawTriangle(const Setup& setup);
+    // The pixels of the setup's box on each row that the rows narrow it to.
+    template <typename Rows> void drawRows(const Setup& setup, Rows rows);
     // Draws the parts of the span outside the run's hidden rectangles from the given one on.
     void drawUncovered(const Setup& setup, const Span& span, int y, Uint32* dst, std::size_t from);
     // Whether a hidden rectangle ends just above the canvas row.

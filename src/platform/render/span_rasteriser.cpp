@@ -231,25 +231,6 @@ template <typename T> T* scratch(std::vector<T>& values, int count) {
     return values.data();
 }
 
-// The texels of a row at the given columns, four at a time where it can: most of the pixels of
-// a screen full of magnified pictures pass through here.
-void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const Uint32 t0 = row[columns[i]];
-        const Uint32 t1 = row[columns[i + 1]];
-        const Uint32 t2 = row[columns[i + 2]];
-        const Uint32 t3 = row[columns[i + 3]];
-        out[i] = t0;
-        out[i + 1] = t1;
-        out[i + 2] = t2;
-        out[i + 3] = t3;
-    }
-    for (; i < count; ++i) {
-        out[i] = row[columns[i]];
-    }
-}
-
 // Lays a span of pixels: its texels (none when untextured) tinted by one colour or by a colour
 // for each pixel (none when one serves all).
 void paint(Uint32* dst, int count, const Uint32* texels, const Uint32* colours, Uint32 colour,
@@ -294,6 +275,8 @@ struct SpanRasteriser::Setup {
     // upright, and a column table serves every row.
     bool upright = false;
     bool oneTexelPerPixel = false;
+    // The picture's rows that the triangle reads.
+    std::int64_t firstTexelRow = 0, lastTexelRow = 0;
     bool uniform = true;
     SDL_Color color{};
     Linear channel[4];
@@ -348,6 +331,7 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         return;
     }
     hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
+    gathered_.clear();
     // Appended, not resized: a long run after short ones would clear all its corners first.
     corners_.clear();
     corners_.reserve(static_cast<std::size_t>(run.vertexCount));
@@ -443,6 +427,8 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
         s.v = s.weigh(v[0], v[1], v[2]);
         s.upright = s.u.dy == 0 && s.v.dx == 0;
         s.oneTexelPerPixel = s.upright && s.u.dx == s.area;
+        s.firstTexelRow = std::min({v[0], v[1], v[2]});
+        s.lastTexelRow = std::max({v[0], v[1], v[2]});
     }
     s.uniform = sameColor(a.color, b.color) && sameColor(b.color, c.color);
     s.color = a.color;
@@ -480,6 +466,9 @@ template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows
             columns[x] = static_cast<int>(column.value());
             column.next();
         }
+        keptRows_ = !s.oneTexelPerPixel &&
+                    gathered_.use(*s.texels, {columns, static_cast<std::size_t>(s.box.w)},
+                                  s.firstTexelRow, s.lastTexelRow);
     }
     Quotient texelRow = s.texels ? Quotient(s.v.origin, s.v.dy, s.area) : Quotient();
     // An upright picture copied unblended in one colour gives the same pixels on every row that
@@ -531,7 +520,11 @@ void SpanRasteriser::drawSpan(const Setup& s, Span span, int y, Uint32* dst) {
     const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
     if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
         // Untinted and unblended: the texels go straight onto the canvas.
-        gather(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
+        if (keptRows_) {
+            std::copy_n(gathered_.row(span.texelRow) + span.x, count, dst);
+        } else {
+            gatherTexels(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
+        }
         return;
     }
     const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
@@ -595,7 +588,10 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
         if (s.oneTexelPerPixel) {
             return source + columns_[static_cast<std::size_t>(span.x)];
         }
-        gather(source, columns_.data() + span.x, count, out);
+        if (keptRows_) {
+            return gathered_.row(span.texelRow) + span.x;
+        }
+        gatherTexels(source, columns_.data() + span.x, count, out);
         return out;
     }
     Quotient u(s.u, s.area, span.x, y);

@@ -60,9 +60,9 @@ protected:
                 alpha};
     }
 
-    // SDL draws the run in one call, or, when asked, each triangle in a call of its own, which
-    // keeps its pass over the geometry from joining any of them.
-    void draw(const TriangleRun& run, const std::optional<SDL_Rect>& clip, bool oneByOne = false) {
+    // SDL draws the run in one call, or, when asked, each triangle or quad in a call of its own,
+    // which keeps its pass over the geometry from joining them.
+    void draw(const TriangleRun& run, const std::optional<SDL_Rect>& clip, int indicesPerCall = 0) {
         rasteriser.setClip(clip);
         rasteriser.drawTriangles(run);
         rasteriser.setClip(std::nullopt);
@@ -70,7 +70,7 @@ protected:
         const SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         SDL_SetTextureBlendMode(texture, mode);
         SDL_SetRenderDrawBlendMode(renderer, mode);
-        const int step = oneByOne ? 3 : run.indexCount;
+        const int step = indicesPerCall > 0 ? indicesPerCall : run.indexCount;
         for (int i = 0; i + step <= run.indexCount; i += step) {
             SDL_RenderGeometry(renderer, run.texture, run.vertices, run.vertexCount,
                                run.indices + i, step);
@@ -81,7 +81,7 @@ protected:
 
     // Kinds: textured (1), blended (2), one colour (4), clipped (8).
     void drawKind(int kind, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                  int indexCount, bool oneByOne = false) {
+                  int indexCount, int indicesPerCall = 0) {
         TriangleRun run;
         run.texture = kind & 1 ? texture : nullptr;
         run.blend = kind & 2;
@@ -91,7 +91,7 @@ protected:
         run.indexCount = indexCount;
         const SDL_Rect clip{static_cast<int>(any(0, 60)), static_cast<int>(any(0, 40)),
                             static_cast<int>(any(10, 100)), static_cast<int>(any(10, 60))};
-        draw(run, kind & 8 ? std::optional<SDL_Rect>(clip) : std::nullopt, oneByOne);
+        draw(run, kind & 8 ? std::optional<SDL_Rect>(clip) : std::nullopt, indicesPerCall);
     }
 
     int differingPixels() {
@@ -216,8 +216,40 @@ TEST_F(SpanRasteriserTest, FansOfSliversMatchTheirTrianglesDrawnOneByOne) {
                 }
             }
             drawKind(kind, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()), true);
+                     static_cast<int>(indices.size()), 3);
         }
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// A run that draws a dozen sprites of one picture again and again at one size, as a screen of
+// figures or raindrops does: rows read before are read again, and more sprites than any keeping
+// of rows holds come and go.
+TEST_F(SpanRasteriserTest, RunsRepeatingSpritesMatchSdlsSoftwareRenderer) {
+    for (int kind = 0; kind < 16; ++kind) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const SDL_Color colour = kind & 4 ? SDL_Color{255, 255, 255, 255} : anyColour();
+        for (int n = 0; n < 48; ++n) {
+            const int sprite = n % 12;
+            const float u0 = static_cast<float>(sprite % 4) / 7;
+            const float v0 = static_cast<float>(sprite / 4) / 5;
+            const float u1 = u0 + 3.0f / 7;
+            const float v1 = v0 + 2.0f / 5;
+            const float x0 = static_cast<float>(n % 8 * 19) + 0.5f;
+            const float y0 = static_cast<float>(n / 8 * 15) + 0.25f;
+            const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+            const SDL_FPoint at[4] = {{x0, y0 + 13}, {x0, y0}, {x0 + 17, y0}, {x0 + 17, y0 + 13}};
+            const int first = static_cast<int>(v.size());
+            for (int k = 0; k < 4; ++k) {
+                v.push_back({at[k], colour, uv[k]});
+            }
+            for (const int k : {0, 1, 2, 2, 3, 0}) {
+                indices.push_back(first + k);
+            }
+        }
+        drawKind(kind | 1, v.data(), static_cast<int>(v.size()), indices.data(),
+                 static_cast<int>(indices.size()), 6);
         ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/render/texel_store.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 namespace {
@@ -40,7 +41,7 @@ Uint32 argb(SDL_Color c) {
 }
 
 bool sameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    return std::bit_cast<Uint32>(a) == std::bit_cast<Uint32>(b);
 }
 
 // Where red, green, blue and alpha sit in an ARGB8888 pixel.
@@ -350,7 +351,9 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         return corners_[static_cast<std::size_t>(index)];
     };
     auto valid = [&](const int* t, int count) {
-        return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
+        return std::all_of(t, t + count, [&](int k) {
+            return static_cast<unsigned>(k) < static_cast<unsigned>(run.vertexCount);
+        });
     };
     Setup first;
     Setup second;
@@ -363,6 +366,11 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         const Corner& a = corner(t[0]);
         const Corner& b = corner(t[1]);
         const Corner& c = corner(t[2]);
+        // Slivers that the cut to whole pixels folds flat, many of a line's, cost no set-up.
+        if (cross({a.x, a.y}, {b.x, b.y}, {c.x, c.y}) == 0) {
+            i += 3;
+            continue;
+        }
         const bool drawn = setUp(a, b, c, texels, run.blend, first);
         // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
         // picture alike, it is drawn as the rectangle they tile, a row at a time.

@@ -111,8 +111,9 @@ private:
 // centre is on the inner side, or one past the last.
 class RowBound {
 public:
-    RowBound(const Linear& edge, i64 bias)
-        : step_(edge.dx), inside_(edge.origin + bias), down_(edge.dy),
+    // From the given row of the box on.
+    RowBound(const Linear& edge, i64 bias, int row = 0)
+        : step_(edge.dx), inside_(edge.origin + bias + edge.dy * row), down_(edge.dy),
           quotient_(step_ == 0 ? Quotient() : Quotient(inside_, down_, std::abs(step_))) {}
 
     // Narrows [from, to) to this edge's inner side on the current row.
@@ -137,10 +138,12 @@ private:
     Quotient quotient_;
 };
 
-// Boxes at most this wide find the pixels of each row by testing them all against the three
-// edges: cheaper than setting up the edges' stepped bounds, with their divisions, for the many
-// slivers that filled shapes and lines are cut into.
-constexpr int kScannedWidth = 8;
+// Boxes this narrow, or this small, find the pixels of each row by testing them all against the
+// three edges: cheaper than setting up the edges' stepped bounds, with their divisions, for the
+// many short slivers that lines and soft edges are cut into. Tall boxes a few pixels wide step
+// the bounds again: a row of them costs less stepped than tested.
+constexpr int kScannedWidth = 3;
+constexpr int kScannedPixels = 64;
 
 // Each row of a triangle's box whole: the triangles tile it.
 struct WholeRows {
@@ -148,25 +151,49 @@ struct WholeRows {
     void nextRow() {}
 };
 
-// Each row narrowed to the three edges' inner sides, their bounds stepped.
+// Each row narrowed to the inner sides of the two edges that cross it, their bounds stepped: the
+// long edge from the top corner to the bottom one, and one of the two short ones, the upper above
+// the middle corner and the lower below it. The third edge's inner side holds the whole row
+// between the other two there.
 class SteppedRows {
 public:
-    SteppedRows(const Linear (&edge)[3], const i64 (&bias)[3])
-        : bounds_{{edge[0], bias[0]}, {edge[1], bias[1]}, {edge[2], bias[2]}} {}
-
-    void narrow(i64& from, i64& to) const {
-        for (const RowBound& bound : bounds_) {
-            bound.narrow(from, to);
+    SteppedRows(const Linear (&edge)[3], const i64 (&bias)[3], const i64 (&cornerY)[3],
+                const SDL_Rect& box) {
+        int order[3] = {0, 1, 2};
+        std::sort(order, order + 3, [&](int a, int b) { return cornerY[a] < cornerY[b]; });
+        const int top = order[0], middle = order[1], bottom = order[2];
+        // Rows whose centres lie above the middle corner.
+        split_ = static_cast<int>(std::clamp<i64>(cornerY[middle] / 2 - box.y, 0, box.h));
+        lower_ = edge[top];
+        lowerBias_ = bias[top];
+        long_.emplace(edge[middle], bias[middle]);
+        if (split_ > 0) {
+            short_.emplace(edge[bottom], bias[bottom]);
+        } else {
+            short_.emplace(lower_, lowerBias_);
         }
     }
+
+    void narrow(i64& from, i64& to) const {
+        long_->narrow(from, to);
+        short_->narrow(from, to);
+    }
     void nextRow() {
-        for (RowBound& bound : bounds_) {
-            bound.nextRow();
+        long_->nextRow();
+        if (++row_ == split_) {
+            short_.emplace(lower_, lowerBias_, row_);
+        } else {
+            short_->nextRow();
         }
     }
 
 private:
-    RowBound bounds_[3];
+    std::optional<RowBound> long_;
+    std::optional<RowBound> short_;
+    Linear lower_;
+    i64 lowerBias_ = 0;
+    int row_ = 0;
+    int split_ = 0;
 };
 
 // Each row narrowed to the pixels inside the three edges, tested one by one: the inner sides
@@ -269,6 +296,8 @@ struct SpanRasteriser::Setup {
     i64 area = 0;
     Linear edge[3];
     i64 bias[3]{};
+    // Where the corners are down the canvas, in half pixels.
+    i64 cornerY[3]{};
     bool blend = true;
     const Texels* texels = nullptr;
     Linear u, v;
@@ -415,6 +444,9 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
     const i64 sign = clockwise ? 1 : -1;
     s.area = signedArea * sign;
     const Point centre{x0 * 2 + 1, y0 * 2 + 1};
+    s.cornerY[0] = a.y;
+    s.cornerY[1] = b.y;
+    s.cornerY[2] = c.y;
     for (int k = 0; k < 3; ++k) {
         // Edge k faces corner k: it runs between the other two.
         const Point from = p[(k + 1) % 3];
@@ -459,10 +491,10 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
 }
 
 void SpanRasteriser::drawTriangle(const Setup& s) {
-    if (s.box.w <= kScannedWidth) {
+    if (s.box.w <= kScannedWidth || s.box.w * s.box.h <= kScannedPixels) {
         drawRows(s, ScannedRows(s.edge, s.bias));
     } else {
-        drawRows(s, SteppedRows(s.edge, s.bias));
+        drawRows(s, SteppedRows(s.edge, s.bias, s.cornerY, s.box));
     }
 }
 
@@ -486,7 +518,8 @@ template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows
     const bool flat = !s.texels && s.uniform && hidden_.empty();
     const Uint32 colour = argb(s.color);
     Span previous;
-    for (int y = 0; y < s.box.h; ++y) {
+    auto* row = static_cast<Uint8*>(canvas_.pixels) + s.box.y * canvas_.pitch;
+    for (int y = 0; y < s.box.h; ++y, row += canvas_.pitch) {
         i64 from = 0;
         i64 to = s.box.w;
         rows.narrow(from, to);
@@ -497,9 +530,7 @@ template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows
             previous = {};
             continue;
         }
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
-                                              (s.box.y + y) * canvas_.pitch) +
-                    s.box.x + span.x;
+        auto* dst = reinterpret_cast<Uint32*>(row) + s.box.x + span.x;
         if (rowsRepeat && y > 0 && span == previous && !uncovers(s.box.y + y)) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);

@@ -222,6 +222,28 @@ TEST_F(SpanRasteriserTest, FansOfSliversMatchTheirTrianglesDrawnOneByOne) {
     }
 }
 
+// Triangles of one colour in one run that overlap, wide and thin: where two cover a pixel it is
+// blended twice, as drawing them one by one does.
+TEST_F(SpanRasteriserTest, OverlappingTrianglesOfOneColourMatchThemDrawnOneByOne) {
+    for (const int kind : {4, 6, 12, 14}) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const SDL_Color colour{200, 120, 40, 100};
+        for (int n = 0; n < 40; ++n) {
+            const float x = any(0, kWidth);
+            const float y = any(0, kHeight);
+            const float reach = n % 2 == 0 ? 40 : 6;
+            for (int k = 0; k < 3; ++k) {
+                indices.push_back(static_cast<int>(v.size()));
+                v.push_back({{x + any(-reach, reach), y + any(-reach, reach)}, colour, {0, 0}});
+            }
+        }
+        drawKind(kind, v.data(), static_cast<int>(v.size()), indices.data(),
+                 static_cast<int>(indices.size()), 3);
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
 // A run that draws a dozen sprites of one picture again and again at one size, as a screen of
 // figures or raindrops does: rows read before are read again, and more sprites than any keeping
 // of rows holds come and go.

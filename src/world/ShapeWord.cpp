@@ -50,12 +50,8 @@ void ShapeWord::onEnable() {
 
 void ShapeWord::onDisable() {
     stopWeatherSounds();
-    // Left in the middle of a press (the back key), the press ends here without a drop: its
-    // pointer-up will not reach the hidden page.
-    if (isDragging || dragItemIndex >= 0) {
-        endPress();
-    }
-    // The figures let go of whatever they held as they are hidden too.
+    // A figure a tap picked up is held with no finger on it; the figures let go of it as they
+    // are hidden too.
     heldFigures = 0;
     StopMoving();
 }
@@ -95,7 +91,12 @@ void ShapeWord::StartDrag(int index) {
 }
 
 void ShapeWord::onPointerUp(platform::PointerEventData& event) {
-    if (isDragging) {
+    if (event.cancelled) {
+        // Hidden under the finger (the back key): nothing is dropped, no puzzle asked for.
+        if (isDragging || dragItemIndex >= 0) {
+            endPress();
+        }
+    } else if (isDragging) {
         endFigureDrag(event.position);
     } else if (dragItemIndex >= 0) {
         endLockedPress();

@@ -240,15 +240,23 @@ void ShapeWord::stopWeatherSounds() {
     for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size()); ++weather) {
         weatherSounds->Stop(weather);
     }
+    soundingWeather = kNoWeather;
 }
 
 void ShapeWord::playWeatherSound() {
     if (!weatherSounds) {
         return;
     }
+    // The selector reports the weather the page has just started the loop of as it comes up: a
+    // loop cut and started again within the frame is heard as a click, so it goes on instead.
+    const int wanted = weatherSoundOn ? currentWeather : kNoWeather;
+    if (wanted == soundingWeather) {
+        return;
+    }
     stopWeatherSounds();
     if (weatherSoundOn) {
         weatherSounds->Play(currentWeather);
+        soundingWeather = currentWeather;
     }
 }
 

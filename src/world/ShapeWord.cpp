@@ -247,8 +247,9 @@ void ShapeWord::playWeatherSound() {
     if (!weatherSounds) {
         return;
     }
-    // The selector reports the weather the page has just started the loop of as it comes up: a
-    // loop cut and started again within the frame is heard as a click, so it goes on instead.
+    // Coming up, the page starts its weather's loop and the selector then reports that same
+    // weather: a loop cut and started again within the frame is heard as a click, so a loop that
+    // is already the wanted one goes on.
     const int wanted = weatherSoundOn ? currentWeather : kNoWeather;
     if (wanted == soundingWeather) {
         return;

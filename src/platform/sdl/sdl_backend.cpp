@@ -165,11 +165,21 @@ bool SdlBackend::openTarget(const Options& options, const Probed& probed) {
         }
     }
     auto canvas = std::make_unique<WindowCanvas>(window_);
-    if (!canvas->valid()) {
+    if (canvas->valid()) {
+        Log::info("Renderer canvas: " + choice.reason);
+        target_ = std::move(canvas);
+        return true;
+    }
+    // A window without pixels of its own to draw into still has whichever renderer SDL has.
+    SDL_Renderer* any = SDL_CreateRenderer(window_, -1, 0);
+    if (!any) {
+        Log::error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
-    Log::info("Renderer canvas: " + choice.reason);
-    target_ = std::move(canvas);
+    Log::info("Renderer " + describeRenderer(any).name + ": the window cannot be drawn on the CPU");
+    drawsThrough_ = WindowRenderer::Accelerated;
+    device_.setRenderer(any);
+    target_ = std::make_unique<AcceleratedTarget>(any);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/log.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -18,20 +20,32 @@ WindowCanvas::WindowCanvas(SDL_Window* window) : window_(window) {
 }
 
 void WindowCanvas::open() {
-    canvas_.reset();
-    // Otherwise SDL may give the window's pixels a texture of its accelerated renderer, the very
-    // OpenGL the canvas stands in for.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    screen_ = SDL_GetWindowSurface(window_);
-    if (!screen_) {
-        Log::error(std::string("The window has no pixels to draw into: ") + SDL_GetError());
-        return;
+    // X11 shows a window's own pixels, where SDL would otherwise put them in a texture of its
+    // accelerated renderer: the very OpenGL the canvas stands in for. Elsewhere SDL's choice
+    // stands; some systems give a window's pixels through a renderer alone.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    copied_ = !sharesCanvasLayout(*screen_->format);
-    SurfacePtr pixels(copied_ ? SDL_CreateRGBSurfaceWithFormat(0, screen_->w, screen_->h, 32,
-                                                               SDL_PIXELFORMAT_ARGB8888)
-                              : SDL_CreateRGBSurfaceWithFormatFrom(screen_->pixels, screen_->w,
-                                                                   screen_->h, 32, screen_->pitch,
+    const bool hadScreen = screen_ != nullptr;
+    screen_ = SDL_GetWindowSurface(window_);
+    int w = 0;
+    int h = 0;
+    if (screen_) {
+        w = screen_->w;
+        h = screen_->h;
+    } else {
+        if (hadScreen || !canvas_) {
+            Log::warning(std::string("The window has no pixels to draw into: ") + SDL_GetError());
+        }
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    // Without the window's pixels the canvas draws on a picture of its own, shown once they
+    // are back.
+    copied_ = !screen_ || !sharesCanvasLayout(*screen_->format);
+    SurfacePtr pixels(copied_ ? SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1),
+                                                               32, SDL_PIXELFORMAT_ARGB8888)
+                              : SDL_CreateRGBSurfaceWithFormatFrom(screen_->pixels, w, h, 32,
+                                                                   screen_->pitch,
                                                                    SDL_PIXELFORMAT_ARGB8888));
     canvas_ = std::make_unique<SoftwareCanvas>(std::move(pixels));
     if (copied_ && canvas_->valid()) {
@@ -40,9 +54,7 @@ void WindowCanvas::open() {
 }
 
 Vec2 WindowCanvas::pixelSize() const {
-    return valid()
-               ? Vec2{static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())}
-               : Vec2{0, 0};
+    return {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
 }
 
 void WindowCanvas::resized() {
@@ -52,11 +64,13 @@ void WindowCanvas::resized() {
 }
 
 void WindowCanvas::show() {
-    if (!valid()) {
-        return;
-    }
     canvas_->clear(Color::black());
     canvas_->renderer().submit();
+    if (!screen_) {
+        // Asked again for the next frame, which a new canvas draws whole.
+        open();
+        return;
+    }
     if (copied_) {
         SDL_BlitSurface(canvas_->surface(), nullptr, screen_, nullptr);
     }

@@ -17,7 +17,7 @@ public:
     explicit WindowCanvas(SDL_Window* window);
 
     // False when the window has no pixels to draw into.
-    bool valid() const { return canvas_ && canvas_->valid(); }
+    bool valid() const { return screen_ && canvas_->valid(); }
     Renderer& renderer() override { return canvas_->renderer(); }
     Vec2 pixelSize() const override;
     void resized() override;
@@ -27,7 +27,7 @@ private:
     void open();
 
     SDL_Window* window_;
-    // Owned by the window; a new one after each resize.
+    // Owned by the window; a new one after each resize; none while SDL gives none.
     SDL_Surface* screen_ = nullptr;
     std::unique_ptr<SoftwareCanvas> canvas_;
     // The canvas is a picture of its own, copied over the window's pixels when shown.

@@ -18,8 +18,8 @@ namespace platform {
 
 // The real machine: a window (full screen at the desktop resolution unless windowed) drawn by
 // SDL's accelerated renderer or, where that would draw on the CPU, by our own rasteriser; the
-// sound card, the clock paced to the target frame rate with vsync off, and the
-// app's lifecycle (window close, background, low memory).
+// sound card, the clock paced to the target frame rate with vsync off, and the app's lifecycle
+// (window close, background, low memory).
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -55,9 +55,9 @@ private:
     explicit SdlBackend(const Options& options);
     bool open(const Options& options);
     bool openWindow(const Options& options);
-    // Draws through SDL's accelerated renderer where it suits, through the canvas otherwise.
     using Probed = std::optional<std::optional<AcceleratedRenderer>>;
-    // The probe's answer, when it gave one, saves trying a renderer that would not be used.
+    // Draws through SDL's accelerated renderer where it suits, through the canvas otherwise;
+    // the probe's answer, when it gave one, saves trying a renderer that would not be used.
     bool openTarget(const Options& options, const Probed& probed);
     void readScreen();
     void enterBackground();

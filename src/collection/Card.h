@@ -37,8 +37,6 @@ public:
 
 protected:
     void awake() override;
-    // Hidden under a finger (the back key), the card never hears it lift.
-    void onDisable() override { showPressed(false); }
 
 private:
     void showPressed(bool pressed);

@@ -79,9 +79,16 @@ void SVGX::onDrag(platform::PointerEventData& event) {
     moveCopyTo(event.position);
 }
 
-void SVGX::onEndDrag(platform::PointerEventData&) {
+void SVGX::onEndDrag(platform::PointerEventData& event) {
     if (!dragObject) {
         return; // this drag took no piece: there is nothing to end
+    }
+    if (event.cancelled) {
+        // Hidden under a held piece (the back key): the copy goes first, so the piece is home at
+        // once, with no glide on a page nobody sees.
+        destroyCopy();
+        CancelDrag();
+        return;
     }
     if (gamePage->isPlaced(dragItem)) {
         // The board took the piece; its selection lives on there until the outline is done.
@@ -91,16 +98,6 @@ void SVGX::onEndDrag(platform::PointerEventData&) {
         CancelDrag();
     }
     destroyCopy();
-}
-
-void SVGX::onDisable() {
-    // Hidden under a held piece (the back key), the tray gets no end of that drag: the copy goes
-    // now, and the piece is home at once, with no glide on a page nobody sees.
-    if (!dragObject) {
-        return;
-    }
-    destroyCopy();
-    CancelDrag();
 }
 
 void SVGX::destroyCopy() {

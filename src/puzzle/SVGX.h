@@ -42,7 +42,6 @@ public:
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
     void onPointerClick(platform::PointerEventData& event) override;
-    void onDisable() override;
     const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 

@@ -37,7 +37,5 @@ public:
 
 protected:
     void awake() override { SetupButton(); }
-    // Hidden under a finger (the back key), the button never hears it lift.
-    void onDisable() override { OnRelease(); }
     void showBorder(bool shown);
 };

@@ -40,8 +40,6 @@ public:
 
 protected:
     void start() override { showRest(); }
-    // Hidden under a finger (the back key), the flag never hears it lift.
-    void onDisable() override { showRest(); }
 
 private:
     void showRest();

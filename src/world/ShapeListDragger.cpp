@@ -56,6 +56,10 @@ void ShapeListDragger::onPointerUp(platform::PointerEventData& event) {
                                     event);
     }
     moving = false;
+    if (event.cancelled) {
+        // Hidden under the finger (the back key): no item may stay shown pressed.
+        ItemDropped();
+    }
 }
 
 void ShapeListDragger::ItemDropped() {

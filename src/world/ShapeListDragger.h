@@ -38,11 +38,6 @@ public:
 protected:
     void start() override { rect = &node(); }
     void onEnable() override;
-    // Hidden under a finger (the back key), the palette never hears that press end.
-    void onDisable() override {
-        moving = false;
-        ItemDropped();
-    }
     void update() override;
 
 private:

@@ -50,12 +50,8 @@ void ShapeWord::onEnable() {
 
 void ShapeWord::onDisable() {
     stopWeatherSounds();
-    // Left in the middle of a press (the back key), the press ends here without a drop: its
-    // pointer-up will not reach the hidden page.
-    if (isDragging || dragItemIndex >= 0) {
-        endPress();
-    }
-    // The figures let go of whatever they held as they are hidden too.
+    // A figure a tap picked up is held with no finger on it; the figures let go of it as they
+    // are hidden too.
     heldFigures = 0;
     StopMoving();
 }
@@ -95,7 +91,12 @@ void ShapeWord::StartDrag(int index) {
 }
 
 void ShapeWord::onPointerUp(platform::PointerEventData& event) {
-    if (isDragging) {
+    if (event.cancelled) {
+        // Hidden under the finger (the back key): nothing is dropped, no puzzle asked for.
+        if (isDragging || dragItemIndex >= 0) {
+            endPress();
+        }
+    } else if (isDragging) {
         endFigureDrag(event.position);
     } else if (dragItemIndex >= 0) {
         endLockedPress();
@@ -239,15 +240,24 @@ void ShapeWord::stopWeatherSounds() {
     for (int weather = 0; weather < static_cast<int>(weatherSounds->soundIndex.size()); ++weather) {
         weatherSounds->Stop(weather);
     }
+    soundingWeather = kNoWeather;
 }
 
 void ShapeWord::playWeatherSound() {
     if (!weatherSounds) {
         return;
     }
+    // Coming up, the page starts its weather's loop and the selector then reports that same
+    // weather: a loop cut and started again within the frame is heard as a click, so a loop that
+    // is already the wanted one goes on.
+    const int wanted = weatherSoundOn ? currentWeather : kNoWeather;
+    if (wanted == soundingWeather) {
+        return;
+    }
     stopWeatherSounds();
     if (weatherSoundOn) {
         weatherSounds->Play(currentWeather);
+        soundingWeather = currentWeather;
     }
 }
 

@@ -91,4 +91,7 @@ private:
     int heldFigures = 0;
     bool weatherSoundOn = true;
     int currentWeather = 1;
+    static constexpr int kNoWeather = -1;
+    // The weather whose loop this page started and has not stopped since.
+    int soundingWeather = kNoWeather;
 };

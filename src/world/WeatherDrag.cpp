@@ -31,15 +31,6 @@ void WeatherDrag::restAt(int weather) {
     moveRect->setLocalPosition(p);
 }
 
-void WeatherDrag::onDisable() {
-    // Hidden under a finger (the back key), the selector never hears of that press's end: the
-    // press is dropped and the strip goes back to the weather it shows.
-    if (moving) {
-        moving = false;
-        restAt(currentWeather);
-    }
-}
-
 void WeatherDrag::onPointerDown(platform::PointerEventData& event) {
     if (!interactable || animated || !moveRect) {
         return;
@@ -50,7 +41,12 @@ void WeatherDrag::onPointerDown(platform::PointerEventData& event) {
 }
 
 void WeatherDrag::release(const platform::PointerEventData& event) {
-    if (interactable && !animated && moving) {
+    if (event.cancelled && moving) {
+        // Hidden under the finger (the back key): the pull chose nothing, and the strip goes
+        // back to the weather it shows.
+        moving = false;
+        restAt(currentWeather);
+    } else if (interactable && !animated && moving) {
         changeWeather(event.position.y - startDragPosition.y);
     }
 }

@@ -37,7 +37,6 @@ public:
 protected:
     void start() override;
     void update() override;
-    void onDisable() override;
 
 private:
     void release(const platform::PointerEventData& event);

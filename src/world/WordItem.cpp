@@ -82,10 +82,9 @@ void WordItem::update() {
 }
 
 void WordItem::onDisable() {
-    // The world was left with a finger on the figure: that press ends on another screen and
-    // never reaches it, so it ends here, and a held figure is let go where it is. The world
-    // page forgets its held figures itself, so nothing is told here, also not at the end of
-    // the scene.
+    // A figure a tap picked up is held with no finger on it, and a press may still be waiting
+    // to pick it up: hidden, the figure lets go of both where it is. The world page forgets its
+    // held figures itself, so nothing is told here, also not at the end of the scene.
     isPressed = false;
     isMoving = false;
 }
@@ -240,7 +239,8 @@ void WordItem::onDrag(PointerEventData& event) {
 }
 
 void WordItem::onEndDrag(PointerEventData& event) {
-    if (isMoving) {
+    // A drag cut short by hiding the world puts nothing down: no cue, and never on the trash.
+    if (isMoving && !event.cancelled) {
         putDown(event);
     }
     isMoving = false;

@@ -236,6 +236,34 @@ TEST_F(NavigatorTest, MashingBackWalksOutToTheMenuAndQuitsOnlyAfterAPause) {
     EXPECT_TRUE(traced("save"));
 }
 
+// The options button sits where the back button was: only a tap right after a back brought the
+// menu up is taken for a child's second tap.
+TEST_F(NavigatorTest, TheGateStaysClosedOnlyRightAfterABackToTheMenu) {
+    struct Case {
+        const char* way;
+        const char* from;
+        bool byBack;
+        double after;
+        bool opens;
+    };
+    for (const Case c : {Case{"back from the collection", "GotoShapeList", true, 0.1, false},
+                         Case{"back from the world", "GotoShapeWord", true, 0.1, false},
+                         Case{"back, then a pause", "GotoShapeList", true, 0.6, true},
+                         Case{"the menu's own button", "GotoShapeList", false, 0.1, true}}) {
+        build();
+        run(c.from);
+        c.byBack ? backKey() : run("GotoMainMenu");
+        seconds(c.after);
+        run("ShowParentalForOptions");
+        EXPECT_EQ(nodes[4]->activeSelf(), c.opens) << c.way;
+        nodes.clear();
+        for (const auto& child : root().children()) {
+            platform::destroy(*child);
+        }
+        frames(1);
+    }
+}
+
 TEST_F(NavigatorTest, BackFromEachScreenGoesWhereTheChildCameFrom) {
     build();
     struct Case {

@@ -190,6 +190,26 @@ std::vector<std::size_t> linesEndingWith(const GameRun& run, const std::string& 
     return found;
 }
 
+// The collection's back button and the menu's options button share the top-left corner: a
+// child's quick second tap there lands on the options button and must not open the gate, while
+// a tap after a moment's pause opens it at once.
+TEST(WholeGame, ATapOnTheCornerRightAfterBackingOutToTheMenuOpensNoGate) {
+    const GameRun run("wait 1\ntap PlayButton\nwait 0.5\n"
+                      "tap ShapeList/BackButton\ntap OptionsButton\nwait 0.6\n"
+                      "tap OptionsButton\nwait 0.3\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(effects(run, "screen"),
+              (std::vector<std::string>{"screen MainMenu", "screen ShapeList", "screen MainMenu",
+                                        "screen ParentalControl"}));
+    const auto log = run.logLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "info Options tapped right after a back to the menu: the gate stays "
+                         "closed"),
+              1)
+        << "the quick tap reached the button";
+}
+
 TEST(WholeGame, MashingTheBackKeyFromAPuzzleStopsOnTheMainMenu) {
     std::string mash;
     for (int press = 0; press < 6; ++press) {

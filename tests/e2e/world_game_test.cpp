@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 
 using e2e::GameRun;
@@ -168,6 +169,30 @@ wait 1
     EXPECT_TRUE(nodeIn(run.json("held.json"), "ShapeWord/Trash")) << "the figure was held";
     EXPECT_FALSE(nodeIn(run.json("back.json"), "ShapeWord/Trash"));
     EXPECT_TRUE(anyLine(run.traceLines(), "sound fx0 ambient_rain")) << "the weather changed";
+}
+
+// The weather's loop as heard: "sound CLIP" and "stop CLIP" in order, without times or channels.
+std::vector<std::string> ambientHeard(const GameRun& run) {
+    std::vector<std::string> heard;
+    for (const std::string& line : run.traceLines()) {
+        std::istringstream words(line);
+        std::string time, effect, channel, clip;
+        if (words >> time >> effect >> channel >> clip && clip.starts_with("ambient_")) {
+            heard.push_back(effect + " " + clip);
+        }
+    }
+    return heard;
+}
+
+// Coming into the world starts its weather's loop once, and a change of weather stops that loop
+// and starts the next one once: a loop cut and restarted within a frame is heard as a click.
+TEST(WorldGame, TheWeatherLoopStartsOnceAndEachChangeSwapsItOnce) {
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ntap WeatherDrag\nwait 1\n");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    // The last stop is the end of the script leaving the game.
+    EXPECT_EQ(ambientHeard(run),
+              (std::vector<std::string>{"sound ambient_sun", "stop ambient_sun",
+                                        "sound ambient_rain", "stop ambient_rain"}));
 }
 
 // Leaving the world silences its weather, not the back button's own sound that took the child

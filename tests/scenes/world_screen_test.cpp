@@ -1,8 +1,10 @@
+#include "audio/SSoundManager.h"
 #include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
 #include "content/SPermanetVariables.h"
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
@@ -44,6 +46,18 @@ protected:
         backend.headlessAudio().clearHistory();
     }
     Node& world() { return *page->WordContainer; }
+    // What the sound manager's effect channels are playing, however long ago it started.
+    static std::vector<std::string> effectsPlaying() {
+        const auto& sounds = SoundManager::SSoundManager::GetInstance();
+        std::vector<std::string> clips;
+        for (int i = 0; i < SoundManager::SSoundManager::maxAudioSource; ++i) {
+            const platform::AudioSource& channel = sounds.effectChannel(i);
+            if (channel.isPlaying() && channel.clip) {
+                clips.push_back(channel.clip->name);
+            }
+        }
+        return clips;
+    }
     Vec2 centreOf(const Node& node) const { return testsupport::At(node).point; }
     Vec2 itemAt(int i) const { return centreOf(*page->listDragger->Items[i]); }
 
@@ -176,7 +190,8 @@ TEST_P(WeatherLookTest, EachWeatherShowsItsLayersItsParticlesAndPlaysItsSound) {
         EXPECT_NE(shown->texture->path.find("landscape_" + std::to_string(c.weather)),
                   std::string::npos);
     }
-    EXPECT_EQ(countHeard(c.ambient), 1);
+    // Its loop alone; the page came up in weather 1, whose loop goes on rather than restarting.
+    EXPECT_EQ(effectsPlaying(), std::vector<std::string>{c.ambient});
 }
 
 INSTANTIATE_TEST_SUITE_P(Weathers, WeatherLookTest,

@@ -62,16 +62,26 @@ TEST_F(ButtonTest, IconButtonShowsItsBorderOnlyWhilePressed) {
 
 // Hidden under the finger (the back key), a button never hears it lift: shown again, it must
 // not look pressed.
-TEST_F(ButtonTest, IconButtonHiddenWhilePressedShowsNoBorderAgain) {
+TEST_F(ButtonTest, IconButtonHiddenWhilePressedShowsNoBorderAgainAndIsNotClicked) {
+    EventSystem events{engine};
     Node& n = buttonNode("Back");
+    n.addComponent<Image>(); // takes the pointer
     auto& border = n.createChild("Border").addComponent<LinePrimitive>();
     auto& button = n.addComponent<IconButton>();
     button.BordeLine = &border;
+    int clicks = 0;
+    button.Clicked.addListener([&] { ++clicks; });
     n.setActive(true);
-    button.onPointerDown(pointer);
+    n.setPosition({400, 300, 0});
+    backend.input().push({PointerAction::Down, {400, 300}});
+    frames(1);
+    ASSERT_TRUE(border.enabled()) << "held down";
     n.setActive(false);
     n.setActive(true);
     EXPECT_FALSE(border.enabled());
+    backend.input().push({PointerAction::Up, {400, 300}});
+    frames(1);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonTest, IconTextButtonRecoloursItsCaption) {
@@ -165,8 +175,12 @@ TEST_F(FrameButtonTest, LookFollowsPressAndSelection) {
 }
 
 TEST_F(FrameButtonTest, AFlagHiddenWhilePressedShowsAtRestAgain) {
+    EventSystem events{engine};
     const Flag f = makeFlag(false);
-    f.button->onPointerDown(pointer);
+    f.node->setPosition({400, 300, 0});
+    backend.input().push({PointerAction::Down, {400, 300}});
+    frames(1);
+    expectLook(f, kRed, Color::white(), "held down");
     f.node->setActive(false);
     f.node->setActive(true);
     expectLook(f, kGrey, Color::white(), "shown again");

@@ -43,6 +43,7 @@ void unlockElementOn(platform::Node* world) {
 
 void Main::showScreen(Screen screen) {
     CurrentScreen = screen;
+    menuByBack_ = false;
     const auto all = screens();
     // Traced first, so what the screen plays as it comes up follows its line.
     traceShown(all[static_cast<std::size_t>(screen)]);
@@ -67,6 +68,15 @@ void Main::showPopup(platform::Node* popup) {
     for (platform::Node* each : popups()) {
         platform::setShown(each, each == popup);
     }
+}
+
+void Main::ShowParentalForOptions() {
+    if (CurrentScreen == SCREEN_MAIN_MENU && menuByBack_ &&
+        timeNow() - lastBackTime_ < kGatePauseSeconds) {
+        platform::Log::info("Options tapped right after a back to the menu: the gate stays closed");
+        return;
+    }
+    showPopup(ParentalControl);
 }
 
 platform::Node* Main::shownPopup() const {
@@ -170,9 +180,13 @@ void Main::quitUnlessMashed(double previousBack, double now) {
     platform::services::device().quit();
 }
 
+double Main::timeNow() {
+    return platform::Engine::current().time().unscaledTime;
+}
+
 void Main::GoBack() {
     const double previousBack = lastBackTime_;
-    lastBackTime_ = platform::Engine::current().time().unscaledTime;
+    lastBackTime_ = timeNow();
     withCues([](Sounds& cues) { cues.buttonPlayBack(); });
     if (shownPopup()) {
         hidePopups();
@@ -185,6 +199,7 @@ void Main::GoBack() {
     case SCREEN_LIST:
     case SCREEN_WORD:
         GotoMainMenu();
+        menuByBack_ = true;
         break;
     case SCREEN_PAGE:
         if (returnToWorldOnCompleted) {

@@ -34,6 +34,10 @@ public:
     // mashing the back key walks out to the menu and stays there. A grown-up's single back, after
     // a moment's pause, still saves and quits.
     static constexpr double kQuitPauseSeconds = 1.0;
+    // The options button sits in the corner where the other screens have their back button: a
+    // tap there this soon after a back brought the menu up is a child's quick second tap, and
+    // does not open the parental gate. A grown-up's tap, a moment later, opens it at once.
+    static constexpr double kGatePauseSeconds = 0.5;
 
     void GotoMainMenu();
     void GotoShapeList();
@@ -41,7 +45,7 @@ public:
     void GotoShapePageFromWord();
     void GotoShapeWord();
 
-    void ShowParentalForOptions() { showPopup(ParentalControl); }
+    void ShowParentalForOptions();
     void ShowOptions() { showPopup(Options); }
     void ShowLanguage() { showPopup(Languages); }
     void ShowYesNoPopup() { showPopup(YesNoPopup); }
@@ -79,9 +83,12 @@ private:
     void playMusic();
     // Saves and quits, unless the last back came too soon before this one.
     void quitUnlessMashed(double previousBack, double now);
+    static double timeNow();
 
     std::int32_t CurrentScreen = SCREEN_MAIN_MENU;
     bool returnToWorldOnCompleted = false;
     // Unscaled time of the last back; none came before the first.
     double lastBackTime_ = -std::numeric_limits<double>::infinity();
+    // The main menu is shown because a back led to it, not because a button did.
+    bool menuByBack_ = false;
 };

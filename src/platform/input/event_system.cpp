@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -23,20 +24,32 @@ std::vector<Node*> chainFrom(Node* target) {
     return chain;
 }
 
+bool inSubtree(const Node& top, const Node* node) {
+    return node && (node == &top || top.isAncestorOf(*node));
+}
+
+// The same notice handed to the next handler: being used stops one hand-on only.
+PointerEventData& again(PointerEventData& event) {
+    event.used = false;
+    return event;
+}
+
 } // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addPhaseHook(FramePhase::Input, [this] {
+    inputHook_ = engine_.addPhaseHook(FramePhase::Input, [this] {
         // Copy: a handler may push input (a script, a test) while the frame's events run.
         const auto events = engine_.backend().input().pointerEvents();
         for (const auto& e : events) {
             process(e);
         }
     });
+    deactivationHook_ = engine_.addDeactivationHook([this](Node& going) { cancelWithin(going); });
 }
 
 EventSystem::~EventSystem() {
-    engine_.removePhaseHook(hook_);
+    engine_.removeDeactivationHook(deactivationHook_);
+    engine_.removePhaseHook(inputHook_);
 }
 
 float EventSystem::dragThreshold() const {
@@ -124,16 +137,18 @@ void EventSystem::updateDrag() {
         if (glm::dot(travel, travel) < threshold * threshold) {
             return;
         }
-        execute(*dragged, &BeginDragHandler::onBeginDrag, eventData());
+        // Dragging from here on, so that a begin handler hiding its own node ends this drag.
         data_.dragging = true;
         data_.eligibleForClick = false;
+        execute(*dragged, &BeginDragHandler::onBeginDrag, eventData());
     }
     // The press handler lets go as soon as the drag belongs to someone else.
     if (Node* pressed = press_.get(); pressed && pressed != dragged) {
-        if (pressed->activeInHierarchy()) {
-            execute(*pressed, &PointerUpHandler::onPointerUp, eventData());
-        }
+        PointerEventData& event = eventData();
         press_ = NodeLink();
+        if (pressed->activeInHierarchy()) {
+            execute(*pressed, &PointerUpHandler::onPointerUp, event);
+        }
     }
     if ((dragged = drag_.active())) {
         execute(*dragged, &DragHandler::onDrag, eventData());
@@ -143,24 +158,68 @@ void EventSystem::updateDrag() {
 void EventSystem::release(Vec2 position) {
     data_.position = position;
     Node* target = hitTest(position);
-    if (Node* pressed = press_.active()) {
-        execute(*pressed, &PointerUpHandler::onPointerUp, eventData());
+    PointerEventData& event = eventData();
+    // Taken before any notice goes out: a handler that hides its own node has ended this press
+    // already, so it must not be cancelled on top of that.
+    const NodeLink press = std::exchange(press_, NodeLink());
+    const NodeLink drag = std::exchange(drag_, NodeLink());
+    if (Node* pressed = press.active()) {
+        execute(*pressed, &PointerUpHandler::onPointerUp, again(event));
     }
-    Node* pressed = press_.active();
+    Node* pressed = press.active();
     if (pressed && data_.eligibleForClick && pressed == findHandler<PointerClickHandler>(target)) {
-        execute(*pressed, &PointerClickHandler::onPointerClick, eventData());
-    } else if (drag_.get() && data_.dragging) {
-        executeHierarchy(target, &DropHandler::onDrop, eventData());
+        execute(*pressed, &PointerClickHandler::onPointerClick, again(event));
+    } else if (drag.get() && data_.dragging) {
+        executeHierarchy(target, &DropHandler::onDrop, again(event));
     }
     data_.eligibleForClick = false;
-    press_ = NodeLink();
-    if (Node* dragged = drag_.active(); dragged && data_.dragging) {
-        execute(*dragged, &EndDragHandler::onEndDrag, eventData());
+    if (Node* dragged = drag.active(); dragged && data_.dragging) {
+        execute(*dragged, &EndDragHandler::onEndDrag, again(event));
     }
     data_.dragging = false;
-    drag_ = NodeLink();
     pressed_ = false;
     updateHover(nullptr);
+}
+
+void EventSystem::cancelWithin(const Node& going) {
+    if (!pressed_) {
+        return;
+    }
+    const bool endsPress = inSubtree(going, press_.get());
+    const bool endsDrag = inSubtree(going, drag_.get());
+    std::vector<NodeLink> leaving;
+    std::erase_if(entered_, [&](const NodeLink& link) {
+        const bool leaves = inSubtree(going, link.get());
+        if (leaves) {
+            leaving.push_back(link);
+        }
+        return leaves;
+    });
+    if (!endsPress && !endsDrag && leaving.empty()) {
+        return;
+    }
+    if (inSubtree(going, over_.get())) {
+        over_ = NodeLink();
+    }
+    // A copy: a handler that hides more on its way out starts a cancel of its own.
+    PointerEventData cancel = eventData();
+    cancel.cancelled = true;
+    if (endsPress) {
+        if (Node* pressed = std::exchange(press_, NodeLink()).active()) {
+            execute(*pressed, &PointerUpHandler::onPointerUp, again(cancel));
+        }
+    }
+    if (endsDrag) {
+        // The finger stays down, but what it does now is no drag and no click.
+        if (Node* dragged = std::exchange(drag_, NodeLink()).active(); dragged && data_.dragging) {
+            execute(*dragged, &EndDragHandler::onEndDrag, again(cancel));
+        }
+    }
+    for (const NodeLink& link : leaving) {
+        if (Node* n = link.active()) {
+            execute(*n, &PointerExitHandler::onPointerExit, again(cancel));
+        }
+    }
 }
 
 void EventSystem::updateHover(Node* target) {

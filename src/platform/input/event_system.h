@@ -19,6 +19,10 @@ class Node;
 // that travels past the drag threshold becomes a drag of the nearest drag handler, and is then
 // no longer eligible for a click. A release over the pressed handler clicks it; a release that
 // ends a drag drops on the nearest drop handler under the pointer, then ends the drag.
+//
+// When a node that holds the press, the drag or the pointer's hover is hidden or deleted under
+// the finger, that part of the press ends there and then, as a cancelled one: up, end-drag and
+// exit go out (flagged `cancelled`) while the node is still active, and no click or drop follows.
 class EventSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -42,12 +46,15 @@ private:
     void release(Vec2 position);
     void updateHover(Node* target);
     void updateDrag();
+    // Ends, as cancelled, what of the press lies in the subtree of a node that is going.
+    void cancelWithin(const Node& going);
     Node* hitTest(Vec2 position) const;
     // The notice data with the links filled in from what still exists.
     PointerEventData& eventData();
 
     Engine& engine_;
-    int hook_ = 0;
+    int inputHook_ = 0;
+    int deactivationHook_ = 0;
     bool pressed_ = false;
     PointerEventData data_;
     NodeLink press_;

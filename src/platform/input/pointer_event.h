@@ -22,6 +22,9 @@ struct PointerEventData {
     bool eligibleForClick = false;
     // A handler may stop a notice from reaching the ancestors that handle the same kind.
     bool used = false;
+    // Set on the up, end-drag and exit notices of a press that ends because its node was hidden
+    // or deleted under the finger: the press is over, but it chose nothing and dropped nothing.
+    bool cancelled = false;
 };
 
 // The ten pointer notices. A component handles a kind by deriving from its interface; the event

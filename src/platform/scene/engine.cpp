@@ -160,6 +160,22 @@ void Engine::runPhase(FramePhase phase) {
     }
 }
 
+int Engine::addDeactivationHook(std::function<void(Node&)> hook) {
+    deactivationHooks_.push_back({nextId_, std::move(hook)});
+    return nextId_++;
+}
+
+void Engine::removeDeactivationHook(int id) {
+    std::erase_if(deactivationHooks_, [id](const DeactivationHook& h) { return h.id == id; });
+}
+
+void Engine::nodeDeactivating(Node& node) {
+    // Index walk, no copy: this runs for every node of a hidden screen.
+    for (std::size_t i = 0; i < deactivationHooks_.size(); ++i) {
+        deactivationHooks_[i].fn(node);
+    }
+}
+
 int Engine::startRoutine(Component& owner, Routine routine) {
     if (!owner.node().activeInHierarchy()) {
         Log::warning("A routine cannot start on the inactive node \"" + owner.node().name() + "\"");

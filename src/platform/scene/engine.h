@@ -56,6 +56,10 @@ public:
 
     int addPhaseHook(FramePhase phase, std::function<void()> hook);
     void removePhaseHook(int id);
+    // Told of every node that is about to stop being active in the hierarchy (hidden, taken out
+    // of the tree or deleted), parent first, while its subtree and components are still active.
+    int addDeactivationHook(std::function<void(Node&)> hook);
+    void removeDeactivationHook(int id);
 
     int startRoutine(Component& owner, Routine routine);
     void stopRoutine(int id);
@@ -70,10 +74,16 @@ public:
     std::vector<Node*> roots();
 
 private:
+    friend class Node;
+
     struct PhaseHook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+    };
+    struct DeactivationHook {
+        int id;
+        std::function<void(Node&)> fn;
     };
     struct RoutineEntry {
         int id;
@@ -85,6 +95,7 @@ private:
     // Sizes the canvases of the active scene and of the kept nodes to the screen.
     void fitCanvases();
     void runPhase(FramePhase phase);
+    void nodeDeactivating(Node& node);
     void runStartsAndUpdates();
     void runRoutines();
 
@@ -93,6 +104,7 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<PhaseHook> hooks_;
+    std::vector<DeactivationHook> deactivationHooks_;
     std::vector<RoutineEntry> routines_;
     std::vector<Node*> pendingNodes_;
     std::vector<Component*> pendingComponents_;

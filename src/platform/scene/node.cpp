@@ -159,6 +159,9 @@ void Node::propagateActive(bool parentActive) {
     if (nowActive == activeInHierarchy_) {
         return;
     }
+    if (!nowActive && Engine::exists()) {
+        Engine::current().nodeDeactivating(*this);
+    }
     activeInHierarchy_ = nowActive;
     // Index loops: hooks may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {

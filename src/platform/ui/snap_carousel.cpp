@@ -107,11 +107,16 @@ void SnapCarousel::onDrag(PointerEventData& event) {
     setRowX(row);
 }
 
-void SnapCarousel::onEndDrag(PointerEventData&) {
+void SnapCarousel::onEndDrag(PointerEventData& event) {
     if (!dragging_ || !content) {
         return;
     }
     dragging_ = false;
+    if (event.cancelled) {
+        // Hidden under the finger (the back key): the swipe turns no page.
+        goToPage(currentPage_);
+        return;
+    }
     // A finger that rested before lifting has no flick left.
     if (Time::unscaledTime() - lastDragTime_ > kFlickMemory) {
         velocity_ = 0;
@@ -144,10 +149,8 @@ void SnapCarousel::update() {
 }
 
 void SnapCarousel::onDisable() {
-    // Hidden under a finger (the back key) the swipe never ends here, and a snap would be left
-    // halfway: either way the row comes to rest on its current page.
-    if (dragging_ || snapping_) {
-        dragging_ = false;
+    // A snap would be left halfway on a hidden carousel: the row comes to rest on its page.
+    if (snapping_) {
         snapping_ = false;
         setRowX(rowPositionOf(currentPage_));
     }

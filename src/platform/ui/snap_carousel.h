@@ -43,7 +43,7 @@ public:
 
     void onBeginDrag(PointerEventData& event) override;
     void onDrag(PointerEventData& event) override;
-    void onEndDrag(PointerEventData&) override;
+    void onEndDrag(PointerEventData& event) override;
 
     void remapReferences(const CloneMap& map) override;
 

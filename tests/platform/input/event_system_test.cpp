@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 using ::testing::ElementsAre;
 
@@ -31,19 +33,22 @@ class Recorder : public ComponentOf<Recorder>,
 public:
     explicit Recorder(std::vector<std::string>& journal) : journal_(&journal) {}
 
-    void onPointerDown(PointerEventData&) override { note("down"); }
-    void onPointerUp(PointerEventData&) override { note("up"); }
-    void onPointerClick(PointerEventData&) override { note("click"); }
-    void onPointerEnter(PointerEventData&) override { note("enter"); }
-    void onPointerExit(PointerEventData&) override { note("exit"); }
-    void onInitializePotentialDrag(PointerEventData&) override { note("potential"); }
-    void onBeginDrag(PointerEventData&) override { note("begin"); }
-    void onDrag(PointerEventData&) override { note("drag"); }
-    void onEndDrag(PointerEventData&) override { note("end"); }
-    void onDrop(PointerEventData&) override { note("drop"); }
+    void onPointerDown(PointerEventData& e) override { note("down", e); }
+    void onPointerUp(PointerEventData& e) override { note("up", e); }
+    void onPointerClick(PointerEventData& e) override { note("click", e); }
+    void onPointerEnter(PointerEventData& e) override { note("enter", e); }
+    void onPointerExit(PointerEventData& e) override { note("exit", e); }
+    void onInitializePotentialDrag(PointerEventData& e) override { note("potential", e); }
+    void onBeginDrag(PointerEventData& e) override { note("begin", e); }
+    void onDrag(PointerEventData& e) override { note("drag", e); }
+    void onEndDrag(PointerEventData& e) override { note("end", e); }
+    void onDrop(PointerEventData& e) override { note("drop", e); }
 
 private:
-    void note(const char* kind) { journal_->push_back(std::string(kind) + " " + node().name()); }
+    void note(const char* kind, const PointerEventData& e) {
+        journal_->push_back(std::string(kind) + " " + node().name() +
+                            (e.cancelled ? " cancelled" : ""));
+    }
     std::vector<std::string>* journal_;
 };
 
@@ -73,6 +78,13 @@ protected:
         return n;
     }
     Recorder& record(Node& n) { return n.addComponent<Recorder>(journal); }
+    // A piece at (100, 100) and a slot at (500, 500) to drag it onto, both recording.
+    Node& pieceAndSlot() {
+        Node& piece = box(root(), "piece", {100, 100}, {50, 50});
+        record(piece);
+        record(box(root(), "slot", {500, 500}, {100, 100}));
+        return piece;
+    }
 
     std::vector<std::string> journal;
 };
@@ -188,10 +200,7 @@ TEST_F(EventSystemTest, PressHandlerLetsGoWhenAnAncestorTakesTheDrag) {
 }
 
 TEST_F(EventSystemTest, DropGoesToTheNodeUnderThePointerBeforeTheDragEnds) {
-    Node& piece = box(root(), "piece", {100, 100}, {50, 50});
-    Node& slot = box(root(), "slot", {500, 500}, {100, 100});
-    record(piece);
-    record(slot);
+    pieceAndSlot();
     press({100, 100});
     move({300, 300});
     move({500, 500});
@@ -213,6 +222,63 @@ TEST_F(EventSystemTest, DeletedPressTargetIsForgotten) {
     release({280, 200});
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(events.pointerDown());
+}
+
+TEST_F(EventSystemTest, HidingOrDeletingThePressedNodeCancelsItsPressOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& panel, Node& button)> takeAway;
+    };
+    const Case cases[] = {{"hide the button", [](Node&, Node& button) { button.setActive(false); }},
+                          {"hide its panel", [](Node& panel, Node&) { panel.setActive(false); }},
+                          {"delete the button", [this](Node&, Node& button) {
+                               destroy(button);
+                               frames(1);
+                           }}};
+    for (const Case& c : cases) {
+        journal.clear();
+        Node& panel = root().createChild("panel");
+        Node& button = box(panel, "button", {200, 200}, {100, 100});
+        record(button);
+        press({200, 200});
+        c.takeAway(panel, button);
+        release({200, 200});
+        EXPECT_THAT(journal, ElementsAre("enter button", "down button", "potential button",
+                                         "up button cancelled", "exit button cancelled"))
+            << c.what;
+        EXPECT_FALSE(events.pointerDown()) << c.what;
+        destroy(panel);
+        frames(1);
+    }
+}
+
+TEST_F(EventSystemTest, HidingTheDraggedNodeEndsTheDragWithoutADrop) {
+    Node& piece = pieceAndSlot();
+    press({100, 100});
+    move({300, 300});
+    journal.clear();
+    piece.setActive(false);
+    EXPECT_THAT(journal, ElementsAre("up piece cancelled", "end piece cancelled"));
+    // The finger goes on to the slot and lifts there: nothing is dropped, nothing clicked.
+    journal.clear();
+    move({500, 500});
+    release({500, 500});
+    EXPECT_THAT(journal, ElementsAre("enter slot", "exit slot"));
+}
+
+TEST_F(EventSystemTest, AClickThatHidesItsOwnScreenEndsThePressOnlyOnce) {
+    // The back button: its click hides the screen it sits on.
+    Node& screen = root().createChild("screen");
+    Node& back = box(screen, "back", {80, 720}, {100, 100});
+    record(back);
+    class HideScreen : public ComponentOf<HideScreen>, public PointerClickHandler {
+    public:
+        void onPointerClick(PointerEventData&) override { node().parent()->setActive(false); }
+    };
+    back.addComponent<HideScreen>();
+    tap({80, 720});
+    EXPECT_THAT(journal, ElementsAre("enter back", "down back", "potential back", "up back",
+                                     "click back", "exit back cancelled"));
 }
 
 TEST_F(EventSystemTest, HandingOnReachesEveryAncestorUntilUsed) {

@@ -1,4 +1,5 @@
 #include "platform/graphics/image.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -8,11 +9,70 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace platform;
 
 namespace {
+
+// A soundless 320x200 window, its renderer left to the machine.
+std::unique_ptr<SdlBackend> smallWindow() {
+    SdlBackend::Options options;
+    options.windowed = true;
+    options.size = {320, 200};
+    options.sound = false;
+    return SdlBackend::create(options);
+}
+
+// A real window on SDL's off-screen video driver, stepped at the game's frame length.
+TEST(IdleFrames, AStillSceneIsShownOnceAndAChangingOneEveryFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto backend = smallWindow();
+    ASSERT_NE(backend, nullptr);
+    Engine engine{*backend};
+    engine.scenes().registerScene(0, "Still", [](Scene&) {});
+    engine.scenes().loadScene(0);
+    auto frames = [&](int count) {
+        const long before = backend->presentedFrames();
+        for (int i = 0; i < count; ++i) {
+            engine.step(1.0 / 25);
+        }
+        return backend->presentedFrames() - before;
+    };
+    frames(1);
+    Node& root = engine.scenes().activeScene()->root();
+    Node& box = root.createChild("box");
+    box.sizeDelta = {200, 200};
+    box.addComponent<Image>().color = {1, 0, 0, 1};
+    Text& label = root.createChild("label").addComponent<Text>();
+    label.node().sizeDelta = {400, 100};
+    label.setText("still");
+
+    EXPECT_EQ(frames(10), 1) << "shown once, then nothing new";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"moved", [&] { box.anchoredPosition.x += 8; }},
+        {"recoloured", [&] { box.getComponent<Image>()->color.g += 0.1f; }},
+        {"new text", [&] { label.setText(label.text() + "!"); }},
+        {"hidden", [&] { box.setActive(!box.activeSelf()); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        long shown = 0;
+        for (int i = 0; i < 5; ++i) {
+            c.change();
+            shown += frames(1);
+        }
+        EXPECT_EQ(shown, 5) << "a change every frame is shown every frame";
+        EXPECT_EQ(frames(5), 0) << "and nothing once it stops";
+    }
+    backend->renderer().invalidate();
+    EXPECT_EQ(frames(3), 1) << "a window that lost its picture draws it again";
+}
 
 SDL_Color shownPixel(SDL_Window* window, int x, int y) {
     SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -34,11 +94,8 @@ TEST(WindowCanvas, AWindowOnASoftwareOpenGLDrawsThroughTheCanvasAndFollowsItsSiz
         testsupport::rerunUnderXvfb(testing::TempDir());
         return;
     }
-    SdlBackend::Options options;
-    options.windowed = true;
-    options.size = {320, 200};
-    options.sound = false;
-    auto backend = SdlBackend::create(options);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    auto backend = smallWindow();
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->drawsThrough(), WindowRenderer::Canvas);
     Engine engine{*backend};

@@ -1,9 +1,12 @@
 #include "platform/sdl/accelerated_probe.h"
 
-#include <SDL_opengl.h>
 #include <sstream>
 #include <string>
 
+#if !defined(__IPHONEOS__) // whose SDL speaks Metal and OpenGL ES only
+#include <SDL_opengl.h>
+#define LS_READS_GL_RENDERER 1
+#endif
 #if defined(__unix__) && !defined(__ANDROID__)
 #include <poll.h>
 #include <signal.h>
@@ -75,6 +78,20 @@ std::optional<std::optional<AcceleratedRenderer>> parseReport(const std::string&
 }
 #endif
 
+// GL_RENDERER of the current OpenGL context; empty without one.
+std::string currentGLRenderer() {
+#if defined(LS_READS_GL_RENDERER)
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = SDL_GL_GetCurrentContext()
+                               ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
+                               : nullptr;
+    if (const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr) {
+        return reinterpret_cast<const char*>(name);
+    }
+#endif
+    return {};
+}
+
 } // namespace
 
 AcceleratedRenderer describeRenderer(SDL_Renderer* renderer) {
@@ -84,14 +101,9 @@ AcceleratedRenderer describeRenderer(SDL_Renderer* renderer) {
         described.name = info.name;
         described.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    // The renderer left its context current.
-    const bool openGL = described.name.starts_with("opengl") && SDL_GL_GetCurrentContext();
-    if (const auto getString =
-            openGL ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr) {
-        if (const GLubyte* name = getString(GL_RENDERER)) {
-            described.glRenderer = reinterpret_cast<const char*>(name);
-        }
+    // An OpenGL renderer leaves its context current.
+    if (described.name.starts_with("opengl")) {
+        described.glRenderer = currentGLRenderer();
     }
     return described;
 }

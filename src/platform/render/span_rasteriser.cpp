@@ -499,6 +499,7 @@ void SpanRasteriser::drawTriangle(const Setup& s) {
 }
 
 template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows) {
+    keptRows_ = false;
     if (s.upright) {
         int* columns = scratch(columns_, s.box.w);
         Quotient column(s.u, s.area, 0, 0);

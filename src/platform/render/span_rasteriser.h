@@ -23,8 +23,8 @@ struct Texels;
 // without a division per pixel; the two halves of an upright quad are filled as one rectangle,
 // its texels from a column table, and rows read through the same table again within a run are
 // copied, not gathered anew; fully transparent texels of blended pictures and pixels that later
-// opaque pictures cover are left out. Narrow triangles, the slivers of lines and filled shapes,
-// find their pixels by testing each one of their box.
+// opaque pictures cover are left out. Each row is bounded by the two edges that cross it; small
+// or narrow triangles, the slivers of lines and soft edges, test each pixel of their box instead.
 class SpanRasteriser final : public GeometryTarget {
 public:
     SpanRasteriser(SDL_Surface& canvas, const TexelStore& texels);
@@ -54,7 +54,7 @@ private:
     // False when the triangle covers no pixel centre inside the clip.
     bool setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels, bool blend,
                Setup& setup) const;
-    // The pixels of the triangle, each row found the cheaper way for the width of its box.
+    // The pixels of the triangle, each row found the cheaper way for the size of its box.
     void drawTriangle(const Setup& setup);
     // The pixels of the setup's box on each row that the rows narrow it to.
     template <typename Rows> void drawRows(const Setup& setup, Rows rows);

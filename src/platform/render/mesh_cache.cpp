@@ -6,6 +6,7 @@
 namespace platform {
 
 const MeshData& MeshCache::meshOf(Graphic& graphic, float fringe) {
+    lastRevision_ = 0;
     if (!graphic.keepsMesh()) {
         scratch_.clear();
         graphic.populateMesh(scratch_);
@@ -26,15 +27,19 @@ const MeshData& MeshCache::meshOf(Graphic& graphic, float fringe) {
         entry.rect = rect;
         entry.color = graphic.color;
         entry.fringe = 0;
+        entry.revision = ++revisions_;
         graphic.clearDirty();
     }
     if (fringe <= 0) {
+        lastRevision_ = entry.revision;
         return entry.mesh;
     }
     if (entry.fringe != fringe) {
         featherEdges(entry.mesh, fringe, entry.feathered);
         entry.fringe = fringe;
+        entry.featheredRevision = ++revisions_;
     }
+    lastRevision_ = entry.featheredRevision;
     return entry.feathered;
 }
 

@@ -237,6 +237,7 @@ void Renderer::releaseCaches() {
     textures_.clear();
     texts_.clear();
     meshes_.clear();
+    placed_.clear();
     // The next frame's textures may sit where the freed ones did.
     invalidate();
 }
@@ -266,6 +267,10 @@ void Renderer::record(const std::vector<Node*>& roots) {
         invalidate();
     }
     meshes_.endFrame();
+    std::erase_if(placed_, [](auto& kv) { return !kv.second.seen; });
+    for (auto& [revision, placed] : placed_) {
+        placed.seen = false;
+    }
 }
 
 void Renderer::submit() {
@@ -315,11 +320,13 @@ const MeshData* Renderer::meshOf(const DrawItem& item, SDL_Texture*& texture, fl
     Graphic& graphic = *item.graphic;
     texture = nullptr;
     const MeshData* mesh = nullptr;
+    meshRevision_ = 0;
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
         mesh = &textMesh(*text, texture);
     } else {
         texture = textureOf(graphic);
         mesh = &meshes_.meshOf(graphic, fringe);
+        meshRevision_ = meshes_.lastRevision();
     }
     return mesh->indices.empty() ? nullptr : mesh;
 }
@@ -519,6 +526,25 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
 }
 
 void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+    const bool cut = shortcuts_ && wholePixels();
+    if (meshRevision_ == 0) {
+        transform(mesh, toWorld, alpha);
+        return;
+    }
+    Placed& placed = placed_[meshRevision_];
+    placed.seen = true;
+    const bool same = !placed.vertices.empty() && placed.toWorld == toWorld &&
+                      placed.alpha == alpha && placed.targetHeight == targetHeight_ &&
+                      placed.cut == cut;
+    if (!same) {
+        transform(mesh, toWorld, alpha);
+        placed = {toWorld, alpha, targetHeight_, cut, true, screen_};
+        return;
+    }
+    screen_.assign(placed.vertices.begin(), placed.vertices.end());
+}
+
+void Renderer::transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
     screen_.clear();
     screen_.reserve(mesh.vertices.size());
     // Meshes give many vertices in a row one colour: it is converted once for them.

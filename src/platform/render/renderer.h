@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -84,8 +85,10 @@ private:
     bool trimOccluded(const MeshData& mesh, std::size_t index);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
-    // The mesh's vertices on the target, into screen_.
+    // The mesh's vertices on the target, into screen_; those of a kept mesh are kept for the
+    // next frames that place it alike.
     void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    void transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
     // Adds screen_ to the current run: quads split along the copied diagonal when asked, and
     // other triangles cut to a size that SDL's software renderer survives when asked.
     void append(const MeshData& mesh, bool resplitQuads, bool cutLarge);
@@ -102,6 +105,18 @@ private:
     MeshCache meshes_;
     MeshData textScratch_;
     std::vector<SDL_Vertex> screen_;
+    // Kept meshes on the target as they were placed last, by the mesh's revision.
+    struct Placed {
+        glm::mat4 toWorld{};
+        float alpha = 0;
+        float targetHeight = 0;
+        bool cut = false;
+        bool seen = false;
+        std::vector<SDL_Vertex> vertices;
+    };
+    std::unordered_map<std::uint64_t, Placed> placed_;
+    // The revision of the mesh that meshOf returned last, 0 for one made afresh.
+    std::uint64_t meshRevision_ = 0;
     std::vector<Occluder> occluders_;
     std::vector<SDL_Rect> hidden_;
     std::vector<int> runIndices_;

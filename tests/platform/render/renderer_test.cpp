@@ -204,6 +204,31 @@ TEST_F(RendererTest, KeptShapesShowTheirNewFillOutlineAndColour) {
     EXPECT_EQ(at(right, 50).b, 255) << "the new outline is filled";
 }
 
+// A kept shape's mesh stays while its node moves or fades: its place on the screen does not.
+TEST_F(RendererTest, KeptShapesFollowTheirNodeAndItsOpacity) {
+    Node& group = root().createChild("group");
+    auto& opacity = group.addComponent<CanvasGroup>();
+    Node& n = group.createChild("shape");
+    auto& shape = n.addComponent<VectorShape>();
+    shape.outlines = {{{-400, -300}, {-400, 300}, {-100, 300}, {-100, -300}}};
+    shape.setFillColor({1, 1, 1, 1});
+    shape.recompute(true);
+    const int left = 80 - 250 / 8;
+    const int right = 80 + 250 / 8;
+    render();
+    render();
+    EXPECT_EQ(at(left, 50).r, 255);
+
+    n.anchoredPosition = {500, 0};
+    render();
+    EXPECT_EQ(at(left, 50).r, 0) << "the shape has left";
+    EXPECT_EQ(at(right, 50).r, 255) << "the shape has come";
+
+    opacity.alpha = 0.5f;
+    render();
+    EXPECT_TRUE(near(at(right, 50), 128, 128, 128)) << "the shape fades";
+}
+
 TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {
     // Left to right (the canvas is drawn at 1/8): a yellow triangle over x 5 to 55, a white
     // ring around x 80 and a white picture over x 99 to 137.

@@ -2,8 +2,9 @@
 // walking figures with four frames each, 300 raindrops) in a real 1280x800 window, stepped
 // unpaced. bench/peer/main.lua draws the same pictures the same way.
 //
-// Usage: world_peer PICTURES FRAMES   writes the pictures into the folder PICTURES, then prints
-//                                      the process's CPU milliseconds per frame
+// Usage: world_peer PICTURES FRAMES [auto|accelerated|canvas]
+//        writes the pictures into the folder PICTURES, then prints the process's CPU milliseconds
+//        per frame, drawn by the window's renderer of that name (the game's own choice by default)
 #include "platform/core/log.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/engine.h"
@@ -93,8 +94,9 @@ SpriteRef sprite(const std::string& file, int w, int h, Rect rect) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: world_peer PICTURES FRAMES\n");
+    const auto renderer = windowRendererNamed(argc > 3 ? argv[3] : "auto");
+    if (argc < 3 || !renderer) {
+        std::fprintf(stderr, "usage: world_peer PICTURES FRAMES [auto|accelerated|canvas]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     options.windowed = true;
     options.size = {1280, 800};
     options.sound = false;
+    options.renderer = *renderer;
     auto backend = SdlBackend::create(options);
     if (!backend) {
         std::fprintf(stderr, "no window\n");

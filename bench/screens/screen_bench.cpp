@@ -74,6 +74,8 @@ std::unique_ptr<Backend> makeInner(bool window, const std::string& dataDir) {
     options.windowed = true;
     options.size = {1280, 800};
     options.sound = false;
+    // The window's row measures SDL's OpenGL renderer, which a software OpenGL would not get.
+    options.renderer = WindowRenderer::Accelerated;
     options.device.dataPath = dataDir;
     return SdlBackend::create(options);
 }

@@ -100,7 +100,8 @@ TEST(Executable, OpensARealWindowUnderXvfb) {
         " --script script.txt > out.txt 2>&1";
     ASSERT_EQ(GameRun::shell(command), 0) << run.file("out.txt").value_or("");
     const auto log = run.file("log.txt").value_or("");
-    EXPECT_THAT(log, HasSubstr("info Renderer "));
+    // Xvfb's only OpenGL is Mesa's software one, which the canvas stands in for.
+    EXPECT_THAT(log, HasSubstr("info Renderer canvas: "));
     const auto tree = run.json("tree.json");
     ASSERT_TRUE(tree && !tree->empty());
     EXPECT_EQ((*tree)[0]["rect"]["width"], 1280.0);

@@ -110,6 +110,7 @@ std::unique_ptr<Backend> makeBackend(const Options& o) {
     SdlBackend::Options sdl;
     sdl.windowed = o.windowed || o.size.has_value();
     sdl.size = o.size.value_or(Vec2{0, 0});
+    sdl.renderer = o.renderer;
     sdl.device.language = language;
     sdl.device.dpi = o.dpi.value_or(0);
     sdl.device.dataPath = o.dataDir;

@@ -58,6 +58,13 @@ const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions()
               return static_cast<bool>(o.dpi = positiveNumber(v));
           },
           "a positive number"}},
+        {"--renderer",
+         {[](Options& o, const std::string& v) {
+              const auto renderer = windowRendererNamed(v);
+              o.renderer = renderer.value_or(o.renderer);
+              return renderer.has_value();
+          },
+          "auto, accelerated or canvas"}},
         {"--seed",
          {[](Options& o, const std::string& v) {
               return static_cast<bool>(o.seed = unsignedNumber(v));
@@ -113,8 +120,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
 std::string usage() {
     return "usage: little-shapes [--headless] [--windowed] [--size WxH] [--dpi N] [--data-dir "
            "DIR]\n"
-           "                     [--assets DIR] [--system-language CODE] [--seed N] [--script "
-           "FILE]\n"
+           "                     [--assets DIR] [--renderer auto|accelerated|canvas]\n"
+           "                     [--system-language CODE] [--seed N] [--script FILE]\n"
            "                     [--log FILE] [--trace FILE] [--version] [--help]\n";
 }
 

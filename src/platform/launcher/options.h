@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/sdl/renderer_choice.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@ struct Options {
     // Screen size for --headless, window size otherwise.
     std::optional<Vec2> size;
     std::optional<float> dpi;
+    // What draws a window: chosen by the machine unless asked.
+    WindowRenderer renderer = WindowRenderer::Automatic;
     std::string dataDir;
     std::string assetsDir;
     std::string systemLanguage;

@@ -346,9 +346,7 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
         if (!rect || !isOpaque(screen_)) {
             continue;
         }
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const int h = coverage->height;
         // The opaque rows on the screen, a texel and a pixel in from their edges inside the
         // picture: a filtered sample there blends in the row beside them, which a magnified
         // picture spreads over many pixels.
@@ -485,7 +483,7 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
     if (shortcuts_ && !wholePixels() && coverage && !coverage->opaque) {
-        trimToCoverage(*mesh, *coverage, texture);
+        trimToCoverage(*mesh, *coverage);
     }
     // An opaque picture drawn opaque hides what is under it whether blended or not.
     const bool blend = !(shortcuts_ && opaque);
@@ -500,11 +498,9 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     append(*mesh, shortcuts_ && sdlSoftware_ && opaque, texture != nullptr && sdlSoftware_);
 }
 
-void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
-                              SDL_Texture* texture) {
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage) {
+    const int w = coverage.width;
+    const int h = coverage.height;
     if (w <= 0 || h <= 0) {
         return;
     }

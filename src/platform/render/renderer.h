@@ -90,8 +90,7 @@ private:
     // other triangles cut to a size that SDL's software renderer survives when asked.
     void append(const MeshData& mesh, bool resplitQuads, bool cutLarge);
     // Leaves out of screen_'s quads the parts of the picture that are wholly transparent.
-    void trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage,
-                        SDL_Texture* texture);
+    void trimToCoverage(const MeshData& mesh, const TextureCache::Coverage& coverage);
 
     Renderer(SDL_Renderer* renderer, std::unique_ptr<TexelStore> texels);
 

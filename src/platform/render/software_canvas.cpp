@@ -5,17 +5,22 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, Rasteriser rasteriser)
-    : rasteriser_(rasteriser) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    : SoftwareCanvas(SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                               SDL_PIXELFORMAT_ARGB8888)),
+                     rasteriser) {}
+
+SoftwareCanvas::SoftwareCanvas(SurfacePtr surface, Rasteriser rasteriser)
+    : surface_(std::move(surface)), rasteriser_(rasteriser) {
     if (!surface_) {
         Log::error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
     if (!renderer_) {
         Log::error(std::string("The software renderer failed: ") + SDL_GetError());
         return;
@@ -29,12 +34,20 @@ SoftwareCanvas::~SoftwareCanvas() {
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
-    if (surface_) {
-        SDL_FreeSurface(surface_);
-    }
 }
 
 void SoftwareCanvas::render(const std::vector<Node*>& roots, Color background) {
+    if (!valid()) {
+        return;
+    }
+    clear(background);
+    drawer_->draw(roots);
+    if (rasteriser_ == Rasteriser::Sdl) {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+void SoftwareCanvas::clear(Color background) {
     if (!valid()) {
         return;
     }
@@ -44,18 +57,15 @@ void SoftwareCanvas::render(const std::vector<Node*>& roots, Color background) {
     const Uint8 b = byte(background.b);
     const Uint8 a = byte(background.a);
     if (rasteriser_ == Rasteriser::Spans) {
-        clear(SDL_MapRGBA(surface_->format, r, g, b, a));
-        drawer_->draw(roots);
+        fill(SDL_MapRGBA(surface_->format, r, g, b, a));
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_RenderClear(renderer_);
-    drawer_->draw(roots);
-    SDL_RenderPresent(renderer_);
 }
 
-void SoftwareCanvas::clear(Uint32 pixel) {
+void SoftwareCanvas::fill(Uint32 pixel) {
     // SDL_FillRect streams its stores past the cache, so the frame drawn next would fetch every
     // line of the canvas back from memory: plain stores leave it in the cache for the drawing.
     for (int y = 0; y < surface_->h; ++y) {
@@ -66,7 +76,7 @@ void SoftwareCanvas::clear(Uint32 pixel) {
 }
 
 bool SoftwareCanvas::savePNG(const std::string& path) const {
-    if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    if (!surface_ || IMG_SavePNG(surface_.get(), path.c_str()) != 0) {
         Log::error("The picture " + path + " cannot be written: " + IMG_GetError());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/types.h"
 #include "platform/render/renderer.h"
+#include "platform/render/surface_ptr.h"
 
 #include <SDL.h>
 #include <memory>
@@ -14,11 +15,13 @@ namespace platform {
 // that it is measured against.
 enum class Rasteriser { Spans, Sdl };
 
-// An off-screen ARGB8888 picture drawn on the CPU: the frames of the headless backend and the
-// screenshots of scripts.
+// An ARGB8888 picture drawn on the CPU: the frames of the headless backend, the screenshots of
+// scripts, and the window's pixels where OpenGL would draw on the CPU too.
 class SoftwareCanvas {
 public:
     SoftwareCanvas(int width, int height, Rasteriser rasteriser = Rasteriser::Spans);
+    // Draws into the given ARGB8888 surface, whose pixels may belong to someone else (a window).
+    explicit SoftwareCanvas(SurfacePtr surface, Rasteriser rasteriser = Rasteriser::Spans);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -29,16 +32,18 @@ public:
 
     // Clears to the colour and draws the roots' graphics.
     void render(const std::vector<Node*>& roots, Color background = Color::black());
+    // The first half of render, for drawing a frame that the renderer recorded beforehand.
+    void clear(Color background);
     bool savePNG(const std::string& path) const;
     // RGBA of a pixel, counted from the top-left as in the saved picture.
     SDL_Color pixel(int x, int y) const;
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return surface_.get(); }
     Renderer& renderer() { return *drawer_; }
 
 private:
-    void clear(Uint32 pixel);
+    void fill(Uint32 pixel);
 
-    SDL_Surface* surface_ = nullptr;
+    SurfacePtr surface_;
     SDL_Renderer* renderer_ = nullptr;
     Rasteriser rasteriser_;
     std::unique_ptr<Renderer> drawer_;

@@ -31,6 +31,8 @@ bool takesFormat(SDL_Renderer* renderer, Uint32 format) {
 class CoverageMeter {
 public:
     CoverageMeter(int width, int height) : width_(width) {
+        c_.width = width;
+        c_.height = height;
         c_.opaque = true;
         c_.x0 = width;
         c_.y0 = height;
@@ -81,6 +83,8 @@ TextureCache::Coverage measureCoverage(const SDL_Surface& argb) {
 
 TextureCache::Coverage wholePicture(const SDL_Surface& surface) {
     TextureCache::Coverage c;
+    c.width = surface.w;
+    c.height = surface.h;
     c.x1 = surface.w;
     c.y1 = surface.h;
     return c;
@@ -137,10 +141,8 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
     }
     coverage_[loaded] = coverage;
     SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(loaded, nullptr, nullptr, &w, &h);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(coverage.width) * static_cast<std::size_t>(coverage.height) * 4;
     loaded_[texture.path] = Loaded{loaded, bytes, frame_};
     bytes_ += bytes;
     return loaded;
@@ -172,11 +174,20 @@ SDL_Texture* TextureCache::loadWhole(PngRows& rows, Coverage& coverage, std::str
         return nullptr;
     }
     coverage = measureCoverage(*picture);
-    SDL_Texture* loaded = SDL_CreateTextureFromSurface(renderer_, picture.get());
-    if (loaded) {
-        texels_->keep(loaded, std::move(picture));
+    return adopt(std::move(picture));
+}
+
+SDL_Texture* TextureCache::adopt(SurfacePtr picture) {
+    if (!texels_) {
+        return SDL_CreateTextureFromSurface(renderer_, picture.get());
     }
-    return loaded;
+    // Our rasteriser reads the kept pixels alone: a copy in the renderer would hold every picture
+    // twice.
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (handle) {
+        texels_->keep(handle, std::move(picture));
+    }
+    return handle;
 }
 
 SDL_Texture* TextureCache::loadInBands(PngRows& rows, Coverage& coverage, std::string& error) {
@@ -215,16 +226,15 @@ SDL_Texture* TextureCache::loadDecoded(const std::string& file, Coverage& covera
             picture = std::move(argb);
         }
     }
-    SDL_Texture* loaded =
-        picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr;
-    if (!loaded) {
+    if (!picture) {
         error = IMG_GetError();
         return nullptr;
     }
     const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;
     coverage = measurable ? measureCoverage(*picture) : wholePicture(*picture);
-    if (texels_) {
-        texels_->keep(loaded, std::move(picture));
+    SDL_Texture* loaded = adopt(std::move(picture));
+    if (!loaded) {
+        error = SDL_GetError();
     }
     return loaded;
 }

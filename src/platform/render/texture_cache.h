@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/png_rows.h"
+#include "platform/render/surface_ptr.h"
 
 #include <cstdint>
 #include <map>
@@ -21,9 +22,10 @@ bool drawsInSoftware(SDL_Renderer* renderer);
 // The pictures of one renderer, loaded from PNG files and kept by path. A path is taken as it
 // stands when it names a file, otherwise under the assets folder. A picture goes to the GPU a
 // band of rows at a time, never decoded whole. With a texel store, their pixels are kept there
-// too, for a rasteriser of our own. Once the pictures pass the budget, those
-// not drawn for a while are let go, so a long game in the world, where every kind of figure
-// brings its own sheet, does not end up holding every picture of the game.
+// instead, for a rasteriser of our own, the renderer's texture a mere handle for them. Once the
+// pictures pass the budget, those not drawn for a while are let go, so a long game in the world,
+// where every kind of figure brings its own sheet, does not end up holding every picture of the
+// game.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, TexelStore* texels = nullptr);
@@ -38,6 +40,8 @@ public:
     // transparent, and the longest run of rows [opaqueRow0, opaqueRow1) that are fully opaque
     // across the whole width, which hides whatever is under it.
     struct Coverage {
+        // The picture's size in pixels.
+        int width = 0, height = 0;
         bool opaque = false;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         int opaqueRow0 = 0, opaqueRow1 = 0;
@@ -63,6 +67,9 @@ private:
     SDL_Texture* loadWhole(PngRows& rows, Coverage& coverage, std::string& error);
     SDL_Texture* loadInBands(PngRows& rows, Coverage& coverage, std::string& error);
     SDL_Texture* loadDecoded(const std::string& file, Coverage& coverage, std::string& error);
+    // The texture for a decoded picture: a handle to its pixels in the texel store, or its copy
+    // in the renderer.
+    SDL_Texture* adopt(SurfacePtr picture);
     void destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;

@@ -4,6 +4,9 @@
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
 #include "platform/scene/engine.h"
+#include "platform/sdl/accelerated_probe.h"
+#include "platform/sdl/accelerated_target.h"
+#include "platform/sdl/window_canvas.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -70,12 +73,39 @@ bool SdlBackend::open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Asked before SDL starts here, so that a software OpenGL is never loaded into the game.
+    const auto probed =
+        options.renderer == WindowRenderer::Automatic ? probeAcceleratedApart() : std::nullopt;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("No video: ") + SDL_GetError());
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (!openTarget(options, probed)) {
+        return false;
+    }
+    SDL_ShowWindow(window_);
+    setWindowIcon(window_);
+    // Desktops start with text input on; the keyboard belongs to a focused field only.
+    SDL_StopTextInput();
+    readScreen();
+    if (options.sound) {
+        sound_ = std::make_unique<SdlAudio>();
+    }
+    if (!sound_ || !sound_->opened()) {
+        silentSound_ = std::make_unique<HeadlessAudio>(
+            [] { return Engine::exists() ? Engine::current().time().unscaledTime : 0.0; });
+    }
+#if defined(__IPHONEOS__)
+    SDL_AddEventWatch(saveOnBackground, &device_);
+#endif
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlBackend::openWindow(const Options& options) {
+    // Hidden until it is known what draws it, which may take a window of another kind.
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     Vec2 size = options.size.x > 0 ? options.size : kDefaultWindow;
     if (!options.windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -94,38 +124,62 @@ bool SdlBackend::open(const Options& options) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
-    setWindowIcon(window_);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) {
-        Log::warning(std::string("No accelerated renderer, drawing in software: ") +
-                     SDL_GetError());
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return true;
+}
+
+bool SdlBackend::openTarget(const Options& options, const Probed& probed) {
+    if (!openWindow(options)) {
+        return false;
     }
-    if (!sdlRenderer_) {
+    SDL_Renderer* accelerated = nullptr;
+    std::optional<AcceleratedRenderer> found = probed.value_or(std::nullopt);
+    const bool tryHere = probed ? chooseWindowRenderer(options.renderer, *probed).renderer ==
+                                      WindowRenderer::Accelerated
+                                : options.renderer != WindowRenderer::Canvas;
+    if (tryHere) {
+        accelerated = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (accelerated) {
+            found = describeRenderer(accelerated);
+        } else {
+            Log::warning(std::string("No accelerated renderer: ") + SDL_GetError());
+            found.reset();
+        }
+    }
+    const RendererChoice choice = chooseWindowRenderer(options.renderer, found);
+    drawsThrough_ = choice.renderer;
+    if (choice.renderer == WindowRenderer::Accelerated) {
+        Log::info("Renderer accelerated: " + choice.reason);
+        device_.setRenderer(accelerated);
+        target_ = std::make_unique<AcceleratedTarget>(accelerated);
+        return true;
+    }
+    if (accelerated) {
+        SDL_DestroyRenderer(accelerated);
+    }
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) {
+        // No longer drawn with OpenGL, the window takes the plain kind the canvas draws into.
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (!openWindow(options)) {
+            return false;
+        }
+    }
+    auto canvas = std::make_unique<WindowCanvas>(window_);
+    if (canvas->valid()) {
+        Log::info("Renderer canvas: " + choice.reason);
+        target_ = std::move(canvas);
+        return true;
+    }
+    // A window without pixels of its own to draw into still has whichever renderer SDL has.
+    SDL_Renderer* any = SDL_CreateRenderer(window_, -1, 0);
+    if (!any) {
         Log::error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-        Log::info(std::string("Renderer ") + info.name);
-    }
-    SDL_RenderSetVSync(sdlRenderer_, 0);
-    // Desktops start with text input on; the keyboard belongs to a focused field only.
-    SDL_StopTextInput();
-    device_.setRenderer(sdlRenderer_);
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
-    readScreen();
-    if (options.sound) {
-        sound_ = std::make_unique<SdlAudio>();
-    }
-    if (!sound_ || !sound_->opened()) {
-        silentSound_ = std::make_unique<HeadlessAudio>(
-            [] { return Engine::exists() ? Engine::current().time().unscaledTime : 0.0; });
-    }
-#if defined(__IPHONEOS__)
-    SDL_AddEventWatch(saveOnBackground, &device_);
-#endif
-    lastFrame_ = SDL_GetPerformanceCounter();
+    Log::info("Renderer " + describeRenderer(any).name + ": the window cannot be drawn on the CPU");
+    drawsThrough_ = WindowRenderer::Accelerated;
+    device_.setRenderer(any);
+    target_ = std::make_unique<AcceleratedTarget>(any);
     return true;
 }
 
@@ -136,10 +190,7 @@ SdlBackend::~SdlBackend() {
     // Closing the sound device waits for its thread to play out its last buffers; the window
     // and renderer go meanwhile, so quitting waits for the slower of the two only.
     std::thread closeSound([this] { sound_.reset(); });
-    renderer_.reset();
-    if (sdlRenderer_) {
-        SDL_DestroyRenderer(sdlRenderer_);
-    }
+    target_.reset();
     if (window_) {
         SDL_DestroyWindow(window_);
     }
@@ -156,13 +207,10 @@ AudioDevice& SdlBackend::audio() {
 }
 
 void SdlBackend::readScreen() {
-    int pw = 0;
-    int ph = 0;
     int ww = 0;
     int wh = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Vec2 pixels{static_cast<float>(pw), static_cast<float>(ph)};
+    const Vec2 pixels = target_->pixelSize();
     const Vec2 ratio{ww > 0 ? pixels.x / static_cast<float>(ww) : 1.0f,
                      wh > 0 ? pixels.y / static_cast<float>(wh) : 1.0f};
     device_.setScreen(pixels, std::max(ratio.x, ratio.y));
@@ -195,7 +243,7 @@ void SdlBackend::enterBackground() {
 }
 
 void SdlBackend::releaseMemory() {
-    renderer_->releaseCaches();
+    renderer().releaseCaches();
     FontLibrary::instance().clear();
     if (sound_) {
         sound_->releaseIdleClips();
@@ -223,17 +271,18 @@ bool SdlBackend::pollEvents(InputQueue& queue) {
         case AppEvent::EnteredForeground:
             background_ = false;
             savedForBackground_ = false;
-            renderer_->invalidate();
+            renderer().invalidate();
             break;
         case AppEvent::LowMemory:
             releaseMemory();
             break;
         case AppEvent::Resized:
+            target_->resized();
             readScreen();
-            renderer_->invalidate();
+            renderer().invalidate();
             break;
         case AppEvent::Exposed:
-            renderer_->invalidate();
+            renderer().invalidate();
             break;
         case AppEvent::None:
             break;
@@ -255,14 +304,11 @@ void SdlBackend::present(Engine& engine) {
         return;
     }
     // A still screen keeps its last picture: an idle frame costs no drawing and no present.
-    renderer_->record(engine.roots());
-    if (!renderer_->changed()) {
+    renderer().record(engine.roots());
+    if (!renderer().changed()) {
         return;
     }
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
-    renderer_->submit();
-    SDL_RenderPresent(sdlRenderer_);
+    target_->show();
     ++presentedFrames_;
 }
 

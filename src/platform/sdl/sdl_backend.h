@@ -5,18 +5,21 @@
 #include "platform/core/types.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/render/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_target.h"
 
 #include <SDL.h>
 #include <memory>
 
 namespace platform {
 
-// The real machine: a window (full screen at the desktop resolution unless windowed), its
-// renderer, the sound card, the clock paced to the target frame rate with vsync off, and the
-// app's lifecycle (window close, background, low memory).
+// The real machine: a window (full screen at the desktop resolution unless windowed) drawn by
+// SDL's accelerated renderer or, where that would draw on the CPU, by our own rasteriser; the
+// sound card, the clock paced to the target frame rate with vsync off, and the app's lifecycle
+// (window close, background, low memory).
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -24,6 +27,7 @@ public:
         // Window size in points; none takes 1280x800 for a window.
         Vec2 size{0, 0};
         bool sound = true;
+        WindowRenderer renderer = WindowRenderer::Automatic;
         SdlDevice::Overrides device;
     };
 
@@ -41,13 +45,20 @@ public:
     InputQueue& input() override { return input_; }
 
     SDL_Window* window() const { return window_; }
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer() { return target_->renderer(); }
+    // Accelerated or Canvas, whichever the window draws through.
+    WindowRenderer drawsThrough() const { return drawsThrough_; }
     // Frames drawn and shown so far; frames with nothing new are not.
     long presentedFrames() const { return presentedFrames_; }
 
 private:
     explicit SdlBackend(const Options& options);
     bool open(const Options& options);
+    bool openWindow(const Options& options);
+    using Probed = std::optional<std::optional<AcceleratedRenderer>>;
+    // Draws through SDL's accelerated renderer where it suits, through the canvas otherwise;
+    // the probe's answer, when it gave one, saves trying a renderer that would not be used.
+    bool openTarget(const Options& options, const Probed& probed);
     void readScreen();
     void enterBackground();
     void releaseMemory();
@@ -59,8 +70,8 @@ private:
     // Keeps time for the voices when there is no sound device, so narration still waits.
     std::unique_ptr<HeadlessAudio> silentSound_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<WindowTarget> target_;
+    WindowRenderer drawsThrough_ = WindowRenderer::Canvas;
     Uint64 lastFrame_ = 0;
     bool background_ = false;
     bool savedForBackground_ = false;

@@ -53,7 +53,9 @@ TEST(Options, EveryOptionIsRead) {
                               "--log",
                               "l.txt",
                               "--trace",
-                              "t.txt"});
+                              "t.txt",
+                              "--renderer",
+                              "canvas"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.windowed);
     EXPECT_EQ(o.size, Vec2(640, 400));
@@ -65,6 +67,9 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.log, "l.txt");
     EXPECT_EQ(o.trace, "t.txt");
+    EXPECT_EQ(o.renderer, WindowRenderer::Canvas);
+    EXPECT_EQ(parsed({"--renderer", "accelerated"}).renderer, WindowRenderer::Accelerated);
+    EXPECT_EQ(parsed({}).renderer, WindowRenderer::Automatic);
     EXPECT_TRUE(parsed({"--version"}).version);
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_FALSE(parsed({}).headless);
@@ -78,6 +83,7 @@ TEST(Options, BadOptionsAreNamed) {
     }
     EXPECT_THAT(refused({"--dpi", "-3"}), HasSubstr("--dpi"));
     EXPECT_THAT(refused({"--seed", "ten"}), HasSubstr("--seed"));
+    EXPECT_THAT(refused({"--renderer", "opengl"}), HasSubstr("--renderer expects auto"));
     EXPECT_THAT(refused({"--headless", "--script"}), HasSubstr("--script needs a value"));
 }
 

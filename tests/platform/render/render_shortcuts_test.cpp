@@ -1,12 +1,10 @@
 #include "render_fixture.h"
+#include "support/xvfb.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,31 +109,6 @@ protected:
         }
     }
 
-    // Runs this test again in a process of its own under a virtual X display; skips when there
-    // is none to be had.
-    void runUnderXvfb() {
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-            GTEST_SKIP() << "no display, and xvfb-run (Debian package xvfb) is not installed";
-        }
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        const std::string output = dataDir() + "/xvfb.txt";
-        // The GL driver keeps memory past its unloading, out of the leak checker's sight.
-        const std::string command =
-            "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
-            "640x480x24' '" +
-            std::filesystem::read_symlink("/proc/self/exe").string() +
-            "' --gtest_filter=" + test->test_suite_name() + "." + test->name() + " > '" + output +
-            "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(output);
-        const std::string log((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-        if (log.find("[  SKIPPED ]") != std::string::npos) {
-            GTEST_SKIP() << log;
-        }
-        EXPECT_EQ(status, 0) << log;
-    }
-
     Renderer::FrameStats plainFrame;
 };
 
@@ -195,7 +168,7 @@ TEST_F(RenderShortcutsTest, PixelsHiddenUnderLaterOpaquePicturesOnAWholeScreenAr
 // on few pixels.
 TEST_F(RenderShortcutsTest, TheWindowsTrimsLeaveItsPictureAsItIs) {
     if (!std::getenv("DISPLAY")) {
-        runUnderXvfb();
+        testsupport::rerunUnderXvfb(dataDir());
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -115,7 +115,7 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
 }
 
 // The pixels and coverage of a picture taller than a band of decoding, on its way to a renderer
-// alone and kept for our rasteriser as well.
+// alone, or kept for our rasteriser alone (the renderer holding no second copy).
 TEST_F(TextureCacheTest, APictureDecodedInBandsKeepsEveryPixelAndItsCoverage) {
     SDL_Surface* source = tallPicture();
     const std::string path = folder + "/tall.png";
@@ -134,15 +134,21 @@ TEST_F(TextureCacheTest, APictureDecodedInBandsKeepsEveryPixelAndItsCoverage) {
         EXPECT_EQ((std::vector{c->x0, c->y0, c->x1, c->y1}), (std::vector{0, 10, 8, 76}));
         EXPECT_EQ(c->opaqueRow0, 30);
         EXPECT_EQ(c->opaqueRow1, 67);
+        EXPECT_EQ((std::vector{c->width, c->height}), (std::vector{8, 80}));
+        if (store) {
+            ASSERT_NE(store->find(texture), nullptr);
+            EXPECT_TRUE(samePixels(*source, *store->find(texture)->pixels));
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            EXPECT_EQ(w * h, 1) << "the renderer's texture is a handle, not a copy";
+            continue;
+        }
         SDL_FillRect(canvas, nullptr, 0xdeadbeefu);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(drawing, texture, nullptr, nullptr);
         SDL_RenderFlush(drawing);
         EXPECT_TRUE(samePixels(*source, *canvas));
-        if (store) {
-            ASSERT_NE(store->find(texture), nullptr);
-            EXPECT_TRUE(samePixels(*source, *store->find(texture)->pixels));
-        }
     }
     SDL_DestroyRenderer(drawing);
     SDL_FreeSurface(canvas);

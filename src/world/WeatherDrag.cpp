@@ -83,7 +83,8 @@ void WeatherDrag::slide() {
 void WeatherDrag::onDisable() {
     // Left mid-slide (the back key right after a pull): the choice is made now, so the world
     // comes back in it instead of finishing the slide, and swapping its loop, under the child.
-    if (animated) {
+    // Torn down with the scene, the node stays active and there is no world to come back to.
+    if (animated && !node().activeInHierarchy()) {
         land();
     }
 }

@@ -170,63 +170,64 @@ TEST_F(RendererTest, PrimitivesRebuildOnlyWhenMarkedResizedOrRecoloured) {
     EXPECT_EQ(p.builds, 4);
 }
 
+// The canvas shows 1280x800 at 1/8: the centre is (80, 50), and the middle of a square from x
+// -400 to -100 is at kLeft, its mirror at kRight.
+constexpr int kLeft = 80 - 250 / 8;
+constexpr int kRight = 80 + 250 / 8;
+
+// A filled square left of the centre, whose mesh is kept between frames.
+VectorShape& keptSquare(Node& parent, Color fill) {
+    auto& shape = parent.createChild("shape").addComponent<VectorShape>();
+    shape.outlines = {{{-400, -300}, {-400, 300}, {-100, 300}, {-100, -300}}};
+    shape.setFillColor(fill);
+    shape.recompute(true);
+    return shape;
+}
+
 // A filled shape's mesh is kept between frames: what recompute or a new colour changes must
 // still show on the next frame.
 TEST_F(RendererTest, KeptShapesShowTheirNewFillOutlineAndColour) {
-    // The canvas shows 1280x800 at 1/8: the centre is (80, 50).
-    Node& n = root().createChild("shape");
-    auto& shape = n.addComponent<VectorShape>();
-    shape.outlines = {{{-400, -300}, {-400, 300}, {-100, 300}, {-100, -300}}};
-    shape.setFillColor({1, 1, 0, 1});
-    shape.recompute(true);
-    const int left = 80 - 250 / 8;
-    const int right = 80 + 250 / 8;
+    auto& shape = keptSquare(root(), {1, 1, 0, 1});
     render();
     render();
-    EXPECT_EQ(at(left, 50).r, 255);
-    EXPECT_EQ(at(left, 50).b, 0);
+    EXPECT_EQ(at(kLeft, 50).r, 255);
+    EXPECT_EQ(at(kLeft, 50).b, 0);
 
     shape.setFillColor({0, 0, 1, 1});
     shape.recompute(false);
     render();
-    EXPECT_EQ(at(left, 50).b, 255) << "the new fill";
-    EXPECT_EQ(at(left, 50).r, 0);
+    EXPECT_EQ(at(kLeft, 50).b, 255) << "the new fill";
+    EXPECT_EQ(at(kLeft, 50).r, 0);
 
     shape.color = {0, 0, 0, 1};
     render();
-    EXPECT_EQ(at(left, 50).b, 0) << "the graphic's colour tints the fill";
+    EXPECT_EQ(at(kLeft, 50).b, 0) << "the graphic's colour tints the fill";
 
     shape.color = Color::white();
     shape.outlines = {{{100, -300}, {100, 300}, {400, 300}, {400, -300}}};
     shape.recompute(true);
     render();
-    EXPECT_EQ(at(left, 50).b, 0) << "the old outline is gone";
-    EXPECT_EQ(at(right, 50).b, 255) << "the new outline is filled";
+    EXPECT_EQ(at(kLeft, 50).b, 0) << "the old outline is gone";
+    EXPECT_EQ(at(kRight, 50).b, 255) << "the new outline is filled";
 }
 
 // A kept shape's mesh stays while its node moves or fades: its place on the screen does not.
 TEST_F(RendererTest, KeptShapesFollowTheirNodeAndItsOpacity) {
     Node& group = root().createChild("group");
     auto& opacity = group.addComponent<CanvasGroup>();
-    Node& n = group.createChild("shape");
-    auto& shape = n.addComponent<VectorShape>();
-    shape.outlines = {{{-400, -300}, {-400, 300}, {-100, 300}, {-100, -300}}};
-    shape.setFillColor({1, 1, 1, 1});
-    shape.recompute(true);
-    const int left = 80 - 250 / 8;
-    const int right = 80 + 250 / 8;
+    Node& n = keptSquare(group, Color::white()).node();
     render();
     render();
-    EXPECT_EQ(at(left, 50).r, 255);
+    EXPECT_EQ(at(kLeft, 50).r, 255);
 
     n.anchoredPosition = {500, 0};
     render();
-    EXPECT_EQ(at(left, 50).r, 0) << "the shape has left";
-    EXPECT_EQ(at(right, 50).r, 255) << "the shape has come";
+    EXPECT_EQ(at(kLeft, 50).r, 0) << "the shape has left";
+    EXPECT_EQ(at(kRight, 50).r, 255) << "the shape has come";
 
     opacity.alpha = 0.5f;
     render();
-    EXPECT_TRUE(near(at(right, 50), 128, 128, 128)) << "the shape fades";
+    EXPECT_TRUE(near(at(kRight, 50), 128, 128, 128)) << "the shape fades";
 }
 
 TEST_F(RendererTest, ShapesAndCirclesHaveASoftEdgeWhilePicturesKeepTheirOwn) {

@@ -229,8 +229,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
     : Renderer(renderer, std::make_unique<TexelStore>()) {
-    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
     spans_ = true;
+    retarget(canvas);
+}
+
+void Renderer::retarget(SDL_Surface& canvas) {
+    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
+    canvasHeight_ = canvas.h;
+    invalidate();
 }
 
 void Renderer::releaseCaches() {
@@ -248,8 +254,10 @@ void Renderer::draw(const std::vector<Node*>& roots) {
 
 void Renderer::record(const std::vector<Node*>& roots) {
     int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int h = canvasHeight_;
+    if (!spans_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     targetHeight_ = static_cast<float>(h);
     stats_ = {};
     recorded_.clear();

@@ -29,9 +29,13 @@ class Renderer {
 public:
     // Draws on SDL's renderer of a window.
     explicit Renderer(SDL_Renderer* renderer);
-    // Draws with the span rasteriser into the canvas, an ARGB8888 surface; the renderer (SDL's
-    // software renderer of that surface) only holds the textures.
+    // Draws with the span rasteriser into the canvas, an ARGB8888 surface; the renderer (a
+    // software renderer of SDL's) only holds the textures' handles.
     Renderer(SDL_Renderer* renderer, SDL_Surface& canvas);
+
+    // The span rasteriser draws into another canvas from the next frame on, which draws whole;
+    // the pictures, texts and meshes loaded stay.
+    void retarget(SDL_Surface& canvas);
 
     // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.
     void draw(const std::vector<Node*>& roots);
@@ -110,6 +114,8 @@ private:
     DrawList submitted_;
     bool invalidated_ = true;
     float targetHeight_ = 0;
+    // The span rasteriser's canvas height; SDL's renderer knows its own target's.
+    int canvasHeight_ = 0;
     bool shortcuts_ = true;
     // SDL's software renderer: it alone needs large textured triangles cut up.
     bool sdlSoftware_ = false;

@@ -6,6 +6,7 @@
 #include "platform/graphics/text.h"
 #include "platform/render/sdl_geometry.h"
 #include "platform/render/span_rasteriser.h"
+#include "platform/render/texture_coords.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -349,7 +350,7 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
         if (!mesh || item.graphic->antiAliased()) {
             continue;
         }
-        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha);
+        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha, coverage);
         const auto rect = uprightQuad(*mesh, screen_);
         if (!rect || !isOpaque(screen_)) {
             continue;
@@ -472,7 +473,8 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (!mesh) {
         return;
     }
-    toScreen(*mesh, toWorld, item.alpha);
+    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
+    toScreen(*mesh, toWorld, item.alpha, coverage);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
     if (shortcuts_ && (isInvisible(screen_) || !trimOccluded(*mesh, index))) {
         return;
@@ -488,7 +490,6 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
             return;
         }
     }
-    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
     if (shortcuts_ && !wholePixels() && coverage && !coverage->opaque) {
         trimToCoverage(*mesh, *coverage);
@@ -526,7 +527,9 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
     }
 }
 
-void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha,
+                        const TextureCache::Coverage* picture) {
+    const SDL_Point texels = picture ? SDL_Point{picture->width, picture->height} : SDL_Point{};
     screen_.clear();
     screen_.reserve(mesh.vertices.size());
     // Meshes give many vertices in a row one colour: it is converted once for them.
@@ -550,8 +553,7 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
             lastSdlColor = toSdlColor(lastColor, alpha);
         }
         out.color = lastSdlColor;
-        // Texture coordinates count up from the bottom of the picture; SDL's from the top.
-        out.tex_coord = {v.uv.x, 1 - v.uv.y};
+        out.tex_coord = textureCoordinate(v.uv, texels);
         screen_.push_back(out);
     }
 }

@@ -88,8 +88,10 @@ private:
     bool trimOccluded(const MeshData& mesh, std::size_t index);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
-    // The mesh's vertices on the target, into screen_.
-    void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    // The mesh's vertices on the target, into screen_; the texture coordinates on the texel
+    // edges of the picture, when it is one of the texture cache's.
+    void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha,
+                  const TextureCache::Coverage* picture);
     // Adds screen_ to the current run: quads split along the copied diagonal when asked, and
     // other triangles cut to a size that SDL's software renderer survives when asked.
     void append(const MeshData& mesh, bool resplitQuads, bool cutLarge);

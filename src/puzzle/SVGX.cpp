@@ -10,16 +10,19 @@
 #include "puzzle/SVG.h"
 #include "puzzle/SVGLink.h"
 
+#include <utility>
+
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
 
 int SVGX::pieceAt(Vec2 screenPoint) const {
     // The piece under the finger, else the nearest one within the board's own forgiveness: a
-    // long piece shrunk into the tray can be thinner than a small finger.
+    // long piece shrunk into the tray can be thinner than a small finger. Where pieces overlap
+    // (one gliding home over another) the one drawn on top, the later sibling, is the one seen.
     int nearest = -1;
     float nearestDistance = SVG::touchTolerance();
-    for (int i = 0; i < static_cast<int>(ObjectRects.size()); ++i) {
+    for (int i = static_cast<int>(ObjectRects.size()) - 1; i >= 0; --i) {
         const Node* piece = ObjectRects[i];
         if (!piece || !piece->activeInHierarchy() || !gamePage || !gamePage->canTake(i)) {
             continue;
@@ -36,19 +39,34 @@ int SVGX::pieceAt(Vec2 screenPoint) const {
     return nearest;
 }
 
-void SVGX::onBeginDrag(platform::PointerEventData& event) {
+void SVGX::onInitializePotentialDrag(platform::PointerEventData& event) {
     // The piece is the one pressed: by the time a quick finger has passed the drag threshold it
-    // may already be off a small piece.
-    const Vec2 grab = event.pressPosition;
-    const int i = pieceAt(grab);
-    // A piece still gliding home is not at its home yet: taking it would lose that place.
-    if (i < 0 || !parentRect || isGliding(*ObjectRects[i])) {
+    // may already be off a small piece, or a piece gliding home may have moved on from it.
+    pressedPiece = pieceAt(event.pressPosition);
+    if (pressedPiece >= 0) {
+        pressedAt =
+            platform::screenPointToLocalPoint(*ObjectRects[pressedPiece], event.pressPosition)
+                .value_or(Vec2{0, 0});
+    }
+}
+
+void SVGX::onBeginDrag(platform::PointerEventData& event) {
+    const int i = std::exchange(pressedPiece, -1);
+    if (i < 0 || !parentRect || !ObjectRects[i]->activeInHierarchy() || !gamePage->canTake(i)) {
         return;
     }
     gamePage->setOverDragIndex(i);
     dragItem = i;
     Node& piece = *ObjectRects[i];
-    originalPosition = piece.localPosition();
+    homes.resize(ObjectRects.size());
+    if (isGliding(piece)) {
+        // Caught on its way home after a miss: its home stays the place it was gliding to.
+        platform::TweenEngine::current().stop(piece);
+        piece.setLocalPosition(homes[i]);
+    } else {
+        homes[i] = piece.localPosition();
+    }
+    originalPosition = homes[i];
     originalParent = piece.parent();
     piece.setActive(false);
     if (clickedItem >= 0) {
@@ -60,8 +78,7 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
     if (auto* image = dragObject->getComponent<platform::Image>()) {
         image->raycastTarget = false;
     }
-    const Vec2 grabbed = platform::screenPointToLocalPoint(piece, grab).value_or(Vec2{0, 0});
-    deltaPosition = Vec2(piece.rotation() * Vec3(grabbed, 0));
+    deltaPosition = Vec2(piece.rotation() * Vec3(pressedAt, 0));
     moveCopyTo(event.position);
 }
 

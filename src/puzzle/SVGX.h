@@ -14,6 +14,7 @@ class Node;
 // The tray of loose pieces: a piece is dragged onto the board, or tapped and then its slot
 // tapped.
 class SVGX : public platform::ComponentOf<SVGX>,
+             public platform::InitializePotentialDragHandler,
              public platform::BeginDragHandler,
              public platform::DragHandler,
              public platform::EndDragHandler,
@@ -38,6 +39,7 @@ public:
     int draggedItem() const { return dragItem; }
     platform::Node* dragCopy() const { return dragObject; }
 
+    void onInitializePotentialDrag(platform::PointerEventData& event) override;
     void onBeginDrag(platform::PointerEventData& event) override;
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
@@ -46,7 +48,7 @@ public:
     void remapReferences(const platform::CloneMap& map) override;
 
 private:
-    // The first shown piece under a screen point that the board can take, or -1.
+    // The topmost shown piece under a screen point that the board can take, or -1.
     int pieceAt(platform::Vec2 screenPoint) const;
     void moveCopyTo(platform::Vec2 screenPoint);
     void destroyCopy();
@@ -57,6 +59,11 @@ private:
 
     int dragItem = -1;
     platform::Vec3 originalPosition{0, 0, 0};
+    // Each piece's place in the tray, known once the piece has been taken from it.
+    std::vector<platform::Vec3> homes;
+    // The piece under the finger as it went down, and where on that piece.
+    int pressedPiece = -1;
+    platform::Vec2 pressedAt{0, 0};
     platform::Node* originalParent = nullptr;
     platform::Vec2 deltaPosition{0, 0};
     platform::Node* dragObject = nullptr;

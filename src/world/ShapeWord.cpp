@@ -244,7 +244,8 @@ void ShapeWord::stopWeatherSounds() {
 }
 
 void ShapeWord::playWeatherSound() {
-    if (!weatherSounds) {
+    // A weather chosen as the page goes away is heard when it comes up again.
+    if (!weatherSounds || !node().activeInHierarchy()) {
         return;
     }
     // Coming up, the page starts its weather's loop and the selector then reports that same

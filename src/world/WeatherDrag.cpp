@@ -77,6 +77,19 @@ void WeatherDrag::slide() {
     if (t < 1) {
         return;
     }
+    land();
+}
+
+void WeatherDrag::onDisable() {
+    // Left mid-slide (the back key right after a pull): the choice is made now, so the world
+    // comes back in it instead of finishing the slide, and swapping its loop, under the child.
+    // Torn down with the scene, the node stays active and there is no world to come back to.
+    if (animated && !node().activeInHierarchy()) {
+        land();
+    }
+}
+
+void WeatherDrag::land() {
     animated = false;
     // The strip shows the first and last weathers twice, so the jump back does not show.
     if (currentWeather >= kWeatherCount) {

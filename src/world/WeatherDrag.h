@@ -37,11 +37,13 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void release(const platform::PointerEventData& event);
     void follow();
     void slide();
+    void land();
     void changeWeather(float dy);
     void restAt(int weather);
 

@@ -195,6 +195,15 @@ TEST(WorldGame, TheWeatherLoopStartsOnceAndEachChangeSwapsItOnce) {
                                         "sound ambient_rain", "stop ambient_rain"}));
 }
 
+// A game that ends while the selector slides chooses no weather on its way out: nothing new is
+// heard as it closes.
+TEST(WorldGame, QuittingMidSlideStartsNoWeather) {
+    const GameRun run("wait 1\ntap WorldButton\nwait 0.5\ntap WeatherDrag\n");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(ambientHeard(run),
+              (std::vector<std::string>{"sound ambient_sun", "stop ambient_sun"}));
+}
+
 // Leaving the world silences its weather, not the back button's own sound that took the child
 // out of it.
 TEST(WorldGame, LeavingStopsTheWeatherButNotTheBackCue) {

@@ -92,6 +92,28 @@ TEST_F(BoardTest, ReleaseOverTheTrayOrOverNothingReturnsThePiece) {
     EXPECT_EQ(tray().draggedItem(), -1);
 }
 
+// A child who misses tries again at once: the piece is caught where it is seen on its way home
+// (back over the tray, passing over another piece), and its home stays the place it glides to.
+TEST_F(BoardTest, APieceCaughtOnItsWayHomeIsTakenAndKeepsItsHome) {
+    openTwo();
+    const Vec2 home = Vec2(trayPiece(1).localPosition());
+    const Vec2 between{(at(slot(1)).x + at(trayPiece(0)).x) * 0.5f, 780};
+    drag(at(trayPiece(1)), at(slot(0)));
+    frames(4);
+    ASSERT_GT(glm::distance(Vec2(trayPiece(1).localPosition()), home), 1) << "still gliding";
+    drag(trayPiece(1), between);
+    EXPECT_EQ(missesHeard(), 2) << "the second miss was a drag of the piece too";
+    seconds(SVGX::kGlideSeconds + 0.05);
+    EXPECT_EQ(Vec2(trayPiece(1).localPosition()), home);
+
+    drag(at(trayPiece(1)), at(slot(0)));
+    frames(4);
+    drag(trayPiece(1), slot(1));
+    EXPECT_TRUE(placed(1)) << "the gliding piece was the one taken";
+    EXPECT_FALSE(placed(0));
+    EXPECT_TRUE(pieceShown(0));
+}
+
 TEST_F(BoardTest, TapPieceThenItsSlotPlacesItAndATapElsewhereOnlyDropsTheHighlight) {
     openTwo();
     tap(at(trayPiece(0)));

@@ -213,6 +213,26 @@ TEST_F(WorldScreenTest, WithTheSoundOffAWeatherChangeIsSilentUntilItIsTurnedOnAg
     EXPECT_TRUE(page->MusicOnButton->activeSelf());
 }
 
+// A weather chosen just before the child leaves the world is the one waiting on return: the
+// selector does not finish its slide there, swapping the loop and the landscape under the child.
+TEST_F(WorldScreenTest, AWeatherChosenAsTheWorldIsLeftIsTheOneShownOnReturn) {
+    tap(page->weatherDrag->node());
+    frames(1);
+    ASSERT_TRUE(page->weatherDrag->sliding());
+    page->node().setActive(false);
+    EXPECT_TRUE(effectsPlaying().empty()) << "nothing of the world is heard while it is away";
+    backend.headlessAudio().clearHistory();
+
+    page->node().setActive(true);
+    EXPECT_FALSE(page->weatherDrag->sliding());
+    EXPECT_EQ(page->weatherDrag->weather(), 2);
+    EXPECT_TRUE(page->RainPS->activeSelf());
+    seconds(1);
+    EXPECT_EQ(effectsPlaying(), std::vector<std::string>{"ambient_rain"});
+    EXPECT_EQ(countHeard("ambient_rain"), 1);
+    EXPECT_EQ(countHeard("ambient_sun"), 0) << "the old weather is not heard again on return";
+}
+
 TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
     pullOut(0, centreOf(world()));
     seconds(3);

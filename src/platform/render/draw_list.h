@@ -3,7 +3,9 @@
 #include "platform/render/geometry_target.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -20,8 +22,13 @@ public:
     void addVertices(const std::vector<SDL_Vertex>& vertices) {
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
-    // An index counted from the first vertex of the current run.
-    void addIndex(int index) { indices_.push_back(index); }
+    // Indices counted from a mesh's first vertex, which sits at base in the current run.
+    template <typename Index> void addIndices(std::span<const Index> indices, int base) {
+        const std::size_t at = indices_.size();
+        indices_.resize(at + indices.size());
+        std::transform(indices.begin(), indices.end(), indices_.begin() + static_cast<long>(at),
+                       [base](Index i) { return base + static_cast<int>(i); });
+    }
     int runVertexCount() const;
     // True when the last command is a run of triangles with this texture, clip and blending,
     // and no hidden pixels.

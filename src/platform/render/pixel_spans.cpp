@@ -202,7 +202,31 @@ void blendColour(Uint32* dst, int count, Uint32 colour) {
 }
 
 void blendColours(Uint32* dst, const Uint32* colours, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i source = load(colours + i);
+        const __m128i canvas = load(dst + i);
+        const __m128i alpha = _mm_and_si128(source, alphaMask);
+        const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        const __m128i whole = _mm_cmpeq_epi32(alpha, alphaMask);
+        auto over = [](__m128i canvasWide, __m128i sourceWide) {
+            const __m128i alphaWide = alphaLanes(sourceWide);
+            const __m128i share =
+                _mm_srli_epi16(_mm_mullo_epi16(sourceWide, withOpaqueAlphaLane(alphaWide)), 8);
+            const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alphaWide);
+            return _mm_add_epi16(share, _mm_srli_epi16(_mm_mullo_epi16(canvasWide, keep), 8));
+        };
+        const __m128i blended = _mm_packus_epi16(over(widenLow(canvas), widenLow(source)),
+                                                 over(widenHigh(canvas), widenHigh(source)));
+        // Fully transparent sources leave the canvas, opaque ones replace it, as the blit does.
+        const __m128i kept =
+            _mm_or_si128(_mm_and_si128(none, canvas), _mm_andnot_si128(none, blended));
+        store(dst + i, _mm_or_si128(_mm_and_si128(whole, source), _mm_andnot_si128(whole, kept)));
+    }
+#endif
+    for (; i < count; ++i) {
         dst[i] = blitOver(dst[i], colours[i]);
     }
 }

@@ -559,8 +559,15 @@ void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float al
 }
 
 void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
-    runIndices_.clear();
+    const int base = recorded_.runVertexCount();
     const auto& indices = mesh.indices;
+    if (!resplitQuads && !cutLarge) {
+        // The mesh's whole triangles as they are: the most vertices of a frame take this way.
+        recorded_.addVertices(screen_);
+        recorded_.addIndices(std::span(indices.data(), indices.size() - indices.size() % 3), base);
+        return;
+    }
+    runIndices_.clear();
     for (std::size_t i = 0; i + 2 < indices.size();) {
         const int a = static_cast<int>(indices[i]);
         if (resplitQuads && i + 6 <= indices.size() && isQuad(&indices[i]) &&
@@ -580,11 +587,8 @@ void Renderer::append(const MeshData& mesh, bool resplitQuads, bool cutLarge) {
         }
         i += 3;
     }
-    const int base = recorded_.runVertexCount();
     recorded_.addVertices(screen_);
-    for (const int index : runIndices_) {
-        recorded_.addIndex(base + index);
-    }
+    recorded_.addIndices(std::span<const int>(runIndices_), base);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/render/texel_store.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 namespace {
@@ -40,7 +41,7 @@ Uint32 argb(SDL_Color c) {
 }
 
 bool sameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    return std::bit_cast<Uint32>(a) == std::bit_cast<Uint32>(b);
 }
 
 // Where red, green, blue and alpha sit in an ARGB8888 pixel.
@@ -110,8 +111,9 @@ private:
 // centre is on the inner side, or one past the last.
 class RowBound {
 public:
-    RowBound(const Linear& edge, i64 bias)
-        : step_(edge.dx), inside_(edge.origin + bias), down_(edge.dy),
+    // From the given row of the box on.
+    RowBound(const Linear& edge, i64 bias, int row = 0)
+        : step_(edge.dx), inside_(edge.origin + bias + edge.dy * row), down_(edge.dy),
           quotient_(step_ == 0 ? Quotient() : Quotient(inside_, down_, std::abs(step_))) {}
 
     // Narrows [from, to) to this edge's inner side on the current row.
@@ -136,6 +138,106 @@ private:
     Quotient quotient_;
 };
 
+// Boxes this narrow, or this small, find the pixels of each row by testing them all against the
+// three edges: cheaper than setting up the edges' stepped bounds, with their divisions, for the
+// many short slivers that lines and soft edges are cut into. Tall boxes a few pixels wide step
+// the bounds again: a row of them costs less stepped than tested.
+constexpr int kScannedWidth = 3;
+constexpr int kScannedPixels = 64;
+
+// Each row of a triangle's box whole: the triangles tile it.
+struct WholeRows {
+    void narrow(i64&, i64&) const {}
+    void nextRow() {}
+};
+
+// Each row narrowed to the inner sides of the two edges that cross it, their bounds stepped: the
+// long edge from the top corner to the bottom one, and one of the two short ones, the upper above
+// the middle corner and the lower below it. The third edge's inner side holds the whole row
+// between the other two there.
+class SteppedRows {
+public:
+    SteppedRows(const Linear (&edge)[3], const i64 (&bias)[3], const i64 (&cornerY)[3],
+                const SDL_Rect& box) {
+        int order[3] = {0, 1, 2};
+        std::sort(order, order + 3, [&](int a, int b) { return cornerY[a] < cornerY[b]; });
+        const int top = order[0], middle = order[1], bottom = order[2];
+        // Rows whose centres lie above the middle corner.
+        split_ = static_cast<int>(std::clamp<i64>(cornerY[middle] / 2 - box.y, 0, box.h));
+        lower_ = edge[top];
+        lowerBias_ = bias[top];
+        long_.emplace(edge[middle], bias[middle]);
+        if (split_ > 0) {
+            short_.emplace(edge[bottom], bias[bottom]);
+        } else {
+            short_.emplace(lower_, lowerBias_);
+        }
+    }
+
+    void narrow(i64& from, i64& to) const {
+        long_->narrow(from, to);
+        short_->narrow(from, to);
+    }
+    void nextRow() {
+        long_->nextRow();
+        if (++row_ == split_) {
+            short_.emplace(lower_, lowerBias_, row_);
+        } else {
+            short_->nextRow();
+        }
+    }
+
+private:
+    std::optional<RowBound> long_;
+    std::optional<RowBound> short_;
+    Linear lower_;
+    i64 lowerBias_ = 0;
+    int row_ = 0;
+    int split_ = 0;
+};
+
+// Each row narrowed to the pixels inside the three edges, tested one by one: the inner sides
+// meet in one run of pixels or none.
+class ScannedRows {
+public:
+    ScannedRows(const Linear (&edge)[3], const i64 (&bias)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            row_[k] = edge[k].origin + bias[k];
+            dx_[k] = edge[k].dx;
+            dy_[k] = edge[k].dy;
+        }
+    }
+
+    void narrow(i64& from, i64& to) const {
+        i64 at[3] = {row_[0] + dx_[0] * from, row_[1] + dx_[1] * from, row_[2] + dx_[2] * from};
+        auto inside = [&] { return at[0] >= 0 && at[1] >= 0 && at[2] >= 0; };
+        auto next = [&] {
+            for (int k = 0; k < 3; ++k) {
+                at[k] += dx_[k];
+            }
+        };
+        i64 x = from;
+        for (; x < to && !inside(); ++x) {
+            next();
+        }
+        from = x;
+        for (; x < to && inside(); ++x) {
+            next();
+        }
+        to = x;
+    }
+    void nextRow() {
+        for (int k = 0; k < 3; ++k) {
+            row_[k] += dy_[k];
+        }
+    }
+
+private:
+    i64 row_[3];
+    i64 dx_[3];
+    i64 dy_[3];
+};
+
 // SDL interpolates texture coordinates up to the largest one included, so the largest of each
 // axis steps back by one texel; and none may leave the picture.
 void fitTexels(i64 (&texel)[3], i64 size) {
@@ -155,13 +257,6 @@ template <typename T> T* scratch(std::vector<T>& values, int count) {
         values.resize(static_cast<std::size_t>(count));
     }
     return values.data();
-}
-
-// The texels of a row at the given columns.
-void gather(const Uint32* row, const int* columns, int count, Uint32* out) {
-    for (int i = 0; i < count; ++i) {
-        out[i] = row[columns[i]];
-    }
 }
 
 // Lays a span of pixels: its texels (none when untextured) tinted by one colour or by a colour
@@ -201,6 +296,8 @@ struct SpanRasteriser::Setup {
     i64 area = 0;
     Linear edge[3];
     i64 bias[3]{};
+    // Where the corners are down the canvas, in half pixels.
+    i64 cornerY[3]{};
     bool blend = true;
     const Texels* texels = nullptr;
     Linear u, v;
@@ -208,9 +305,16 @@ struct SpanRasteriser::Setup {
     // upright, and a column table serves every row.
     bool upright = false;
     bool oneTexelPerPixel = false;
+    // The picture's rows that the triangle reads.
+    std::int64_t firstTexelRow = 0, lastTexelRow = 0;
     bool uniform = true;
     SDL_Color color{};
     Linear channel[4];
+    // The channels that are alike at all three corners, in place, and the others' count and
+    // order: weighed alike, they are that value everywhere, with no division.
+    Uint32 fixedChannels = 0;
+    int varying = 0;
+    int varyingChannel[4]{};
 
     // Whether another triangle fills its box with the same pixels wherever both cover it.
     bool sameFill(const Setup& o) const {
@@ -257,6 +361,7 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         return;
     }
     hidden_ = {run.hidden, static_cast<std::size_t>(run.hiddenCount)};
+    gathered_.clear();
     // Appended, not resized: a long run after short ones would clear all its corners first.
     corners_.clear();
     corners_.reserve(static_cast<std::size_t>(run.vertexCount));
@@ -275,7 +380,9 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         return corners_[static_cast<std::size_t>(index)];
     };
     auto valid = [&](const int* t, int count) {
-        return std::all_of(t, t + count, [&](int k) { return k >= 0 && k < run.vertexCount; });
+        return std::all_of(t, t + count, [&](int k) {
+            return static_cast<unsigned>(k) < static_cast<unsigned>(run.vertexCount);
+        });
     };
     Setup first;
     Setup second;
@@ -288,6 +395,11 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         const Corner& a = corner(t[0]);
         const Corner& b = corner(t[1]);
         const Corner& c = corner(t[2]);
+        // Slivers that the cut to whole pixels folds flat, many of a line's, cost no set-up.
+        if (cross({a.x, a.y}, {b.x, b.y}, {c.x, c.y}) == 0) {
+            i += 3;
+            continue;
+        }
         const bool drawn = setUp(a, b, c, texels, run.blend, first);
         // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
         // picture alike, it is drawn as the rectangle they tile, a row at a time.
@@ -295,13 +407,13 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
             const Corner& d = corner(t[4]);
             if (tileRectangle(a, b, c, d) && setUp(c, d, a, texels, run.blend, second) &&
                 first.sameFill(second)) {
-                drawRows(first, true);
+                drawRows(first, WholeRows{});
                 i += 6;
                 continue;
             }
         }
         if (drawn) {
-            drawRows(first, false);
+            drawTriangle(first);
         }
         i += 3;
     }
@@ -332,6 +444,9 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
     const i64 sign = clockwise ? 1 : -1;
     s.area = signedArea * sign;
     const Point centre{x0 * 2 + 1, y0 * 2 + 1};
+    s.cornerY[0] = a.y;
+    s.cornerY[1] = b.y;
+    s.cornerY[2] = c.y;
     for (int k = 0; k < 3; ++k) {
         // Edge k faces corner k: it runs between the other two.
         const Point from = p[(k + 1) % 3];
@@ -352,19 +467,38 @@ bool SpanRasteriser::setUp(const Corner& a, const Corner& b, const Corner& c, co
         s.v = s.weigh(v[0], v[1], v[2]);
         s.upright = s.u.dy == 0 && s.v.dx == 0;
         s.oneTexelPerPixel = s.upright && s.u.dx == s.area;
+        s.firstTexelRow = std::min({v[0], v[1], v[2]});
+        s.lastTexelRow = std::max({v[0], v[1], v[2]});
     }
     s.uniform = sameColor(a.color, b.color) && sameColor(b.color, c.color);
     s.color = a.color;
     if (!s.uniform) {
-        s.channel[0] = s.weigh(a.color.r, b.color.r, c.color.r);
-        s.channel[1] = s.weigh(a.color.g, b.color.g, c.color.g);
-        s.channel[2] = s.weigh(a.color.b, b.color.b, c.color.b);
-        s.channel[3] = s.weigh(a.color.a, b.color.a, c.color.a);
+        const Uint32 corner[3] = {argb(a.color), argb(b.color), argb(c.color)};
+        s.fixedChannels = 0;
+        s.varying = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int shift = kChannelShifts[k];
+            const auto value = [&](int i) { return static_cast<i64>((corner[i] >> shift) & 0xff); };
+            if (value(0) == value(1) && value(1) == value(2)) {
+                s.fixedChannels |= static_cast<Uint32>(value(0)) << shift;
+                continue;
+            }
+            s.channel[k] = s.weigh(value(0), value(1), value(2));
+            s.varyingChannel[s.varying++] = k;
+        }
     }
     return true;
 }
 
-void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
+void SpanRasteriser::drawTriangle(const Setup& s) {
+    if (s.box.w <= kScannedWidth || s.box.w * s.box.h <= kScannedPixels) {
+        drawRows(s, ScannedRows(s.edge, s.bias));
+    } else {
+        drawRows(s, SteppedRows(s.edge, s.bias, s.cornerY, s.box));
+    }
+}
+
+template <typename Rows> void SpanRasteriser::drawRows(const Setup& s, Rows rows) {
     if (s.upright) {
         int* columns = scratch(columns_, s.box.w);
         Quotient column(s.u, s.area, 0, 0);
@@ -372,8 +506,10 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
             columns[x] = static_cast<int>(column.value());
             column.next();
         }
+        keptRows_ = !s.oneTexelPerPixel &&
+                    gathered_.use(*s.texels, {columns, static_cast<std::size_t>(s.box.w)},
+                                  s.firstTexelRow, s.lastTexelRow);
     }
-    RowBound bounds[3] = {{s.edge[0], s.bias[0]}, {s.edge[1], s.bias[1]}, {s.edge[2], s.bias[2]}};
     Quotient texelRow = s.texels ? Quotient(s.v.origin, s.v.dy, s.area) : Quotient();
     // An upright picture copied unblended in one colour gives the same pixels on every row that
     // reads the same texels over the same span: such a row is the row above it again.
@@ -382,24 +518,19 @@ void SpanRasteriser::drawRows(const Setup& s, bool wholeBox) {
     const bool flat = !s.texels && s.uniform && hidden_.empty();
     const Uint32 colour = argb(s.color);
     Span previous;
-    for (int y = 0; y < s.box.h; ++y) {
+    auto* row = static_cast<Uint8*>(canvas_.pixels) + s.box.y * canvas_.pitch;
+    for (int y = 0; y < s.box.h; ++y, row += canvas_.pitch) {
         i64 from = 0;
         i64 to = s.box.w;
-        if (!wholeBox) {
-            for (RowBound& bound : bounds) {
-                bound.narrow(from, to);
-                bound.nextRow();
-            }
-        }
+        rows.narrow(from, to);
+        rows.nextRow();
         Span span{static_cast<int>(from), static_cast<int>(to - from), texelRow.value()};
         texelRow.next();
         if (span.count <= 0) {
             previous = {};
             continue;
         }
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas_.pixels) +
-                                              (s.box.y + y) * canvas_.pitch) +
-                    s.box.x + span.x;
+        auto* dst = reinterpret_cast<Uint32*>(row) + s.box.x + span.x;
         if (rowsRepeat && y > 0 && span == previous && !uncovers(s.box.y + y)) {
             const auto* above =
                 reinterpret_cast<const Uint32*>(reinterpret_cast<Uint8*>(dst) - canvas_.pitch);
@@ -428,7 +559,11 @@ void SpanRasteriser::drawSpan(const Setup& s, Span span, int y, Uint32* dst) {
     const Uint32* colours = s.uniform ? nullptr : colourScratch_.data();
     if (s.upright && !s.blend && s.uniform && colour == 0xffffffffu && !s.oneTexelPerPixel) {
         // Untinted and unblended: the texels go straight onto the canvas.
-        gather(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
+        if (keptRows_) {
+            std::copy_n(gathered_.row(span.texelRow) + span.x, count, dst);
+        } else {
+            gatherTexels(s.texels->row(span.texelRow), columns_.data() + span.x, count, dst);
+        }
         return;
     }
     const Uint32* texels = s.texels ? texelsOf(s, span, y) : nullptr;
@@ -492,7 +627,10 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
         if (s.oneTexelPerPixel) {
             return source + columns_[static_cast<std::size_t>(span.x)];
         }
-        gather(source, columns_.data() + span.x, count, out);
+        if (keptRows_) {
+            return gathered_.row(span.texelRow) + span.x;
+        }
+        gatherTexels(source, columns_.data() + span.x, count, out);
         return out;
     }
     Quotient u(s.u, s.area, span.x, y);
@@ -506,25 +644,26 @@ const Uint32* SpanRasteriser::texelsOf(const Setup& s, const Span& span, int y) 
 }
 
 void SpanRasteriser::colourSpan(const Setup& s, int x0, int y, int count) {
-    Uint32 fixed = 0;
-    // The channels that differ between the corners, stepped; the others are the same everywhere.
-    Quotient stepped[4];
-    int shifts[4];
-    int varying = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int shift = kChannelShifts[k];
-        if (s.channel[k].dx == 0 && s.channel[k].dy == 0) {
-            fixed |= static_cast<Uint32>(floorDiv(s.channel[k].origin, s.area)) << shift;
-            continue;
-        }
-        stepped[varying] = Quotient(s.channel[k], s.area, x0, y);
-        shifts[varying++] = shift;
-    }
     Uint32* out = scratch(colourScratch_, count);
+    if (count == 1) {
+        // No stepping, so no step to divide out either.
+        out[0] = s.fixedChannels;
+        for (int k = 0; k < s.varying; ++k) {
+            const int channel = s.varyingChannel[k];
+            out[0] |= static_cast<Uint32>(floorDiv(s.channel[channel].at(x0, y), s.area))
+                      << kChannelShifts[channel];
+        }
+        return;
+    }
+    Quotient stepped[4];
+    for (int k = 0; k < s.varying; ++k) {
+        stepped[k] = Quotient(s.channel[s.varyingChannel[k]], s.area, x0, y);
+    }
     for (int i = 0; i < count; ++i) {
-        out[i] = fixed;
-        for (int k = 0; k < varying; ++k) {
-            out[i] |= static_cast<Uint32>(stepped[k].value()) << shifts[k];
+        out[i] = s.fixedChannels;
+        for (int k = 0; k < s.varying; ++k) {
+            out[i] |= static_cast<Uint32>(stepped[k].value())
+                      << kChannelShifts[s.varyingChannel[k]];
             stepped[k].next();
         }
     }

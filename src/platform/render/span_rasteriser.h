@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/gathered_rows.h"
 #include "platform/render/geometry_target.h"
 
 #include <cstdint>
@@ -20,8 +21,10 @@ struct Texels;
 // which SDL's pass over the geometry before its triangle fill does.
 // Triangles are filled span by span, their texture coordinates and colours stepped exactly
 // without a division per pixel; the two halves of an upright quad are filled as one rectangle,
-// its texels from a column table; fully transparent texels of blended pictures and pixels that
-// later opaque pictures cover are left out.
+// its texels from a column table, and rows read through the same table again within a run are
+// copied, not gathered anew; fully transparent texels of blended pictures and pixels that later
+// opaque pictures cover are left out. Narrow triangles, the slivers of lines and filled shapes,
+// find their pixels by testing each one of their box.
 class SpanRasteriser final : public GeometryTarget {
 public:
     SpanRasteriser(SDL_Surface& canvas, const TexelStore& texels);
@@ -51,8 +54,10 @@ private:
     // False when the triangle covers no pixel centre inside the clip.
     bool setUp(const Corner& a, const Corner& b, const Corner& c, const Texels* texels, bool blend,
                Setup& setup) const;
-    // Every pixel of the setup's box when it is whole (a rectangle), else the triangle's.
-    void drawRows(const Setup& setup, bool wholeBox);
+    // The pixels of the triangle, each row found the cheaper way for the width of its box.
+    void drawTriangle(const Setup& setup);
+    // The pixels of the setup's box on each row that the rows narrow it to.
+    template <typename Rows> void drawRows(const Setup& setup, Rows rows);
     // Draws the parts of the span outside the run's hidden rectangles from the given one on.
     void drawUncovered(const Setup& setup, const Span& span, int y, Uint32* dst, std::size_t from);
     // Whether a hidden rectangle ends just above the canvas row.
@@ -77,6 +82,10 @@ private:
     std::vector<Uint32> texelScratch_;
     std::vector<Uint32> colourScratch_;
     std::vector<int> columns_;
+    // The rows of upright pictures read through columns_, kept for the rest of the run; whether
+    // the triangle being drawn reads them.
+    GatheredRows gathered_;
+    bool keptRows_ = false;
 };
 
 } // namespace platform

@@ -41,6 +41,10 @@ float screenDistanceToRectangle(const Node& node, Vec2 screenPoint) {
     }
     const Rect rect = node.rect();
     const Vec2 nearest = glm::clamp(*local, rect.min(), rect.max());
+    if (nearest == *local) {
+        // Inside: exactly none, where the way back to the screen would leave a rounding error.
+        return 0;
+    }
     const Vec2 onScreen{node.localToWorld() * glm::vec4(nearest, 0, 1)};
     return glm::distance(onScreen, screenPoint);
 }

@@ -355,6 +355,9 @@ TEST_F(EventSystemTest, ScreenPointsMapIntoScaledRotatedNodes) {
     ASSERT_TRUE(local);
     EXPECT_NEAR(local->x, 10, 1e-3);
     EXPECT_NEAR(local->y, 5, 1e-3);
+    // Inside is no distance at all, so that of two overlapping pieces neither seems nearer.
+    EXPECT_EQ(screenDistanceToRectangle(n, {1480 - 10, 800 + 20}), 0);
+    EXPECT_NEAR(screenDistanceToRectangle(n, {1480 - 120, 800 + 20}), 20, 1e-2);
 
     // Turned edge-on, the plane has no point under the pointer.
     n.setLocalEulerAngles({0, 90, 0});

@@ -2,6 +2,7 @@
 #include "platform/render/texel_store.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -59,7 +60,9 @@ protected:
                 alpha};
     }
 
-    void draw(const TriangleRun& run, const std::optional<SDL_Rect>& clip) {
+    // SDL draws the run in one call, or, when asked, each triangle or quad in a call of its own,
+    // which keeps its pass over the geometry from joining them.
+    void draw(const TriangleRun& run, const std::optional<SDL_Rect>& clip, int indicesPerCall = 0) {
         rasteriser.setClip(clip);
         rasteriser.drawTriangles(run);
         rasteriser.setClip(std::nullopt);
@@ -67,15 +70,18 @@ protected:
         const SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         SDL_SetTextureBlendMode(texture, mode);
         SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometry(renderer, run.texture, run.vertices, run.vertexCount, run.indices,
-                           run.indexCount);
+        const int step = indicesPerCall > 0 ? indicesPerCall : run.indexCount;
+        for (int i = 0; i + step <= run.indexCount; i += step) {
+            SDL_RenderGeometry(renderer, run.texture, run.vertices, run.vertexCount,
+                               run.indices + i, step);
+        }
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderPresent(renderer);
     }
 
     // Kinds: textured (1), blended (2), one colour (4), clipped (8).
     void drawKind(int kind, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                  int indexCount) {
+                  int indexCount, int indicesPerCall = 0) {
         TriangleRun run;
         run.texture = kind & 1 ? texture : nullptr;
         run.blend = kind & 2;
@@ -85,7 +91,7 @@ protected:
         run.indexCount = indexCount;
         const SDL_Rect clip{static_cast<int>(any(0, 60)), static_cast<int>(any(0, 40)),
                             static_cast<int>(any(10, 100)), static_cast<int>(any(10, 60))};
-        draw(run, kind & 8 ? std::optional<SDL_Rect>(clip) : std::nullopt);
+        draw(run, kind & 8 ? std::optional<SDL_Rect>(clip) : std::nullopt, indicesPerCall);
     }
 
     int differingPixels() {
@@ -156,6 +162,116 @@ TEST_F(SpanRasteriserTest, RandomQuadsMatchSdlsSoftwareRenderer) {
             const int indices[] = {0, 1, 2, 2, 3, 0};
             drawKind(kind, v, 4, indices, 6);
         }
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// Slivers as lines and filled shapes are cut into: a few pixels wide or less, standing or lying,
+// so that snapping to whole pixels folds some of them flat or turns them around.
+TEST_F(SpanRasteriserTest, SliversMatchSdlsSoftwareRenderer) {
+    for (int kind = 0; kind < 16; ++kind) {
+        for (int n = 0; n < 60; ++n) {
+            const bool lying = n % 2 == 1;
+            const float x = any(-5, kWidth + 5);
+            const float y = any(-5, kHeight + 5);
+            const float across[3] = {0, any(-4, 4), any(-9, 9)};
+            const float along[3] = {0, any(-40, 40), any(-40, 40)};
+            SDL_Vertex v[3];
+            const SDL_Color colour = anyColour();
+            for (int k = 0; k < 3; ++k) {
+                v[k].position = lying ? SDL_FPoint{x + along[k], y + across[k]}
+                                      : SDL_FPoint{x + across[k], y + along[k]};
+                v[k].color = kind & 4 ? colour : anyColour();
+                v[k].tex_coord = {any(0, 1), any(0, 1)};
+            }
+            const int indices[] = {0, 1, 2};
+            drawKind(kind, v, 3, indices, 3);
+        }
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// Discs and rounded ends as fans of thin triangles around a centre between pixels, drawn as one
+// run: each pixel as drawing the triangles one by one gives it, blended once, where snapping
+// folds some triangles flat or turns them around.
+TEST_F(SpanRasteriserTest, FansOfSliversMatchTheirTrianglesDrawnOneByOne) {
+    for (int kind = 0; kind < 16; ++kind) {
+        for (int n = 0; n < 6; ++n) {
+            const SDL_FPoint centre{any(10, kWidth - 10), any(10, kHeight - 10)};
+            const float radius = any(2, 45);
+            const int slices = n % 2 == 0 ? 64 : 13;
+            std::vector<SDL_Vertex> v(1);
+            v[0].position = centre;
+            v[0].color = anyColour();
+            v[0].tex_coord = {0.5f, 0.5f};
+            std::vector<int> indices;
+            for (int k = 0; k <= slices; ++k) {
+                const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(slices);
+                SDL_Vertex& rim = v.emplace_back();
+                rim.position = {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+                rim.color = kind & 4 ? v[0].color : anyColour();
+                rim.tex_coord = {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)};
+                if (k > 0) {
+                    indices.insert(indices.end(), {0, k, k + 1});
+                }
+            }
+            drawKind(kind, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()), 3);
+        }
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// Triangles of one colour in one run that overlap, wide and thin: where two cover a pixel it is
+// blended twice, as drawing them one by one does.
+TEST_F(SpanRasteriserTest, OverlappingTrianglesOfOneColourMatchThemDrawnOneByOne) {
+    for (const int kind : {4, 6, 12, 14}) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const SDL_Color colour{200, 120, 40, 100};
+        for (int n = 0; n < 40; ++n) {
+            const float x = any(0, kWidth);
+            const float y = any(0, kHeight);
+            const float reach = n % 2 == 0 ? 40 : 6;
+            for (int k = 0; k < 3; ++k) {
+                indices.push_back(static_cast<int>(v.size()));
+                v.push_back({{x + any(-reach, reach), y + any(-reach, reach)}, colour, {0, 0}});
+            }
+        }
+        drawKind(kind, v.data(), static_cast<int>(v.size()), indices.data(),
+                 static_cast<int>(indices.size()), 3);
+        ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
+    }
+}
+
+// A run that draws a dozen sprites of one picture again and again at one size, as a screen of
+// figures or raindrops does: rows read before are read again, and more sprites than any keeping
+// of rows holds come and go.
+TEST_F(SpanRasteriserTest, RunsRepeatingSpritesMatchSdlsSoftwareRenderer) {
+    for (int kind = 0; kind < 16; ++kind) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const SDL_Color colour = kind & 4 ? SDL_Color{255, 255, 255, 255} : anyColour();
+        for (int n = 0; n < 48; ++n) {
+            const int sprite = n % 12;
+            const float u0 = static_cast<float>(sprite % 4) / 7;
+            const float v0 = static_cast<float>(sprite / 4) / 5;
+            const float u1 = u0 + 3.0f / 7;
+            const float v1 = v0 + 2.0f / 5;
+            const float x0 = static_cast<float>(n % 8 * 19) + 0.5f;
+            const float y0 = static_cast<float>(n / 8 * 15) + 0.25f;
+            const SDL_FPoint uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
+            const SDL_FPoint at[4] = {{x0, y0 + 13}, {x0, y0}, {x0 + 17, y0}, {x0 + 17, y0 + 13}};
+            const int first = static_cast<int>(v.size());
+            for (int k = 0; k < 4; ++k) {
+                v.push_back({at[k], colour, uv[k]});
+            }
+            for (const int k : {0, 1, 2, 2, 3, 0}) {
+                indices.push_back(first + k);
+            }
+        }
+        drawKind(kind | 1, v.data(), static_cast<int>(v.size()), indices.data(),
+                 static_cast<int>(indices.size()), 6);
         ASSERT_EQ(differingPixels(), 0) << "kind " << kind;
     }
 }

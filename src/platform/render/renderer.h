@@ -33,8 +33,8 @@ public:
     // software renderer of SDL's) only holds the textures' handles.
     Renderer(SDL_Renderer* renderer, SDL_Surface& canvas);
 
-    // The span rasteriser draws into another canvas from the next frame on, which draws whole;
-    // the pictures, texts and meshes loaded stay.
+    // For a renderer made for a canvas: the span rasteriser draws into another canvas from the
+    // next frame on, which draws whole; the pictures, texts and meshes loaded stay.
     void retarget(SDL_Surface& canvas);
 
     // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.

@@ -4,7 +4,9 @@
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/sprite_sheet.h"
 #include "platform/scene/node.h"
+#include "render_fixture.h"
 
+#include <SDL_image.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +111,36 @@ TEST(TextureCoordinates, OnlyCoordinatesOnATexelEdgeMove) {
         EXPECT_FLOAT_EQ(coord.x, c.expected.x);
         EXPECT_FLOAT_EQ(coord.y, c.expected.y);
     }
+}
+
+using FrameEdgeTest = rendertest::RenderTest;
+
+// The middle row of a three-row atlas is where float arithmetic puts the frame's top a hair
+// above its texel edge: drawn over the whole screen, the frame shows its own row alone, not the
+// row above.
+TEST_F(FrameEdgeTest, AFrameDrawnLargeShowsNoRowBesideIt) {
+    const std::string path = dataDir() + "/rows.png";
+    SurfacePtr rows(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32));
+    const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int y = 0; y < 3; ++y) {
+        const SDL_Rect row{0, y, 4, 1};
+        const SDL_Color c = colours[y];
+        SDL_FillRect(rows.get(), &row, SDL_MapRGBA(rows->format, c.r, c.g, c.b, c.a));
+    }
+    ASSERT_EQ(IMG_SavePNG(rows.get(), path.c_str()), 0);
+    auto middle = std::make_shared<Sprite>();
+    middle->texture = std::make_shared<Texture>(Texture{path, 4, 3});
+    middle->rect = {0, 1, 4, 1};
+    image(root(), "middle", {0, 0}, {1280, 800}).sprite = middle;
+    render();
+    int notGreen = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const SDL_Color c = at(x, y);
+            notGreen += !(c.r == 0 && c.g == 255 && c.b == 0);
+        }
+    }
+    EXPECT_EQ(notGreen, 0);
 }
 
 } // namespace

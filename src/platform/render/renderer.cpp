@@ -6,6 +6,7 @@
 #include "platform/graphics/text.h"
 #include "platform/render/sdl_geometry.h"
 #include "platform/render/span_rasteriser.h"
+#include "platform/render/texture_coords.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_language.h"
 
@@ -229,8 +230,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface& canvas)
     : Renderer(renderer, std::make_unique<TexelStore>()) {
-    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
     spans_ = true;
+    retarget(canvas);
+}
+
+void Renderer::retarget(SDL_Surface& canvas) {
+    target_ = std::make_unique<SpanRasteriser>(canvas, *texels_);
+    canvasHeight_ = canvas.h;
+    invalidate();
 }
 
 void Renderer::releaseCaches() {
@@ -249,8 +256,10 @@ void Renderer::draw(const std::vector<Node*>& roots) {
 
 void Renderer::record(const std::vector<Node*>& roots) {
     int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int h = canvasHeight_;
+    if (!spans_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     targetHeight_ = static_cast<float>(h);
     stats_ = {};
     recorded_.clear();
@@ -348,7 +357,7 @@ void Renderer::findOccluders(const std::vector<DrawItem>& items) {
         if (!mesh || item.graphic->antiAliased()) {
             continue;
         }
-        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha);
+        toScreen(*mesh, item.graphic->node().localToWorld(), item.alpha, coverage);
         const auto rect = uprightQuad(*mesh, screen_);
         if (!rect || !isOpaque(screen_)) {
             continue;
@@ -471,7 +480,8 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
     if (!mesh) {
         return;
     }
-    toScreen(*mesh, toWorld, item.alpha);
+    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
+    toScreen(*mesh, toWorld, item.alpha, coverage);
     // Touch areas, the board and the tray are such graphics: hit by the finger, never seen.
     if (shortcuts_ && (isInvisible(screen_) || !trimOccluded(*mesh, index))) {
         return;
@@ -487,7 +497,6 @@ void Renderer::drawItem(const DrawItem& item, std::size_t index) {
             return;
         }
     }
-    const TextureCache::Coverage* coverage = texture ? textures_.coverageOf(texture) : nullptr;
     const bool opaque = coverage && coverage->opaque && isOpaque(screen_);
     if (shortcuts_ && !wholePixels() && coverage && !coverage->opaque) {
         trimToCoverage(*mesh, *coverage);
@@ -525,26 +534,30 @@ void Renderer::trimToCoverage(const MeshData& mesh, const TextureCache::Coverage
     }
 }
 
-void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+void Renderer::toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha,
+                        const TextureCache::Coverage* picture) {
+    const SDL_Point texels = picture ? SDL_Point{picture->width, picture->height} : SDL_Point{};
     const bool cut = shortcuts_ && wholePixels();
     if (meshRevision_ == 0) {
-        transform(mesh, toWorld, alpha);
+        transform(mesh, toWorld, alpha, texels);
         return;
     }
     Placed& placed = placed_[meshRevision_];
     placed.seen = true;
     const bool same = !placed.vertices.empty() && placed.toWorld == toWorld &&
                       placed.alpha == alpha && placed.targetHeight == targetHeight_ &&
-                      placed.cut == cut;
+                      placed.cut == cut && placed.texels.x == texels.x &&
+                      placed.texels.y == texels.y;
     if (!same) {
-        transform(mesh, toWorld, alpha);
-        placed = {toWorld, alpha, targetHeight_, cut, true, screen_};
+        transform(mesh, toWorld, alpha, texels);
+        placed = {toWorld, alpha, targetHeight_, cut, texels, true, screen_};
         return;
     }
     screen_.assign(placed.vertices.begin(), placed.vertices.end());
 }
 
-void Renderer::transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha) {
+void Renderer::transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha,
+                         SDL_Point texels) {
     screen_.clear();
     screen_.reserve(mesh.vertices.size());
     // Meshes give many vertices in a row one colour: it is converted once for them.
@@ -568,8 +581,7 @@ void Renderer::transform(const MeshData& mesh, const glm::mat4& toWorld, float a
             lastSdlColor = toSdlColor(lastColor, alpha);
         }
         out.color = lastSdlColor;
-        // Texture coordinates count up from the bottom of the picture; SDL's from the top.
-        out.tex_coord = {v.uv.x, 1 - v.uv.y};
+        out.tex_coord = textureCoordinate(v.uv, texels);
         screen_.push_back(out);
     }
 }

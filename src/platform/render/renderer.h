@@ -30,9 +30,13 @@ class Renderer {
 public:
     // Draws on SDL's renderer of a window.
     explicit Renderer(SDL_Renderer* renderer);
-    // Draws with the span rasteriser into the canvas, an ARGB8888 surface; the renderer (SDL's
-    // software renderer of that surface) only holds the textures.
+    // Draws with the span rasteriser into the canvas, an ARGB8888 surface; the renderer (a
+    // software renderer of SDL's) only holds the textures' handles.
     Renderer(SDL_Renderer* renderer, SDL_Surface& canvas);
+
+    // For a renderer made for a canvas: the span rasteriser draws into another canvas from the
+    // next frame on, which draws whole; the pictures, texts and meshes loaded stay.
+    void retarget(SDL_Surface& canvas);
 
     // Draws over the target, whose height maps the engine's y-up screen space to SDL's y-down.
     void draw(const std::vector<Node*>& roots);
@@ -85,10 +89,12 @@ private:
     bool trimOccluded(const MeshData& mesh, std::size_t index);
     SDL_Texture* textureOf(const Graphic& graphic);
     const MeshData& textMesh(Text& text, SDL_Texture*& texture);
-    // The mesh's vertices on the target, into screen_; those of a kept mesh are kept for the
-    // next frames that place it alike.
-    void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
-    void transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha);
+    // The mesh's vertices on the target, into screen_, the texture coordinates on the texel
+    // edges of the picture when it is one of the texture cache's; those of a kept mesh are kept
+    // for the next frames that place it alike.
+    void toScreen(const MeshData& mesh, const glm::mat4& toWorld, float alpha,
+                  const TextureCache::Coverage* picture);
+    void transform(const MeshData& mesh, const glm::mat4& toWorld, float alpha, SDL_Point texels);
     // Adds screen_ to the current run: quads split along the copied diagonal when asked, and
     // other triangles cut to a size that SDL's software renderer survives when asked.
     void append(const MeshData& mesh, bool resplitQuads, bool cutLarge);
@@ -111,6 +117,7 @@ private:
         float alpha = 0;
         float targetHeight = 0;
         bool cut = false;
+        SDL_Point texels{};
         bool seen = false;
         std::vector<SDL_Vertex> vertices;
     };
@@ -125,6 +132,8 @@ private:
     DrawList submitted_;
     bool invalidated_ = true;
     float targetHeight_ = 0;
+    // The span rasteriser's canvas height; SDL's renderer knows its own target's.
+    int canvasHeight_ = 0;
     bool shortcuts_ = true;
     // SDL's software renderer: it alone needs large textured triangles cut up.
     bool sdlSoftware_ = false;

@@ -15,24 +15,47 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, Rasteriser rasteriser)
                      rasteriser) {}
 
 SoftwareCanvas::SoftwareCanvas(SurfacePtr surface, Rasteriser rasteriser)
-    : surface_(std::move(surface)), rasteriser_(rasteriser) {
+    : rasteriser_(rasteriser) {
+    if (rasteriser == Rasteriser::Spans) {
+        handles_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    }
+    retarget(std::move(surface));
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    closeRenderer();
+}
+
+void SoftwareCanvas::retarget(SurfacePtr surface) {
+    surface_ = std::move(surface);
     if (!surface_) {
         Log::error(std::string("The off-screen picture cannot be made: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+    if (drawer_ && rasteriser_ == Rasteriser::Spans) {
+        drawer_->retarget(*surface_);
+        return;
+    }
+    closeRenderer();
+    openRenderer();
+}
+
+void SoftwareCanvas::openRenderer() {
+    SDL_Surface* made = rasteriser_ == Rasteriser::Spans ? handles_.get() : surface_.get();
+    renderer_ = made ? SDL_CreateSoftwareRenderer(made) : nullptr;
     if (!renderer_) {
         Log::error(std::string("The software renderer failed: ") + SDL_GetError());
         return;
     }
-    drawer_ = rasteriser == Rasteriser::Spans ? std::make_unique<Renderer>(renderer_, *surface_)
-                                              : std::make_unique<Renderer>(renderer_);
+    drawer_ = rasteriser_ == Rasteriser::Spans ? std::make_unique<Renderer>(renderer_, *surface_)
+                                               : std::make_unique<Renderer>(renderer_);
 }
 
-SoftwareCanvas::~SoftwareCanvas() {
+void SoftwareCanvas::closeRenderer() {
     drawer_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
     }
 }
 

@@ -26,7 +26,12 @@ public:
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-    bool valid() const { return renderer_ != nullptr; }
+    // Draws from the next frame on into another ARGB8888 surface (a window's pixels after a
+    // resize). Our rasteriser keeps every picture, text and mesh it has loaded; SDL's renderer,
+    // bound to its surface, is made again and loads them again.
+    void retarget(SurfacePtr surface);
+
+    bool valid() const { return surface_ && drawer_; }
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
 
@@ -42,8 +47,13 @@ public:
 
 private:
     void fill(Uint32 pixel);
+    void openRenderer();
+    void closeRenderer();
 
     SurfacePtr surface_;
+    // What our rasteriser's SDL renderer is made for: it only makes the textures' handles, so it
+    // outlasts every surface the canvas draws into.
+    SurfacePtr handles_;
     SDL_Renderer* renderer_ = nullptr;
     Rasteriser rasteriser_;
     std::unique_ptr<Renderer> drawer_;

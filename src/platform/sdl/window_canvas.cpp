@@ -47,7 +47,11 @@ void WindowCanvas::open() {
                               : SDL_CreateRGBSurfaceWithFormatFrom(screen_->pixels, w, h, 32,
                                                                    screen_->pitch,
                                                                    SDL_PIXELFORMAT_ARGB8888));
-    canvas_ = std::make_unique<SoftwareCanvas>(std::move(pixels));
+    if (canvas_) {
+        canvas_->retarget(std::move(pixels));
+    } else {
+        canvas_ = std::make_unique<SoftwareCanvas>(std::move(pixels));
+    }
     if (copied_ && canvas_->valid()) {
         SDL_SetSurfaceBlendMode(canvas_->surface(), SDL_BLENDMODE_NONE);
     }
@@ -58,19 +62,19 @@ Vec2 WindowCanvas::pixelSize() const {
 }
 
 void WindowCanvas::resized() {
-    // The window's old pixels are gone with its old size; the pictures are loaded again as the
-    // next frame draws them.
+    // The window's old pixels are gone with its old size; the canvas draws into the new ones
+    // with the pictures it has, so a drag-resize does not decode them all again each step.
     open();
 }
 
 void WindowCanvas::show() {
-    canvas_->clear(Color::black());
-    canvas_->renderer().submit();
-    if (!screen_) {
-        // Asked again for the next frame, which a new canvas draws whole.
+    if (!valid()) {
+        // Asked again for the next frame, which the canvas draws whole.
         open();
         return;
     }
+    canvas_->clear(Color::black());
+    canvas_->renderer().submit();
     if (copied_) {
         SDL_BlitSurface(canvas_->surface(), nullptr, screen_, nullptr);
     }

@@ -1,4 +1,5 @@
 #include "platform/graphics/image.h"
+#include "platform/graphics/sprite.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
@@ -7,11 +8,15 @@
 #include "platform/sdl/sdl_backend.h"
 #include "support/xvfb.h"
 
+#include <SDL_image.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -87,8 +92,22 @@ bool isRed(SDL_Color c) {
     return c.r == 255 && c.g == 0 && c.b == 0;
 }
 
+// A red picture file of 8x8 pixels, of this process alone.
+SpriteRef redPicture() {
+    const std::string path = testing::TempDir() + "red_" + std::to_string(getpid()) + ".png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(Texture{path, 8, 8});
+    sprite->rect = {0, 0, 8, 8};
+    return sprite;
+}
+
 // On a virtual X display, whose only OpenGL is Mesa's software one, a window left to choose draws
-// with the canvas: a red square in the middle of a black window, wherever the window's size goes.
+// with the canvas: a red picture in the middle of a black window, wherever the window's size
+// goes, decoded once however often the size changes.
 TEST(WindowCanvas, AWindowOnASoftwareOpenGLDrawsThroughTheCanvasAndFollowsItsSize) {
     if (!std::getenv("DISPLAY")) {
         testsupport::rerunUnderXvfb(testing::TempDir());
@@ -99,10 +118,11 @@ TEST(WindowCanvas, AWindowOnASoftwareOpenGLDrawsThroughTheCanvasAndFollowsItsSiz
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->drawsThrough(), WindowRenderer::Canvas);
     Engine engine{*backend};
-    engine.scenes().registerScene(0, "Square", [](Scene& scene) {
+    const SpriteRef picture = redPicture();
+    engine.scenes().registerScene(0, "Square", [&](Scene& scene) {
         Node& square = scene.root().createChild("square");
         square.sizeDelta = {40, 40};
-        square.addComponent<Image>().color = {1, 0, 0, 1};
+        square.addComponent<Image>().sprite = picture;
     });
     engine.scenes().loadScene(0);
     engine.step(1.0 / 25);
@@ -110,16 +130,24 @@ TEST(WindowCanvas, AWindowOnASoftwareOpenGLDrawsThroughTheCanvasAndFollowsItsSiz
     EXPECT_EQ(backend->presentedFrames(), 1) << "a still frame is drawn once";
     EXPECT_TRUE(isRed(shownPixel(backend->window(), 160, 100)));
     EXPECT_EQ(shownPixel(backend->window(), 5, 5).r, 0);
+    // Gone from the disk, the picture can only be drawn from what the canvas kept of it.
+    ASSERT_EQ(std::remove(picture->texture->path.c_str()), 0);
 
-    SDL_SetWindowSize(backend->window(), 400, 300);
-    for (int i = 0; i < 10 && backend->device().screenSize().x != 400; ++i) {
+    const struct { int w, h; } sizes[] = {{400, 300}, {240, 180}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        const long shown = backend->presentedFrames();
+        SDL_SetWindowSize(backend->window(), size.w, size.h);
+        for (int i = 0; i < 10 && backend->device().screenSize().x != size.w; ++i) {
+            engine.step(1.0 / 25);
+        }
+        ASSERT_EQ(backend->device().screenSize(), Vec2(size.w, size.h));
         engine.step(1.0 / 25);
+        EXPECT_GT(backend->presentedFrames(), shown) << "the resized window is drawn again";
+        EXPECT_TRUE(isRed(shownPixel(backend->window(), size.w / 2, size.h / 2)))
+            << "the picture is drawn without being decoded again";
+        EXPECT_FALSE(isRed(shownPixel(backend->window(), size.w / 2 + 30, size.h / 2)));
     }
-    ASSERT_EQ(backend->device().screenSize(), Vec2(400, 300));
-    engine.step(1.0 / 25);
-    EXPECT_GE(backend->presentedFrames(), 2) << "the resized window is drawn again";
-    EXPECT_TRUE(isRed(shownPixel(backend->window(), 200, 150)));
-    EXPECT_FALSE(isRed(shownPixel(backend->window(), 160, 100)));
 }
 
 } // namespace

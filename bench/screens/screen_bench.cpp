@@ -1,11 +1,13 @@
-// The cost of one frame of a game screen in its busiest state: a script brings the game there,
-// then each frame's update (everything but drawing) and render are timed apart. Headless, the
-// frame is drawn on the software canvas; with --window, by the real window's renderer; with
+// The cost of one frame of a game screen in its busiest state: a first script brings the game
+// there, a second one keeps it busy (a swipe across the collection, or frames of a world that
+// moves by itself), and each of the second one's frames is timed, its update (everything but
+// drawing) apart from its render. Headless, the frame is drawn on the software canvas; with
+// --window, by the real window's renderer, which leaves out frames that show nothing new; with
 // --sdl-software, on a software canvas that SDL's software renderer fills, as it was before the
-// span rasteriser.
+// span rasteriser. Frames are a fixed 1/25 s, unpaced, in a window too.
 //
-// Usage: screen_bench SCRIPT FRAMES DATA_DIR [--window | --sdl-software]
-// prints "update_ms render_ms" per frame
+// Usage: screen_bench SETUP_SCRIPT MEASURED_SCRIPT DATA_DIR [--window | --sdl-software]
+// prints "update_ms render_ms" per frame of the measured script
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/headless/headless_backend.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -42,7 +45,7 @@ public:
     explicit TimedBackend(Backend& inner, SoftwareCanvas* canvas)
         : inner_(inner), canvas_(canvas) {}
 
-    double nextFrameDelta() override { return inner_.nextFrameDelta(); }
+    double nextFrameDelta() override { return 1.0 / 25; }
     bool pollEvents(InputQueue& queue) override { return inner_.pollEvents(queue); }
     void present(Engine& engine) override {
         const auto start = Clock::now();
@@ -52,12 +55,14 @@ public:
             inner_.present(engine);
         }
         presentMs += millisecondsSince(start);
+        ++frames;
     }
     AudioDevice& audio() override { return inner_.audio(); }
     Device& device() override { return inner_.device(); }
     InputQueue& input() override { return inner_.input(); }
 
     double presentMs = 0;
+    int frames = 0;
 
 private:
     Backend& inner_;
@@ -92,24 +97,42 @@ std::string readFile(const char* path) {
     return text;
 }
 
+// The script's commands, or none with a message.
+std::optional<std::vector<ScriptCommand>> readScript(const char* path) {
+    auto parsed = parseScript(readFile(path));
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::fprintf(stderr, "%s: %s\n", path, error->message.c_str());
+        return std::nullopt;
+    }
+    return std::get<std::vector<ScriptCommand>>(std::move(parsed));
+}
+
+bool play(Engine& engine, std::vector<ScriptCommand> commands, const char* path) {
+    ScriptRunner runner(engine, std::move(commands), path);
+    if (!runner.run()) {
+        std::fprintf(stderr, "%s\n", runner.error().c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: screen_bench SCRIPT FRAMES DATA_DIR [--window | --sdl-software]\n");
+        std::fprintf(stderr, "usage: screen_bench SETUP_SCRIPT MEASURED_SCRIPT DATA_DIR "
+                             "[--window | --sdl-software]\n");
         return 2;
     }
     const std::string option = argc > 4 ? argv[4] : "";
     const bool window = option == "--window";
-    const int frames = std::max(1, std::atoi(argv[2]));
     Log::setStderrEcho(false);
     if (const char* assets = std::getenv("LS_ASSETS")) {
         Assets::instance().setRoot(assets);
     }
-    auto parsed = parseScript(readFile(argv[1]));
-    if (!std::holds_alternative<std::vector<ScriptCommand>>(parsed)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], std::get<ScriptError>(parsed).message.c_str());
+    auto setup = readScript(argv[1]);
+    auto measured = readScript(argv[2]);
+    if (!setup || !measured) {
         return 2;
     }
     std::unique_ptr<Backend> inner = makeInner(window, argv[3]);
@@ -124,17 +147,21 @@ int main(int argc, char** argv) {
     EventSystem events(engine);
     game_scenes::registerAll(engine.scenes());
     engine.scenes().loadScene(0);
-    ScriptRunner runner(engine, std::get<std::vector<ScriptCommand>>(std::move(parsed)), argv[1]);
-    if (!runner.run()) {
-        std::fprintf(stderr, "%s\n", runner.error().c_str());
+    if (!play(engine, std::move(*setup), argv[1])) {
         return 2;
     }
     backend.presentMs = 0;
+    backend.frames = 0;
     const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        engine.step(1.0 / 25);
+    if (!play(engine, std::move(*measured), argv[2])) {
+        return 2;
     }
     const double total = millisecondsSince(start);
-    std::printf("%.3f %.3f\n", (total - backend.presentMs) / frames, backend.presentMs / frames);
+    if (backend.frames == 0) {
+        std::fprintf(stderr, "%s runs no frame\n", argv[2]);
+        return 2;
+    }
+    std::printf("%.3f %.3f\n", (total - backend.presentMs) / backend.frames,
+                backend.presentMs / backend.frames);
     return 0;
 }

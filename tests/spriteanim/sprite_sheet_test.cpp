@@ -59,11 +59,34 @@ TEST_F(SpriteSheetTest, MalformedTablesGiveNothing) {
         {{"frames", nlohmann::json::object()}},
         {{"frames", nlohmann::json::object()}, {"meta", {{"image", "a.png"}}}},
         {{"frames", 3}, {"meta", {{"image", "a.png"}, {"size", {{"w", 8}, {"h", 8}}}}}},
+        // Atlas sizes that are no picture's, one far past what an int holds.
+        {{"frames", nlohmann::json::object()},
+         {"meta", {{"image", "a.png"}, {"size", {{"w", 124e8}, {"h", 128}}}}}},
+        {{"frames", nlohmann::json::object()},
+         {"meta", {{"image", "a.png"}, {"size", {{"w", 8}, {"h", 0}}}}}},
+        {{"frames", nlohmann::json::object()},
+         {"meta", {{"image", "a.png"}, {"size", {{"w", -8}, {"h", 8}}}}}},
     };
     for (const auto& table : cases) {
         EXPECT_FALSE(parseSpriteSheet(table, "").has_value()) << table.dump();
     }
     EXPECT_FALSE(loadSpriteSheet("fixtures/missing").has_value());
+}
+
+// A frame no atlas could hold would reach the renderer's whole-pixel casts out of their range.
+TEST_F(SpriteSheetTest, AFrameFarOutsideAnyPictureIsLeftOut) {
+    const nlohmann::json square = {{"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}};
+    nlohmann::json far = square;
+    far["x"] = 1e30;
+    const nlohmann::json table = {
+        {"frames", {{"far", {{"frame", far}}}, {"near", {{"frame", square}}}}},
+        {"meta", {{"image", "a.png"}, {"size", {{"w", 8}, {"h", 8}}}}}};
+    const auto sheet = parseSpriteSheet(table, "");
+    ASSERT_TRUE(sheet.has_value());
+    ASSERT_EQ(sheet->frames.size(), 1u);
+    EXPECT_EQ(sheet->frames[0].sprite->name, "near");
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "The frame \"far\" of the sprite sheet a.png is malformed"));
 }
 
 TEST_F(SpriteSheetTest, FrameTableAssetKeepsTheSourceRecords) {

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/files/files.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,11 +13,18 @@
 namespace platform {
 namespace {
 
+// Past this a coordinate is no texture's: tables are read as floats, and as ints for the atlas.
+constexpr double kMostPixels = 1 << 24;
+
 template <class Json> std::optional<float> number(const Json& object, const char* key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_number()) {
         return std::nullopt;
     }
-    return object[key].template get<float>();
+    const double value = object[key].template get<double>();
+    if (!(std::abs(value) <= kMostPixels)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
 }
 
 template <class Json> std::optional<Rect> rectOf(const Json& object) {
@@ -37,6 +45,18 @@ template <class Json> std::optional<Vec2> sizeOf(const Json& object) {
         return std::nullopt;
     }
     return Vec2{*w, *h};
+}
+
+// The atlas is at least a pixel each way.
+template <class Json> std::optional<Vec2> atlasSizeOf(const Json& meta) {
+    if (!meta.is_object() || !meta.contains("size")) {
+        return std::nullopt;
+    }
+    const auto size = sizeOf(meta["size"]);
+    if (!size || size->x < 1 || size->y < 1) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 // A flag of the wrong type is named in a warning and read as unset, so one bad field does not
@@ -134,9 +154,9 @@ std::optional<SpriteSheet> parseSpriteSheet(const Json& table, const std::string
         return std::nullopt;
     }
     const Json& meta = table["meta"];
-    auto size = meta.is_object() && meta.contains("size") ? sizeOf(meta["size"]) : std::nullopt;
+    const auto size = atlasSizeOf(meta);
     if (!meta.is_object() || !meta.contains("image") || !meta["image"].is_string() || !size) {
-        Log::error("A sprite sheet table needs \"meta\" with \"image\" and \"size\"");
+        Log::error("A sprite sheet table needs \"meta\" with \"image\" and a \"size\" in pixels");
         return std::nullopt;
     }
     SpriteSheet sheet;

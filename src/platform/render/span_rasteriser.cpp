@@ -93,13 +93,12 @@ public:
         : Quotient(value.at(x, y), value.dx, area) {}
 
     i64 value() const { return q_; }
+    // Without a branch: whether the remainder carries is a coin toss along a gradient.
     void next() {
-        q_ += dq_;
         r_ += dr_;
-        if (r_ >= divisor_) {
-            r_ -= divisor_;
-            ++q_;
-        }
+        const i64 carry = r_ >= divisor_;
+        q_ += dq_ + carry;
+        r_ -= divisor_ & -carry;
     }
 
 private:

@@ -185,9 +185,11 @@ TEST_F(MenusTest, OptionsOpenTheirPagesFromTheSettingsOnlyWhileShown) {
     options.Web();
     EXPECT_TRUE(backend.headlessDevice().openedURLs.empty()) << "closed options open nothing";
     node.setActive(true);
+    const int pause = static_cast<int>(OptionsPopup::kRepeatSeconds * 25) + 1;
     for (const char* entry : {"TermAndConditions", "PrivacyPolicy", "MoreApps", "Facebook",
                               "Twitter", "Web", "Tutorial"}) {
         options.runOperation(entry, {});
+        frames(pause);
     }
     EXPECT_EQ(backend.headlessDevice().openedURLs,
               (std::vector<std::string>{
@@ -195,6 +197,25 @@ TEST_F(MenusTest, OptionsOpenTheirPagesFromTheSettingsOnlyWhileShown) {
                   "https://store.example/store/apps/developer?id=Little%20Shapes%20%26%20Co",
                   "https://social.example/shapes", "https://short.example/shapes",
                   "https://shapes.example/apps", "https://shapes.example/apps"}));
+}
+
+// A double tap on an entry opens its page once, and another entry's page opens at once; a
+// second later the first page opens again.
+TEST_F(MenusTest, APageAskedForAgainAtOnceOpensOnce) {
+    auto& options = root().createChild("Options").addComponent<OptionsPopup>();
+    options.addresses = WebAddresses::fromJson(nlohmann::json::parse(kSettings));
+    ASSERT_TRUE(options.addresses);
+    const auto& opened = backend.headlessDevice().openedURLs;
+    options.Web();
+    frames(1);
+    options.Tutorial(); // the same page
+    options.PrivacyPolicy();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://shapes.example/apps",
+                                                "https://shapes.example/en/privacy-policy"}));
+    EXPECT_EQ(log.count("was asked for again at once"), 1);
+    frames(static_cast<int>(OptionsPopup::kRepeatSeconds * 25));
+    options.Web();
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(MenusTest, SettingsWithoutEverySecureAddressGiveNoAddresses) {

@@ -3,6 +3,7 @@
 #include "app/menus/WebAddresses.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/services.h"
 
@@ -15,7 +16,15 @@ void OptionsPopup::open(std::string (*page)(const WebAddresses&)) {
         platform::Log::warning("The web addresses are not set: no page opens");
         return;
     }
-    platform::services::device().openURL(page(*addresses));
+    const std::string address = page(*addresses);
+    const double now = platform::Time::unscaledTime();
+    if (address == lastPage_ && now - lastOpenedAt_ < kRepeatSeconds) {
+        platform::Log::info("The page " + address + " was asked for again at once: it opens once");
+        return;
+    }
+    lastPage_ = address;
+    lastOpenedAt_ = now;
+    platform::services::device().openURL(address);
 }
 
 void OptionsPopup::TermAndConditions() {

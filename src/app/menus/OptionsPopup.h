@@ -24,6 +24,13 @@ public:
 
     const platform::OperationTable& operations() const override;
 
+    // A page opens in the system's browser, away from the game: a double tap, or a second tap
+    // before the browser has come up, would open the same page twice.
+    static constexpr double kRepeatSeconds = 1.0;
+
 private:
     void open(std::string (*page)(const WebAddresses&));
+
+    std::string lastPage_;
+    double lastOpenedAt_ = 0;
 };

@@ -72,7 +72,7 @@ void Main::showPopup(platform::Node* popup) {
 
 void Main::ShowParentalForOptions() {
     if (CurrentScreen == SCREEN_MAIN_MENU && menuByBack_ &&
-        timeNow() - lastBackTime_ < kGatePauseSeconds) {
+        platform::Time::unscaledTime() - lastBackTime_ < kGatePauseSeconds) {
         platform::Log::info("Options tapped right after a back to the menu: the gate stays closed");
         return;
     }
@@ -180,13 +180,9 @@ void Main::quitUnlessMashed(double previousBack, double now) {
     platform::services::device().quit();
 }
 
-double Main::timeNow() {
-    return platform::Engine::current().time().unscaledTime;
-}
-
 void Main::GoBack() {
     const double previousBack = lastBackTime_;
-    lastBackTime_ = timeNow();
+    lastBackTime_ = platform::Time::unscaledTime();
     withCues([](Sounds& cues) { cues.buttonPlayBack(); });
     if (shownPopup()) {
         hidePopups();

@@ -83,7 +83,6 @@ private:
     void playMusic();
     // Saves and quits, unless the last back came too soon before this one.
     void quitUnlessMashed(double previousBack, double now);
-    static double timeNow();
 
     std::int32_t CurrentScreen = SCREEN_MAIN_MENU;
     bool returnToWorldOnCompleted = false;

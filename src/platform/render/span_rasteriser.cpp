@@ -394,11 +394,6 @@ void SpanRasteriser::drawTriangles(const TriangleRun& run) {
         const Corner& a = corner(t[0]);
         const Corner& b = corner(t[1]);
         const Corner& c = corner(t[2]);
-        // Slivers that the cut to whole pixels folds flat, many of a line's, cost no set-up.
-        if (cross({a.x, a.y}, {b.x, b.y}, {c.x, c.y}) == 0) {
-            i += 3;
-            continue;
-        }
         const bool drawn = setUp(a, b, c, texels, run.blend, first);
         // A quad as meshes lay it out, (a, b, c) and (c, d, a): when both halves map the
         // picture alike, it is drawn as the rectangle they tile, a row at a time.

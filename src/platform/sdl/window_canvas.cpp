@@ -16,16 +16,16 @@ bool sharesCanvasLayout(const SDL_PixelFormat& format) {
 } // namespace
 
 WindowCanvas::WindowCanvas(SDL_Window* window) : window_(window) {
-    open();
-}
-
-void WindowCanvas::open() {
     // X11 shows a window's own pixels, where SDL would otherwise put them in a texture of its
     // accelerated renderer: the very OpenGL the canvas stands in for. Elsewhere SDL's choice
     // stands; some systems give a window's pixels through a renderer alone.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    open();
+}
+
+void WindowCanvas::open() {
     const bool hadScreen = screen_ != nullptr;
     screen_ = SDL_GetWindowSurface(window_);
     int w = 0;

@@ -18,6 +18,16 @@
 
 namespace rendertest {
 
+// The pixels saved as a PNG file at the path, and a sprite of the whole picture.
+inline platform::SpriteRef savedPicture(SDL_Surface& pixels, const std::string& path) {
+    IMG_SavePNG(&pixels, path.c_str());
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->texture =
+        std::make_shared<platform::Texture>(platform::Texture{path, pixels.w, pixels.h});
+    sprite->rect = {0, 0, static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+    return sprite;
+}
+
 // A headless engine whose screen is a small software canvas, with a 4x4 atlas of four 2x2
 // quadrants: red (top-left), green (top-right), blue (bottom-left), white (bottom-right).
 class RenderTest : public testsupport::EngineTest {

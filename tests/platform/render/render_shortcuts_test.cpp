@@ -1,7 +1,6 @@
 #include "render_fixture.h"
 #include "support/xvfb.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -72,11 +71,8 @@ protected:
                     SDL_MapRGBA(s->format, 60, static_cast<Uint8>(100 + 9 * y), 40, a);
             }
         }
-        IMG_SavePNG(s, path.c_str());
+        SpriteRef sprite = rendertest::savedPicture(*s, path);
         SDL_FreeSurface(s);
-        auto sprite = std::make_shared<Sprite>();
-        sprite->texture = std::make_shared<Texture>(Texture{path, 16, 16});
-        sprite->rect = {0, 0, 16, 16};
         return sprite;
     }
 

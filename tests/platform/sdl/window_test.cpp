@@ -1,6 +1,7 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text.h"
+#include "platform/render/render_fixture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -8,7 +9,6 @@
 #include "platform/sdl/sdl_backend.h"
 #include "support/xvfb.h"
 
-#include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,11 +97,8 @@ SpriteRef redPicture() {
     const std::string path = testing::TempDir() + "red_" + std::to_string(getpid()) + ".png";
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    IMG_SavePNG(s, path.c_str());
+    SpriteRef sprite = rendertest::savedPicture(*s, path);
     SDL_FreeSurface(s);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = std::make_shared<Texture>(Texture{path, 8, 8});
-    sprite->rect = {0, 0, 8, 8};
     return sprite;
 }
 

@@ -45,7 +45,7 @@ void ShapeListDragger::onPointerDown(platform::PointerEventData& event) {
     moving = true;
     startDragPosition = event.position;
     startLocalPosition = Content ? Vec2(Content->localPosition()) : Vec2{0, 0};
-    listIndex = itemAt(event.position);
+    listIndex = startItem = itemAt(event.position);
     showPressed(listIndex, true);
 }
 
@@ -59,11 +59,29 @@ void ShapeListDragger::onPointerUp(platform::PointerEventData& event) {
     if (event.cancelled) {
         // Hidden under the finger (the back key): no item may stay shown pressed.
         ItemDropped();
+    } else if (!dragging) {
+        endPressedLook();
+    }
+}
+
+void ShapeListDragger::onPointerExit(platform::PointerEventData& event) {
+    // A quick flick is past the palette's edge in the frame it passes the threshold: where it
+    // left the palette still counts.
+    if (moving && !event.cancelled) {
+        gesture(event.position);
+    }
+    moving = false;
+    if (!dragging) {
+        endPressedLook();
     }
 }
 
 void ShapeListDragger::ItemDropped() {
     dragging = false;
+    endPressedLook();
+}
+
+void ShapeListDragger::endPressedLook() {
     if (listIndex >= 0) {
         showPressed(listIndex, false);
         listIndex = -1;
@@ -71,14 +89,20 @@ void ShapeListDragger::ItemDropped() {
 }
 
 void ShapeListDragger::update() {
-    if (dragging || !moving) {
+    if (moving) {
+        gesture(platform::services::input().pointerPosition());
+    }
+}
+
+void ShapeListDragger::gesture(Vec2 pointer) {
+    if (dragging) {
         return;
     }
-    const Vec2 pointer = platform::services::input().pointerPosition();
     const float dy = pointer.y - startDragPosition.y;
     if (dy >= dragThreshold) {
-        // Pulled up: the figure is the one under the finger now, not necessarily the one pressed.
-        const int item = itemAt(pointer);
+        // Pulled up: the figure is the one pressed, wherever the finger is by now; a press
+        // between two icons takes the one the finger has reached.
+        const int item = startItem >= 0 ? startItem : itemAt(pointer);
         if (item >= 0) {
             platform::Log::info("Drag item");
             dragging = true;
@@ -90,10 +114,7 @@ void ShapeListDragger::update() {
     if (dx == 0 || std::abs(dx) < std::abs(dy)) {
         return;
     }
-    if (listIndex >= 0) {
-        showPressed(listIndex, false);
-        listIndex = -1;
-    }
+    endPressedLook();
     scroll(dx);
 }
 

@@ -31,7 +31,7 @@ public:
 
     void onPointerDown(platform::PointerEventData& event) override;
     void onPointerUp(platform::PointerEventData& event) override;
-    void onPointerExit(platform::PointerEventData&) override { moving = false; }
+    void onPointerExit(platform::PointerEventData& event) override;
     const platform::OperationTable& operations() const override;
     void remapReferences(const platform::CloneMap& map) override;
 
@@ -42,7 +42,10 @@ protected:
 
 private:
     int itemAt(platform::Vec2 screenPoint) const;
+    void gesture(platform::Vec2 pointer);
     void showPressed(int index, bool pressed);
+    // The pressed look goes: nothing is pulled out of the palette by this press.
+    void endPressedLook();
     void scroll(float dx);
     // How far left the row may go: its right end at the palette's right edge.
     float leftLimit() const;
@@ -53,4 +56,6 @@ private:
     platform::Vec2 startLocalPosition{0, 0};
     bool dragging = false;
     int listIndex = -1;
+    // The item under the press, or −1: the figure that pulling up brings.
+    int startItem = -1;
 };

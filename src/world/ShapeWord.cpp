@@ -4,6 +4,7 @@
 #include "world/WeatherDrag.h"
 #include "world/WordItem.h"
 
+#include "app/tutorial/Tutorial.h"
 #include "audio/UISound.h"
 #include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
@@ -20,13 +21,16 @@
 #include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
-#include <algorithm>
+#include <vector>
 
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
 
 namespace {
+
+// The trash waiting for the tutorial's figure, before one is held.
+constexpr float kTrashHintAlpha = 0.5f;
 
 Vec2 pointerPosition() {
     return platform::services::input().pointerPosition();
@@ -50,9 +54,8 @@ void ShapeWord::onEnable() {
 
 void ShapeWord::onDisable() {
     stopWeatherSounds();
-    // A figure a tap picked up is held with no finger on it; the figures let go of it as they
-    // are hidden too.
-    heldFigures = 0;
+    // Hidden under the finger that holds a figure: the figures let go of it as they are hidden
+    // too, without telling the page.
     StopMoving();
 }
 
@@ -61,6 +64,8 @@ void ShapeWord::update() {
         // The page is drawn in screen space, where the pointer's position is the holder's.
         DragItem->setPosition(Vec3(pointerPosition(), 0));
     }
+    // The tutorial moves on to and past its trash step without telling the page.
+    showTrash();
 }
 
 bool ShapeWord::isUnlocked(int index) const {
@@ -153,10 +158,6 @@ void ShapeWord::makeRoomForOneMore() {
 
 void ShapeWord::forgetFigure(Node& figure) {
     if (auto* item = figure.getComponent<WordItem>()) {
-        if (item->held()) {
-            // It will never be put down: the world must not stay in its held state.
-            StopMoving();
-        }
         item->startMove.removeAllListeners();
         item->stopMove.removeAllListeners();
     }
@@ -182,23 +183,28 @@ void ShapeWord::endLockedPress() {
 }
 
 void ShapeWord::StartMoving() {
-    ++heldFigures;
+    figureHeld = true;
     if (weatherDrag) {
         weatherDrag->interactable = false;
     }
-    platform::setShown(trash, true);
+    showTrash();
 }
 
 void ShapeWord::StopMoving() {
-    heldFigures = std::max(0, heldFigures - 1);
-    if (heldFigures > 0) {
-        // Another figure still hangs in the air and may yet be dropped on the trash.
-        return;
-    }
+    figureHeld = false;
     if (weatherDrag) {
         weatherDrag->interactable = true;
     }
-    platform::setShown(trash, false);
+    showTrash();
+}
+
+void ShapeWord::showTrash() {
+    // At the tutorial's trash step the child is shown where the figure goes before holding one.
+    const bool asked = Tutorial::isAt(WordItem::kTrashStep);
+    platform::setShown(trash, figureHeld || asked);
+    if (auto* picture = trash ? trash->getComponent<platform::Image>() : nullptr) {
+        picture->color.a = figureHeld ? 1 : kTrashHintAlpha;
+    }
 }
 
 void ShapeWord::WeatherChanged(int weather) {

@@ -21,7 +21,8 @@ class ParticleEmitter;
 
 // The world page: a landscape in five layers that follows the weather, the palette from which
 // unlocked figures are pulled up into the world, the figures living there, the trash shown while
-// one is held, and the weather's ambient sound with its on and off buttons.
+// one is held (and, dimmed, while the tutorial asks for a figure on it), and the weather's ambient
+// sound with its on and off buttons.
 class ShapeWord : public platform::ComponentOf<ShapeWord>, public platform::PointerUpHandler {
 public:
     // At most this many figures live in the world: dropping one more deletes the oldest.
@@ -80,6 +81,7 @@ private:
     void makeRoomForOneMore();
     void forgetFigure(platform::Node& figure);
     void adopt(WordItem& figure);
+    void showTrash();
     void stopWeatherSounds();
     void playWeatherSound();
     void showSoundButtons();
@@ -87,8 +89,7 @@ private:
 
     bool isDragging = false;
     int dragItemIndex = -1;
-    // Figures picked up and not yet put down: taps can lift several at once.
-    int heldFigures = 0;
+    bool figureHeld = false;
     bool weatherSoundOn = true;
     int currentWeather = 1;
     static constexpr int kNoWeather = -1;

@@ -41,12 +41,17 @@ void WeatherDrag::onPointerDown(platform::PointerEventData& event) {
 }
 
 void WeatherDrag::release(const platform::PointerEventData& event) {
-    if (event.cancelled && moving) {
-        // Hidden under the finger (the back key): the pull chose nothing, and the strip goes
-        // back to the weather it shows.
+    if (!moving) {
+        return;
+    }
+    if (event.cancelled || !interactable) {
+        // Hidden under the finger (the back key), or frozen while the finger pulled (a figure
+        // was picked up meanwhile): the pull chose nothing, and the strip goes back to the
+        // weather it shows. Either way the finger is let go of, or the strip would follow it
+        // through every later drag.
         moving = false;
         restAt(currentWeather);
-    } else if (interactable && !animated && moving) {
+    } else {
         changeWeather(event.position.y - startDragPosition.y);
     }
 }

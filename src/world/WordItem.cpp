@@ -17,7 +17,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr int kTrashStep = 9;
 // Horizontal speeds are given in hundreds of units per second.
 constexpr float kSpeedUnit = 100;
 constexpr float kWalkSpeed = 0.5f;
@@ -82,9 +81,9 @@ void WordItem::update() {
 }
 
 void WordItem::onDisable() {
-    // A figure a tap picked up is held with no finger on it, and a press may still be waiting
-    // to pick it up: hidden, the figure lets go of both where it is. The world page forgets its
-    // held figures itself, so nothing is told here, also not at the end of the scene.
+    // Hidden under the finger (the back key), the figure lets go of a press waiting to pick it
+    // up and of a hold where it is. The world page forgets its held figure itself, so nothing is
+    // told here, also not at the end of the scene.
     isPressed = false;
     isMoving = false;
 }
@@ -209,6 +208,20 @@ void WordItem::onInitializePotentialDrag(PointerEventData& event) {
     handOn(&platform::InitializePotentialDragHandler::onInitializePotentialDrag, event);
     moveTimer = platform::Time::time();
     isPressed = true;
+}
+
+void WordItem::onPointerUp(PointerEventData& event) {
+    if (event.dragging) {
+        // The end of the drag decides.
+        return;
+    }
+    // A tap is over before the pick-up, and a figure held without a drag is let go where it is:
+    // no figure is left hanging with no finger on it.
+    isPressed = false;
+    if (isMoving && !event.cancelled) {
+        putDown(event);
+    }
+    isMoving = false;
 }
 
 void WordItem::onBeginDrag(PointerEventData& event) {

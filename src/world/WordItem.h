@@ -13,14 +13,19 @@ class Node;
 
 // A figure living in the world: it falls to the floor, then idles, walks, drives or flies about
 // on its own. A press held for a quarter of a second picks it up; the child then drags it
-// elsewhere or onto the trash. Positions are local to the world container, whose pivot is its
-// top-left corner: x runs from 0 to its width, the floor is minus its height.
+// elsewhere or onto the trash, or lets go where it is. Positions are local to the world container,
+// whose pivot is its top-left corner: x runs from 0 to its width, the floor is minus its height.
 class WordItem : public platform::ComponentOf<WordItem>,
+                 public platform::PointerDownHandler,
+                 public platform::PointerUpHandler,
                  public platform::InitializePotentialDragHandler,
                  public platform::BeginDragHandler,
                  public platform::DragHandler,
                  public platform::EndDragHandler {
 public:
+    // The tutorial's step that asks for a figure on the trash.
+    static constexpr int kTrashStep = 9;
+
     SimplePackedAnimation* animator = nullptr;
     float speedScale = 1;
     bool isVehicle = false;
@@ -34,6 +39,9 @@ public:
 
     bool held() const { return isMoving; }
 
+    // Takes the press, so that a release with no drag comes back to the figure.
+    void onPointerDown(platform::PointerEventData&) override {}
+    void onPointerUp(platform::PointerEventData& event) override;
     void onInitializePotentialDrag(platform::PointerEventData& event) override;
     void onBeginDrag(platform::PointerEventData& event) override;
     void onDrag(platform::PointerEventData& event) override;

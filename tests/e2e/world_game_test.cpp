@@ -218,4 +218,140 @@ TEST(WorldGame, LeavingStopsTheWeatherButNotTheBackCue) {
     }
 }
 
+// Into the world with the cat unlocked, one cat pulled out and standing on the floor.
+const char* const kACatInTheWorld = R"(wait 1
+tap WorldButton
+wait 1
+drag Palette/Row/Item0 95,400 0.5
+wait 2
+)";
+
+double rectField(const std::optional<nlohmann::json>& node, const char* field) {
+    return node ? (*node)["rect"][field].get<double>() : -1;
+}
+
+// A tap, and a press held past the pick-up and let go without a drag, both leave the figure free
+// on the floor: not hanging in its stop pose with the trash out and the weather frozen.
+TEST(WorldGame, AFigureLetGoWithoutADragIsLeftFreeAndTheWorldAnswers) {
+    for (const char* touch : {"tap WordContainer/Figure0", "hold WordContainer/Figure0 0.5"}) {
+        SCOPED_TRACE(touch);
+        const SavedProgress progress({0});
+        const std::string script = std::string(kACatInTheWorld) + touch +
+                                   "\nwait 1\ndump after.json\ntap WeatherDrag\nwait 1\n";
+        const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        const auto after = run.json("after.json");
+        const auto frame = nodeIn(after, "WordContainer/Figure0/Frame");
+        ASSERT_TRUE(frame);
+        EXPECT_FALSE(frame->value("sprite", "").starts_with("stop")) << frame->value("sprite", "");
+        EXPECT_EQ(rectField(nodeIn(after, "WordContainer/Figure0"), "y"),
+                  rectField(nodeIn(after, "ShapeWord/WordContainer"), "y"))
+            << "on the floor";
+        EXPECT_FALSE(nodeIn(after, "ShapeWord/Trash"));
+        EXPECT_TRUE(anyLine(run.traceLines(), "ambient_rain")) << "the weather answers a tap";
+    }
+}
+
+// A tap on an icon, or a finger sliding off the palette, pulls nothing out: the icons are all
+// back at their resting size, none left large over its neighbours.
+TEST(WorldGame, APaletteIconIsShownPressedOnlyWhileItIsPressed) {
+    const SavedProgress progress({0});
+    // Item 2 is at x 355; below y 10 the finger has left the palette.
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ntap Palette/Row/Item1\nframes 2\n"
+                      "dump tapped.json\npress Palette/Row/Item2\nmove 355,3\nframes 2\n"
+                      "dump slid.json\nrelease 355,3\n",
+                      {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    for (const char* file : {"tapped.json", "slid.json"}) {
+        const auto tree = run.json(file);
+        for (int i = 0; i < 4; ++i) {
+            const std::string icon = "Palette/Row/Item" + std::to_string(i) + "/Icon";
+            EXPECT_EQ(rectField(nodeIn(tree, icon), "width"), 90) << file << " " << icon;
+        }
+    }
+}
+
+// The selector pressed within a quarter second of a tap on a figure and let go later: afterwards
+// it rests on the weather it chose, however the finger is dragged about.
+TEST(WorldGame, TheWeatherSelectorLetsGoOfAFingerPressedAsAFigureWasTapped) {
+    const SavedProgress progress({0});
+    const std::string script = std::string(kACatInTheWorld) + R"(tap WordContainer/Figure0
+press WeatherDrag
+wait 0.5
+release WeatherDrag
+wait 1
+dump settled.json
+drag WordContainer/Figure0 640,300
+wait 1
+press 640,300
+move 640,500
+dump dragging.json
+release 640,500
+)";
+    const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(anyLine(run.traceLines(), "ambient_rain")) << "the press changed the weather";
+    const double settled = rectField(nodeIn(run.json("settled.json"), "WeatherDrag/Strip"), "y");
+    EXPECT_EQ(rectField(nodeIn(run.json("dragging.json"), "WeatherDrag/Strip"), "y"), settled)
+        << "the strip does not follow a drag elsewhere";
+}
+
+// A quick flick up out of the palette, already past its edge in its first frame, brings the
+// figure that was pressed, as a slow pull does.
+TEST(WorldGame, AQuickFlickUpFromThePaletteBringsTheFigure) {
+    const SavedProgress progress({0});
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ndrag Palette/Row/Item0 95,600 0.2\n"
+                      "wait 2\ndump flicked.json\n",
+                      {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto flicked = run.json("flicked.json");
+    EXPECT_TRUE(nodeIn(flicked, "WordContainer/Figure0"));
+    EXPECT_FALSE(nodeIn(flicked, "DragItem/Figure0"));
+    EXPECT_TRUE(anyLine(run.traceLines(), "puzzle_click")) << "the put-down cue";
+}
+
+bool overlap(const std::optional<nlohmann::json>& a, const std::optional<nlohmann::json>& b) {
+    if (!a || !b) {
+        return false;
+    }
+    auto edge = [](const nlohmann::json& n, const char* field) {
+        return n["rect"][field].get<double>();
+    };
+    return edge(*a, "x") < edge(*b, "x") + edge(*b, "width") &&
+           edge(*b, "x") < edge(*a, "x") + edge(*a, "width") &&
+           edge(*a, "y") < edge(*b, "y") + edge(*b, "height") &&
+           edge(*b, "y") < edge(*a, "y") + edge(*a, "height");
+}
+
+// The tutorial's last step asks for a figure on the trash: the trash is there, dimmed, before a
+// figure is held, bright while one is, and gone with the tutorial.
+TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
+    std::string script = "wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                         "tap Step3/Next\nwait 0.2\n";
+    for (int i = 0; i < 5; ++i) {
+        script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) +
+                  "\nwait 0.5\n";
+    }
+    // The English narration of five pieces and the win is over within 20 seconds.
+    script += "wait 20\ntap ShapePage/BackButton\nwait 0.5\ntap ShapeList/BackButton\nwait 0.5\n"
+              "tap WorldButton\nwait 1\ndump step8.json\ntap Step8/Next\nwait 0.2\n"
+              "drag Palette/Row/Item0 WordContainer 1\nwait 2\ndump step9.json\n"
+              "press WordContainer/Figure0\nwait 0.4\ndump held.json\n"
+              "move Trash\nrelease Trash\nwait 1\ndump done.json\n";
+    const GameRun run(script, {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_FALSE(nodeIn(run.json("step8.json"), "ShapeWord/Trash")) << "not before its step";
+    const auto step9 = run.json("step9.json");
+    const auto trash = nodeIn(step9, "ShapeWord/Trash");
+    ASSERT_TRUE(trash);
+    EXPECT_LT((*trash)["color"][3].get<double>(), 1) << "dimmed";
+    EXPECT_TRUE(nodeIn(step9, "Step9/Hint"));
+    EXPECT_FALSE(overlap(nodeIn(step9, "Step9/Hint"), trash)) << "the hint leaves it in sight";
+    const auto held = nodeIn(run.json("held.json"), "ShapeWord/Trash");
+    ASSERT_TRUE(held);
+    EXPECT_EQ((*held)["color"][3].get<double>(), 1);
+    EXPECT_FALSE(nodeIn(run.json("done.json"), "ShapeWord/Trash"));
+    EXPECT_FALSE(nodeIn(run.json("done.json"), "Step9"));
+}
+
 } // namespace

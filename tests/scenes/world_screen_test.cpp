@@ -1,3 +1,4 @@
+#include "app/tutorial/Tutorial.h"
 #include "audio/SSoundManager.h"
 #include "audio_cues/Sounds.h"
 #include "content/SGamePackageSave.h"
@@ -151,23 +152,6 @@ TEST_F(WorldScreenTest, TheFiftyFirstFigureTakesThePlaceOfTheOldest) {
     EXPECT_TRUE(oldest.expired());
 }
 
-TEST_F(WorldScreenTest, AHeldFigureMadeRoomForLeavesTheWorldFreeAgain) {
-    const Vec2 target = centreOf(world());
-    pullOut(0, target);
-    seconds(3);
-    // A tap picks the figure up; it stays held until it is dragged.
-    const Vec2 grip = centreOf(world().child(0).child(0));
-    press(grip);
-    release(grip);
-    seconds(0.3);
-    ASSERT_TRUE(page->trash->activeSelf());
-    for (int i = 0; i < ShapeWord::kMaxFigures; ++i) {
-        pullOut(0, target);
-    }
-    EXPECT_FALSE(page->trash->activeSelf()) << "the held figure went with the limit";
-    EXPECT_TRUE(page->weatherDrag->interactable);
-}
-
 struct WeatherCase {
     int weather;
     bool rain;
@@ -244,57 +228,75 @@ TEST_F(WorldScreenTest, WhileAFigureIsHeldTheTrashShowsAndTheWeatherStaysPut) {
     EXPECT_TRUE(page->trash->activeSelf());
     EXPECT_FALSE(page->weatherDrag->interactable);
 
-    const Node& selector = page->weatherDrag->node();
-    const int weather = page->weatherDrag->weather();
     release(grip);
-    press(centreOf(selector));
-    release(centreOf(selector));
-    seconds(0.5);
-    EXPECT_EQ(page->weatherDrag->weather(), weather);
-
-    press(centreOf(world().child(0).child(0)));
-    const Vec2 from = centreOf(world().child(0).child(0));
-    for (int s = 1; s <= 4; ++s) {
-        move(from + Vec2(-10.0f * s, 0));
-    }
-    release(from + Vec2(-40, 0));
-    EXPECT_FALSE(figure->held());
+    EXPECT_FALSE(figure->held()) << "let go where it is, it is put down there";
     EXPECT_FALSE(page->trash->activeSelf());
     EXPECT_TRUE(page->weatherDrag->interactable);
 }
 
-// Two figures tapped up at once: putting one down must leave the trash in sight for the other,
-// which would otherwise go into a trash the child cannot see.
-TEST_F(WorldScreenTest, TheTrashStaysWhileAnyFigureIsStillHeld) {
-    const Vec2 middle = centreOf(world());
-    pullOut(0, middle - Vec2(300, 0));
-    pullOut(0, middle + Vec2(100, 0));
+// A figure tapped up and the selector pressed before the quarter second is over, let go after
+// it: the selector must not be left following the finger.
+TEST_F(WorldScreenTest, ASelectorPressedAsAFigureIsTappedLetsGoOfTheFinger) {
+    pullOut(0, centreOf(world()));
     seconds(3);
-    for (int i = 0; i < 2; ++i) {
-        const Vec2 grip = centreOf(world().child(i).child(0));
-        press(grip);
-        release(grip);
-        seconds(0.3);
-    }
-    WordItem* first = world().child(0).getComponent<WordItem>();
-    WordItem* second = world().child(1).getComponent<WordItem>();
-    ASSERT_TRUE(first->held() && second->held());
-
-    const Vec2 from = centreOf(world().child(0).child(0));
-    press(from);
-    for (int s = 1; s <= 4; ++s) {
-        move(from + Vec2(0, 10.0f * s));
-    }
-    release(from + Vec2(0, 40));
-    ASSERT_FALSE(first->held());
-    EXPECT_TRUE(page->trash->activeSelf()) << "one figure is still held";
-    EXPECT_FALSE(page->weatherDrag->interactable);
-
-    drag(centreOf(world().child(1).child(0)), centreOf(*page->trash));
-    frames(1);
-    EXPECT_EQ(livingFigures(), 1);
+    const Node& selector = page->weatherDrag->node();
+    const float restY = page->weatherDrag->moveRect->localPosition().y;
+    tap(world().child(0).child(0));
+    press(centreOf(selector));
+    seconds(0.5);
+    release(centreOf(selector));
+    seconds(0.5);
     EXPECT_FALSE(page->trash->activeSelf());
-    EXPECT_TRUE(page->weatherDrag->interactable);
+    EXPECT_EQ(page->weatherDrag->weather(), 2) << "the press was a tap on the selector";
+
+    const Vec2 elsewhere = centreOf(world()) + Vec2(0, -100);
+    press(elsewhere);
+    move(elsewhere + Vec2(0, 200));
+    EXPECT_EQ(page->weatherDrag->moveRect->localPosition().y, restY + WeatherDrag::kStep);
+    release(elsewhere + Vec2(0, 200));
+}
+
+// The tutorial's last step asks for a figure on the trash: the trash waits in sight, dimmed,
+// until a figure is held, and goes with the tutorial.
+TEST_F(WorldScreenTest, AtTheTrashStepTheTrashWaitsDimmedInSight) {
+    Node& tutorialNode = root().createChild("Tutorial");
+    auto& tutorial = tutorialNode.addComponent<Tutorial>();
+    for (int i = 0; i < 10; ++i) {
+        tutorial.Steps.push_back(&tutorialNode.createChild("Step" + std::to_string(i)));
+    }
+    frames(1);
+    tutorial.visible = true;
+    tutorial.CurrentStep = 8;
+    pullOut(0, centreOf(world()) + Vec2(-200, 0));
+    seconds(3);
+    EXPECT_FALSE(page->trash->activeSelf()) << "not before its step";
+
+    auto trashAlpha = [&] { return page->trash->getComponent<platform::Image>()->color.a; };
+    tutorial.NextStep();
+    frames(1);
+    ASSERT_TRUE(page->trash->activeSelf());
+    EXPECT_LT(trashAlpha(), 1);
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    press(grip);
+    seconds(0.3);
+    EXPECT_EQ(trashAlpha(), 1) << "bright while a figure is held";
+    release(grip);
+    frames(1);
+    EXPECT_TRUE(page->trash->activeSelf());
+    EXPECT_LT(trashAlpha(), 1);
+
+    const Vec2 regrip = centreOf(world().child(0).child(0));
+    press(regrip);
+    seconds(0.3);
+    const Vec2 trashAt = centreOf(*page->trash);
+    for (int s = 1; s <= 10; ++s) {
+        move(regrip + (trashAt - regrip) * (s / 10.0f));
+    }
+    release(trashAt);
+    frames(1);
+    EXPECT_FALSE(tutorial.visible);
+    EXPECT_EQ(livingFigures(), 0);
+    EXPECT_FALSE(page->trash->activeSelf()) << "and goes with the tutorial";
 }
 
 TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {

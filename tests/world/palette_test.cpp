@@ -106,6 +106,55 @@ TEST_F(PaletteTest, HiddenWhilePressedThePaletteForgetsThatPress) {
     EXPECT_EQ(rowX(), rowBefore);
 }
 
+// How a press on icon 2 ends, and whether the icon is still shown pressed afterwards: only a
+// figure drag keeps it so, until the world page says the figure was dropped.
+struct PressEnd {
+    const char* name;
+    std::vector<Vec2> moves;
+    bool release;
+    bool staysPressed;
+};
+
+class PressedLookTest : public PaletteTest, public ::testing::WithParamInterface<PressEnd> {};
+
+TEST_P(PressedLookTest, ThePressedLookEndsWithAPressThatPulledNoFigure) {
+    const PressEnd c = GetParam();
+    const Vec2 start = itemAt(2);
+    press(start);
+    for (const Vec2 offset : c.moves) {
+        move(start + offset);
+    }
+    if (c.release) {
+        release(start + (c.moves.empty() ? Vec2{0, 0} : c.moves.back()));
+    }
+    EXPECT_EQ(iconScale(2), c.staysPressed ? Vec3(1.2f, 1.2f, 1) : Vec3(0.6f, 0.6f, 1));
+    palette.ItemDropped();
+    EXPECT_EQ(iconScale(2), Vec3(0.6f, 0.6f, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PressedLookTest,
+    ::testing::Values(PressEnd{"Tap", {}, true, false},
+                      PressEnd{"SlidOffDownwards", {{0, -30}, {0, -80}}, false, false},
+                      PressEnd{"SlidOffAndLetGo", {{0, -80}}, true, false},
+                      PressEnd{"PulledUpAndOut", {{0, 30}, {0, 120}}, false, true},
+                      PressEnd{"PulledUpAndLetGo", {{0, 30}}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The figure is the one the finger pressed: a flick that is past the palette's edge in its first
+// frame, or a pull that drifts over the next icon, still brings the pressed one.
+TEST_F(PaletteTest, APullBringsTheFigureWhereThePressBegan) {
+    for (const Vec2 pull : {Vec2{0, 150}, Vec2{70, 30}}) {
+        SCOPED_TRACE(pull.x);
+        started.clear();
+        press(itemAt(2));
+        move(itemAt(2) + pull);
+        release(itemAt(2) + pull);
+        EXPECT_EQ(started, std::vector<int>{2});
+        palette.ItemDropped();
+    }
+}
+
 TEST_F(PaletteTest, MovingDownOrUpBetweenIconsStartsNothing) {
     const Vec2 gap = itemAt(1) + Vec2(50, 0);
     press(gap);

@@ -163,6 +163,30 @@ TEST_F(WeatherDragTest, PressesDuringASlideOrWhileFrozenAreIgnored) {
     EXPECT_FLOAT_EQ(stripY(), 342);
 }
 
+// Frozen while a finger pulls it (a figure picked up meanwhile), the selector must still let go
+// of that finger: afterwards it rests on its weather instead of following every later drag.
+TEST_F(WeatherDragTest, AReleaseOrExitWhileFrozenStillEndsThePress) {
+    for (const bool exits : {false, true}) {
+        SCOPED_TRACE(exits ? "exit" : "release");
+        reported.clear();
+        press(kCentre);
+        move(kCentre + Vec2(0, 30));
+        selector.interactable = false;
+        if (exits) {
+            move(kCentre + Vec2(200, 30));
+        }
+        release(kCentre + Vec2(exits ? 200 : 0, 30));
+        selector.interactable = true;
+        press({100, 100});
+        move({100, 300});
+        EXPECT_EQ(stripY(), 228) << "the strip rests on the sun";
+        release({100, 300});
+        seconds(0.5);
+        EXPECT_TRUE(reported.empty());
+        EXPECT_FALSE(selector.sliding());
+    }
+}
+
 TEST_F(WeatherDragTest, AFrozenSelectorHoldsItsSlideUntilItMayMoveAgain) {
     reported.clear();
     press(kCentre);

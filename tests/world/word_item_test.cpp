@@ -41,24 +41,50 @@ TEST_F(WordItemTest, APressHeldForAQuarterSecondPicksTheFigureUp) {
     EXPECT_EQ(at(item), platform::Vec3(500, -kWorldHeight, 0));
 }
 
-TEST_F(WordItemTest, ATapPicksUpAndTheFigureHangsStillUntilDraggedAndLetGo) {
+// A tap is over before the quarter second: it must not leave the figure hanging in its stop
+// pose with the trash out, which looks as if the game had hung.
+TEST_F(WordItemTest, ATapLeavesTheFigureFree) {
     item.node().setLocalPosition({500, -300, 0});
     const Vec2 grip = middleOf(item);
     press(grip);
     release(grip);
+    seconds(1);
+    EXPECT_FALSE(item.held());
+    EXPECT_EQ(startMoves, 0);
+    EXPECT_EQ(countHeard("clack"), 0);
+    EXPECT_NE(animation(item), "stop");
+    EXPECT_EQ(at(item).y, -kWorldHeight) << "it went on falling";
+}
+
+TEST_F(WordItemTest, AHeldFigureLetGoWithoutADragIsPutDownWhereItIs) {
+    item.node().setLocalPosition({500, -300, 0});
+    const Vec2 grip = middleOf(item);
+    press(grip);
     seconds(0.3);
     ASSERT_TRUE(item.held());
     const platform::Vec3 heldAt = at(item);
-    seconds(2);
+    seconds(1);
     EXPECT_EQ(at(item), heldAt) << "a held figure neither falls nor walks";
-
-    const Vec2 heldGrip = middleOf(item);
-    press(heldGrip);
-    dragTo(heldGrip, heldGrip + Vec2(200, 50));
+    release(grip);
     EXPECT_FALSE(item.held());
     EXPECT_EQ(stopMoves, 1);
     EXPECT_EQ(countHeard("click"), 1);
     EXPECT_EQ(countHeard("figure_sound"), 1) << "put down away from the trash, it makes its sound";
+    seconds(3);
+    EXPECT_EQ(at(item), platform::Vec3(heldAt.x, -kWorldHeight, 0)) << "and falls from there";
+}
+
+TEST_F(WordItemTest, AHeldFigureFollowsTheDragAndFallsWhenLetGo) {
+    item.node().setLocalPosition({500, -300, 0});
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    seconds(0.3);
+    ASSERT_TRUE(item.held());
+    const platform::Vec3 heldAt = at(item);
+    dragTo(grip, grip + Vec2(200, 50));
+    EXPECT_FALSE(item.held());
+    EXPECT_EQ(stopMoves, 1);
+    EXPECT_EQ(countHeard("click"), 1);
     EXPECT_NEAR(at(item).x, heldAt.x + 200, 1);
     EXPECT_GT(at(item).y, heldAt.y) << "it followed the finger up";
     seconds(3);
@@ -237,37 +263,54 @@ TEST_F(WordItemTest, AFigureFacesTheWayItWalksAndUnmirrorsWhenItStops) {
     EXPECT_TRUE(sawStill);
 }
 
-class TrashTest : public WordItemTest, public ::testing::WithParamInterface<int> {};
+struct TrashCase {
+    int step;
+    // Dragged onto the trash, or held where it stands on it and let go there.
+    bool dragged;
+};
+
+class TrashTest : public WordItemTest, public ::testing::WithParamInterface<TrashCase> {};
 
 TEST_P(TrashTest, AFigureLetGoOnTheTrashIsRemovedAndOnlyStepNineMovesTheTutorialOn) {
-    const int step = GetParam();
+    const TrashCase c = GetParam();
     platform::Node& tutorialNode = root().createChild("Tutorial");
     auto& tutorial = tutorialNode.addComponent<Tutorial>();
     for (int i = 0; i < 10; ++i) {
         tutorial.Steps.push_back(&tutorialNode.createChild("Step" + std::to_string(i)));
     }
     frames(1);
-    tutorial.CurrentStep = step;
+    tutorial.CurrentStep = c.step;
     tutorial.visible = true;
 
+    const Vec2 grip = middleOf(item);
+    const Vec2 trashAt = c.dragged ? Vec2{1000, 500} : grip;
     platform::Node& trash = root().createChild("Trash");
     trash.anchorMin = trash.anchorMax = {0, 0};
-    trash.anchoredPosition = {1000, 500};
+    trash.anchoredPosition = trashAt;
     trash.sizeDelta = {150, 150};
     item.trashRect = &trash;
 
-    const Vec2 grip = middleOf(item);
     press(grip);
     seconds(0.3);
     ASSERT_TRUE(item.held());
-    dragTo(grip, {1000, 500});
+    if (c.dragged) {
+        dragTo(grip, trashAt);
+    } else {
+        release(grip);
+    }
     frames(1);
     EXPECT_EQ(world.childCount(), 0);
     EXPECT_EQ(countHeard("remove"), 1);
     EXPECT_EQ(countHeard("figure_sound"), 0);
-    EXPECT_EQ(tutorial.CurrentStep, step == 9 ? 10 : step);
+    EXPECT_EQ(tutorial.CurrentStep, c.step == 9 ? 10 : c.step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TrashTest, ::testing::Values(8, 9));
+INSTANTIATE_TEST_SUITE_P(Steps, TrashTest,
+                         ::testing::Values(TrashCase{8, true}, TrashCase{9, true},
+                                           TrashCase{9, false}),
+                         [](const auto& info) {
+                             return "Step" + std::to_string(info.param.step) +
+                                    (info.param.dragged ? "Dragged" : "HeldInPlace");
+                         });
 
 } // namespace

@@ -30,7 +30,8 @@ std::string_view afterScheme(std::string_view address) {
 
 bool isWebAddress(std::string_view address) {
     const std::string_view rest = afterScheme(address);
-    if (rest.empty() || rest.front() == '/') {
+    // The host comes first and is never empty.
+    if (rest.empty() || rest.find_first_of("/?#") == 0) {
         return false;
     }
     for (std::size_t i = 0; i < rest.size(); ++i) {

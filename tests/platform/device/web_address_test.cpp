@@ -18,6 +18,7 @@ TEST(WebAddress, OnlyTheCharactersOfAnAddressPass) {
         "",
         "https://",
         "https:///path",
+        "https://?id=1",
         "ftp://example.test",
         "file:///etc/passwd",
         "javascript:alert(1)",

@@ -1,3 +1,4 @@
+#include "platform/assets/assets.h"
 #include "platform/files/files.h"
 #include "platform/files/system_calls.h"
 #include "support/engine_fixture.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +106,13 @@ TEST_F(FilesTest, AReadGivesTheWholeFileOrTheReasonWithoutThrowing) {
     EXPECT_EQ(read.error(), "Input/output error");
     EXPECT_EQ(failing.steps, (std::vector<std::string>{"open", "read", "close"}))
         << "the file is closed after a failed read";
+}
+
+TEST_F(FilesTest, AContentFileReplacedByAFolderIsLoggedAndLeftOut) {
+    ASSERT_TRUE(files::makeDirectories(dataDir() + "/languages.json"));
+    Assets::instance().setRoot(dataDir());
+    EXPECT_FALSE(Assets::instance().dataAsset("languages"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Is a directory"));
 }
 
 std::string contentOf(const std::string& path) {

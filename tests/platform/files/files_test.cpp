@@ -85,8 +85,8 @@ TEST_F(FilesTest, AReadGivesTheWholeFileOrTheReasonWithoutThrowing) {
     } cases[] = {
         {"no file", dataDir() + "/none", "No such file or directory", true},
         {"a folder", dataDir(), "Is a directory", false},
-        // Fails its first read, as a failing disk does.
-        {"a device's memory", "/proc/self/mem", "Input/output error", false},
+        // The process's own memory fails its first read, as a failing disk does.
+        {"a failing read", "/proc/self/mem", "Input/output error", false},
         {"a pipe, which would block", pipe, "Not a regular file", false},
     };
     for (const auto& c : cases) {

@@ -52,9 +52,23 @@ void applyKey(const nlohmann::json& json, const char* key, Valid valid, Apply ap
     }
 }
 
-// Keeps a damaged file for a later look instead of overwriting it with the next save.
+// The damaged files kept for a later look: the newest as ".bad", the older ones as ".bad.1" to
+// ".bad.4".
+constexpr int kKeptDamagedFiles = 5;
+
+std::string damagedName(const std::string& path, int age) {
+    return path + ".bad" + (age > 0 ? "." + std::to_string(age) : "");
+}
+
+// Keeps a damaged file instead of overwriting it with the next save; the oldest kept one goes.
 void moveAside(const std::string& path, const std::string& why) {
-    const std::string aside = path + ".bad";
+    for (int age = kKeptDamagedFiles - 2; age >= 0; --age) {
+        const std::string older = damagedName(path, age);
+        if (files::exists(older) && !files::rename(older, damagedName(path, age + 1))) {
+            Log::error("Cannot keep the earlier damaged save file " + older);
+        }
+    }
+    const std::string aside = damagedName(path, 0);
     Log::warning("Save file is damaged (" + why + "); keeping defaults, moved to " + aside);
     if (!files::rename(path, aside)) {
         Log::error("Cannot move the damaged save file to " + aside);
@@ -118,6 +132,10 @@ void SSaveLoad::save() {
         Log::info("Save obj Failed");
         return;
     }
+    if (fileUnreadable) {
+        Log::warning("Progress not saved: the save file that could not be read is kept as it is");
+        return;
+    }
     const std::string content = platform::base64::encode(toJson(*pkgInstance));
     if (files::writeAtomic(filePath(), content)) {
         platform::Trace::write("save");
@@ -127,20 +145,34 @@ void SSaveLoad::save() {
 }
 
 void SSaveLoad::load(bool callback) {
-    if (!pkgInstance) {
+    if (pkgInstance) {
+        loadFile(*pkgInstance);
+    } else {
         Log::info("Load obj Failed");
-    } else if (const std::string path = filePath(); files::exists(path)) {
-        std::string why = "unreadable";
-        const auto content = files::readAll(path);
-        const auto text = content ? decodeFile(*content, why) : std::nullopt;
-        if (!text) {
-            moveAside(path, why);
-        } else if (!overwriteFromJson(*pkgInstance, *text)) {
-            moveAside(path, "not the expected JSON");
-        }
     }
     if (callback && loadFinish) {
         loadFinish();
+    }
+}
+
+void SSaveLoad::loadFile(SGamePackageSave& record) {
+    const std::string path = filePath();
+    const auto content = files::readAll(path);
+    // A file that is there but cannot be read (no permission, a failing disk) may still hold
+    // the child's progress: it stays untouched, and no save replaces it in this run.
+    fileUnreadable = !content && !content.missing();
+    if (fileUnreadable) {
+        Log::error("Cannot read the save file " + path + " (" + content.error() +
+                   "); the game plays on defaults and does not save over it");
+    }
+    if (!content) {
+        return;
+    }
+    std::string why;
+    if (const auto text = decodeFile(*content, why); !text) {
+        moveAside(path, why);
+    } else if (!overwriteFromJson(record, *text)) {
+        moveAside(path, "not the expected JSON");
     }
 }
 

@@ -31,7 +31,13 @@ public:
     static bool overwriteFromJson(SGamePackageSave& record, const std::string& text);
 
 private:
-    // A new process has no load listener.
-    static inline const bool resetRegistered =
-        platform::registerProcessReset([] { loadFinish = nullptr; });
+    static void loadFile(SGamePackageSave& record);
+
+    // The last load found a save file it could not read; saves leave it alone.
+    static inline bool fileUnreadable = false;
+    // A new process has no load listener and has read nothing yet.
+    static inline const bool resetRegistered = platform::registerProcessReset([] {
+        loadFinish = nullptr;
+        fileUnreadable = false;
+    });
 };

@@ -109,6 +109,14 @@ TEST_F(IntroTest, StoredSpanishOrEnglishVoicesTheBank) {
     EXPECT_EQ(voices->useLanguage, "en");
 }
 
+TEST_F(IntroTest, StoredHindiTheLastLanguageIsKeptOverTheSystemLanguage) {
+    start(platform::SystemLanguage::French, Translation::LNG_HI);
+    frames(1);
+    EXPECT_EQ(Translation::GetInstance().SelectedLanguage, Translation::LNG_HI);
+    EXPECT_EQ(SGamePackageSave::GetInstance().langSelected, Translation::LNG_HI);
+    EXPECT_EQ(voices->useLanguage, "unknown");
+}
+
 TEST_F(IntroTest, MainSceneAppearsOnTheFirstFrameWhoseProgressReadsNinetyPercent) {
     start(platform::SystemLanguage::English);
     frames(2);

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 using platform::LogLevel;
 namespace files = platform::files;
@@ -22,6 +25,16 @@ std::string freshJson() {
         shapes += i ? ",false" : "false";
     }
     return "{\"shapes\":[" + shapes + "],\"tutorial\":true,\"langSelected\":-1}";
+}
+
+// What a fresh process would find in the file: a record loaded from it alone.
+SGamePackageSave loadedAfterRestart() {
+    SGamePackageSave* running = SSaveLoad::pkgInstance;
+    SGamePackageSave restarted;
+    SSaveLoad::pkgInstance = &restarted;
+    SSaveLoad::load(false);
+    SSaveLoad::pkgInstance = running;
+    return restarted;
 }
 
 class SaveTest : public testsupport::EngineTest {
@@ -72,7 +85,7 @@ TEST_F(SaveTest, FileIsBase64OfTheExactCompactJson) {
 
 TEST_F(SaveTest, SavingTwiceGivesIdenticalBytesAndRoundTrips) {
     record->shapes[3] = true;
-    record->langSelected = 7;
+    record->langSelected = 12; // Hindi, the last language
     SSaveLoad::save();
     const auto first = files::readAll(path());
     SSaveLoad::save();
@@ -82,7 +95,7 @@ TEST_F(SaveTest, SavingTwiceGivesIdenticalBytesAndRoundTrips) {
     SGamePackageSave& fresh = SGamePackageSave::GetInstance();
     SSaveLoad::load(true);
     EXPECT_TRUE(fresh.shapes[3]);
-    EXPECT_EQ(fresh.langSelected, 7);
+    EXPECT_EQ(fresh.langSelected, 12);
 }
 
 TEST_F(SaveTest, LoadOverwritesInPlaceKeepsAbsentKeysAndIgnoresUnknownOnes) {
@@ -135,6 +148,89 @@ TEST_F(SaveTest, DamagedFileKeepsDefaultsIsMovedAsideAndStillReports) {
     }
 }
 
+TEST_F(SaveTest, DamagedFilesAreKeptFiveDeepTheNewestFirst) {
+    for (int n = 0; n < 7; ++n) {
+        writeFile("damaged " + std::to_string(n));
+        SSaveLoad::load(false);
+    }
+    for (int age = 0; age < 5; ++age) {
+        const std::string kept = path() + ".bad" + (age ? "." + std::to_string(age) : "");
+        EXPECT_EQ(files::readAll(kept), "damaged " + std::to_string(6 - age)) << kept;
+    }
+    EXPECT_FALSE(files::exists(path() + ".bad.5")) << "the oldest go";
+}
+
+// A save file that is there but cannot be read: the record plays on defaults, the file stays as
+// it was, and no save of this run replaces it.
+class UnreadableSaveTest : public SaveTest {
+protected:
+    UnreadableSaveTest() {
+        record->shapes[1] = true;
+        SSaveLoad::save();
+        progress = *files::readAll(path());
+        SGamePackageSave::DestroyInstance();
+        record = &SGamePackageSave::GetInstance();
+    }
+
+    void expectLeftAlone(const std::function<void()>& loadAndPlay) {
+        log.clear();
+        loadAndPlay();
+        EXPECT_FALSE(record->shapes[1]) << "defaults in memory";
+        EXPECT_EQ(reports, 1) << "start-up goes on";
+        EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot read the save file"));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "Progress not saved"));
+        EXPECT_FALSE(files::exists(path() + ".bad")) << "an unread file is not called damaged";
+        EXPECT_FALSE(files::exists(path() + ".tmp"));
+    }
+    // Plays on after the load: a figure done and saved.
+    void unlockAndSave() {
+        record->shapes[2] = true;
+        SSaveLoad::save();
+    }
+
+    std::string progress;
+};
+
+TEST_F(UnreadableSaveTest, AFailingDiskLeavesTheFileWholeForTheNextStart) {
+    expectLeftAlone([this] {
+        testsupport::FailingCalls failing;
+        failing.failEvery = "read";
+        failing.error = EIO;
+        files::ScopedSystemCalls scope(failing);
+        SSaveLoad::load(true);
+        unlockAndSave();
+    });
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Input/output error"));
+    EXPECT_EQ(files::readAll(path()), progress);
+    EXPECT_TRUE(loadedAfterRestart().shapes[1]) << "the next start finds the child's progress";
+}
+
+TEST_F(UnreadableSaveTest, AFolderInThePlaceOfTheFileStaysAsItIs) {
+    files::remove(path());
+    ASSERT_TRUE(files::makeDirectories(path() + "/inside"));
+    expectLeftAlone([this] {
+        SSaveLoad::load(true);
+        unlockAndSave();
+    });
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(path() + "/inside"));
+}
+
+TEST_F(UnreadableSaveTest, AFileWithoutReadPermissionKeepsItsBytes) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its permissions; the failing-disk case "
+                        "covers root";
+    }
+    std::filesystem::permissions(path(), std::filesystem::perms::none);
+    expectLeftAlone([this] {
+        SSaveLoad::load(true);
+        unlockAndSave();
+    });
+    std::filesystem::permissions(path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Permission denied"));
+    EXPECT_EQ(files::readAll(path()), progress);
+}
+
 TEST_F(SaveTest, AKeyOfTheWrongTypeKeepsOnlyItsOwnField) {
     // Apart from the bad key, each file holds figure 1 done, the tutorial over and French.
     const std::pair<std::string, std::string> cases[] = {
@@ -179,16 +275,6 @@ TEST_F(SaveTest, FailedSaveLeavesThePreviousFileWholeAndLogsAnError) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "Saving the progress failed"));
 }
 
-// What a fresh process would find in the file: a record loaded from it alone.
-SGamePackageSave loadedAfterRestart() {
-    SGamePackageSave* running = SSaveLoad::pkgInstance;
-    SGamePackageSave restarted;
-    SSaveLoad::pkgInstance = &restarted;
-    SSaveLoad::load(false);
-    SSaveLoad::pkgInstance = running;
-    return restarted;
-}
-
 TEST_F(SaveTest, SaveInterruptedAtAnyStepLeavesALoadableSave) {
     record->shapes[1] = true;
     SSaveLoad::save();
@@ -198,8 +284,11 @@ TEST_F(SaveTest, SaveInterruptedAtAnyStepLeavesALoadableSave) {
         SSaveLoad::save();
     }
     const auto steps = recorder.steps;
+    // The temporary made afresh, written, on disk and closed before it replaces the file; then
+    // the folder, so that the rename itself survives a power cut.
+    ASSERT_EQ(steps, (std::vector<std::string>{"unlink", "open", "write", "fsync", "close",
+                                               "rename", "open", "fsync", "close"}));
     const auto renameStep = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
-    ASSERT_LT(renameStep, static_cast<long>(steps.size()));
 
     for (const bool crash : {false, true}) {
         for (int step = 0; step < static_cast<int>(steps.size()); ++step) {

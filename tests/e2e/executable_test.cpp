@@ -1,11 +1,17 @@
 #include "e2e/support/game_run.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using e2e::GameRun;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -49,6 +55,100 @@ TEST(Executable, ScriptMistakesExitWithStatusTwoNamingTheLine) {
         EXPECT_EQ(run.status(), 2) << c.script;
         EXPECT_THAT(run.standardError(), HasSubstr(c.message));
     }
+}
+
+TEST(Executable, AScriptThatCannotBeReadIsStatusTwoWithTheReason) {
+    const GameRun folder = GameRun::emptyFolder();
+    struct Case {
+        std::string script;
+        const char* reason;
+    };
+    // /proc/self/mem is a file that fails its first read: a disk giving up looks the same.
+    for (const auto& c :
+         {Case{folder.folder(), "Is a directory"}, Case{"/proc/self/mem", "Input/output error"}}) {
+        const GameRun run = GameRun::withArguments({"--headless", "--script", c.script});
+        EXPECT_EQ(run.status(), 2) << c.script;
+        EXPECT_THAT(run.standardError(), HasSubstr("--script: cannot read '" + c.script + "'"));
+        EXPECT_THAT(run.standardError(), HasSubstr(c.reason));
+    }
+}
+
+TEST(Executable, AScriptsControlCharactersAreEscapedInItsErrorMessage) {
+    const GameRun run("frames 1\n\x1b]0;owned\x07\x9b"
+                      "2J\xff\n");
+    EXPECT_EQ(run.status(), 2);
+    EXPECT_THAT(run.standardError(), HasSubstr("script.txt:2: unknown command "
+                                               "'\\x1b]0;owned\\x07\\x9b"
+                                               "2J\\xff'"));
+    const std::string& error = run.standardError();
+    EXPECT_TRUE(std::none_of(error.begin(), error.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\n') || byte >= 0x7f;
+    })) << "nothing raw reaches the terminal";
+}
+
+TEST(Executable, LogAndTraceNamingOneFileAreRefused) {
+    // The runs go to their folder first, so "./log.txt" there is the log's own file.
+    const GameRun run("frames 1\n", {"--trace", "./log.txt"});
+    EXPECT_EQ(run.status(), 2);
+    EXPECT_THAT(run.standardError(), HasSubstr("--trace: './log.txt' is the file of --log"));
+}
+
+TEST(Executable, AHeadlessRunWithoutItsDataFolderSaysWhereTheProgressGoes) {
+    const GameRun run = GameRun::emptyFolder();
+    std::ofstream(run.path("script.txt")) << "frames 1\n";
+    std::ofstream(run.path("blocker")) << "a file where the data folder's parent should be";
+    GameRun::shell("cd " + e2e::shellQuoted(run.folder()) + " && XDG_DATA_HOME=\"$PWD/blocker\" " +
+                   "HOME=\"$PWD/blocker\" " + e2e::shellQuoted(e2e::gameExecutable()) +
+                   " --headless --assets " +
+                   e2e::shellQuoted(std::string(LS_SOURCE_DIR) + "/assets") +
+                   " --script script.txt --log log.txt 2> err.txt");
+    EXPECT_THAT(run.logLines(), Contains(HasSubstr("error No folder for the game's files")));
+    EXPECT_THAT(run.file("err.txt").value_or(""), HasSubstr("saved in the working folder"));
+}
+
+// The cat's five pieces into their slots: its unlock saves at once.
+const char* const kUnlockTheCatAndQuit =
+    "wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+    "drag Tray/Piece0 Board/Slot0\nwait 0.5\ndrag Tray/Piece1 Board/Slot1\nwait 0.5\n"
+    "drag Tray/Piece2 Board/Slot2\nwait 0.5\ndrag Tray/Piece3 Board/Slot3\nwait 0.5\n"
+    "drag Tray/Piece4 Board/Slot4\nwait 4\n";
+
+// What a run that cannot read its save must show: the child's progress played on defaults, an
+// error, and the file left exactly as it was.
+void expectTheSaveLeftAlone(const GameRun& run, const std::string& data) {
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_THAT(run.logLines(), Contains(HasSubstr("info Shape Unlocked"))) << "a save was due";
+    EXPECT_THAT(run.logLines(), Contains(HasSubstr("error Cannot read the save file")));
+    EXPECT_THAT(run.traceLines(), Not(Contains(HasSubstr(" save"))));
+    EXPECT_FALSE(std::filesystem::exists(data + "/SaveGame.dat.bad"));
+    EXPECT_FALSE(std::filesystem::exists(data + "/SaveGame.dat.tmp"));
+}
+
+TEST(Executable, ASaveThatCannotBeReadIsNeitherMovedNorSavedOver) {
+    const GameRun data = GameRun::emptyFolder();
+    const std::string save = data.path("SaveGame.dat");
+    std::filesystem::create_symlink("/proc/self/mem", save);
+    const GameRun run(kUnlockTheCatAndQuit, {"--data-dir", data.folder()});
+    expectTheSaveLeftAlone(run, data.folder());
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(std::filesystem::read_symlink(save), "/proc/self/mem");
+}
+
+TEST(Executable, ASaveWithoutReadPermissionKeepsItsBytes) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its permissions; the failing-read case above "
+                        "covers root";
+    }
+    const GameRun data = GameRun::emptyFolder();
+    const std::string save = data.path("SaveGame.dat");
+    const std::string progress = "eyJzaGFwZXMiOlt0cnVlXSwidHV0b3JpYWwiOmZhbHNlfQ==";
+    std::ofstream(save) << progress;
+    std::filesystem::permissions(save, std::filesystem::perms::none);
+    const GameRun run(kUnlockTheCatAndQuit, {"--data-dir", data.folder()});
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read);
+    expectTheSaveLeftAlone(run, data.folder());
+    EXPECT_EQ(data.file("SaveGame.dat"), progress);
 }
 
 TEST(Executable, ScriptsDumpTheTreeAndTakeScreenshots) {

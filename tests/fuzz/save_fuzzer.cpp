@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-// A headless engine whose data folder holds the save file under test.
+// A headless engine whose data folder holds the save file under test. The folder goes when the
+// fuzzer ends.
 struct SaveFolder {
     SaveFolder() {
         platform::Log::setStderrEcho(false);
@@ -20,9 +22,21 @@ struct SaveFolder {
         folder = mkdtemp(pattern);
         backend.headlessDevice().dataPath = folder;
     }
+    ~SaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    // Each input starts from an empty folder: no damaged file kept from the one before.
+    void empty() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::error_code ec;
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+
+    std::string folder;
     platform::HeadlessBackend backend;
     platform::Engine engine{backend};
-    std::string folder;
 };
 
 } // namespace
@@ -31,8 +45,8 @@ struct SaveFolder {
 // saves and loads back unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SaveFolder save;
+    save.empty();
     const std::string path = SSaveLoad::filePath();
-    platform::files::remove(path + ".bad");
     platform::files::writeAtomic(path, std::string(reinterpret_cast<const char*>(data), size));
     SGamePackageSave::DestroyInstance();
     SGamePackageSave& record = SGamePackageSave::GetInstance();

@@ -33,29 +33,38 @@ TEST_F(TranslationTest, LanguageWithoutARecordLooksUpEnglishButKeepsTheSelection
 }
 
 TEST_F(TranslationTest, UnchosenLanguageIsResolvedFromTheSystemOnFirstUse) {
-    const std::tuple<SystemLanguage, Translation::Language, const char*> cases[] = {
-        {SystemLanguage::Hindi, Translation::LNG_HI, "hi"},
-        {SystemLanguage::Indonesian, Translation::LNG_EN, "en"},
-        {SystemLanguage::ChineseTraditional, Translation::LNG_EN, "en"},
-        {SystemLanguage::Chinese, Translation::LNG_EN, "en"},
-        {SystemLanguage::ChineseSimplified, Translation::LNG_CH, "en"},
-        {SystemLanguage::Turkish, Translation::LNG_TK, "en"},
-        {SystemLanguage::Unknown, Translation::LNG_EN, "en"},
-        {SystemLanguage::Spanish, Translation::LNG_ES, "es"},
+    // The system language, the game language it selects, that language's code, and the code
+    // that lookups use with the fixture's table (Spanish, English, German and Hindi only).
+    const std::tuple<SystemLanguage, Translation::Language, const char*, const char*> cases[] = {
+        {SystemLanguage::Spanish, Translation::LNG_ES, "es", "es"},
+        {SystemLanguage::English, Translation::LNG_EN, "en", "en"},
+        {SystemLanguage::Portuguese, Translation::LNG_PT, "pt", "en"},
+        {SystemLanguage::ChineseSimplified, Translation::LNG_CH, "zh", "en"},
+        {SystemLanguage::Japanese, Translation::LNG_JA, "ja", "en"},
+        {SystemLanguage::Korean, Translation::LNG_KO, "ko", "en"},
+        {SystemLanguage::French, Translation::LNG_FR, "fr", "en"},
+        {SystemLanguage::Italian, Translation::LNG_IT, "it", "en"},
+        {SystemLanguage::German, Translation::LNG_DE, "de", "de"},
+        {SystemLanguage::Russian, Translation::LNG_RU, "ru", "en"},
+        {SystemLanguage::Turkish, Translation::LNG_TK, "tk", "en"},
+        {SystemLanguage::Hindi, Translation::LNG_HI, "hi", "hi"},
+        // Everything else is English.
+        {SystemLanguage::Indonesian, Translation::LNG_EN, "en", "en"},
+        {SystemLanguage::ChineseTraditional, Translation::LNG_EN, "en", "en"},
+        {SystemLanguage::Chinese, Translation::LNG_EN, "en", "en"},
+        {SystemLanguage::Dutch, Translation::LNG_EN, "en", "en"},
+        {SystemLanguage::Unknown, Translation::LNG_EN, "en", "en"},
     };
-    for (const auto& [system, selected, code] : cases) {
+    for (const auto& [system, selected, code, lookedUp] : cases) {
         SCOPED_TRACE(std::string(platform::toString(system)));
         useTable(kTable);
         deviceLanguage(system);
         EXPECT_EQ(tr().SelectedLanguage, -1);
         tr().getString("hello");
         EXPECT_EQ(tr().SelectedLanguage, selected);
-        EXPECT_EQ(tr().getSystemLanguage(), code);
+        EXPECT_EQ(Translation::languageToString(system), code);
+        EXPECT_EQ(tr().getSystemLanguage(), lookedUp);
     }
-    EXPECT_EQ(Translation::languageToString(SystemLanguage::Indonesian), "en");
-    EXPECT_EQ(Translation::languageToString(SystemLanguage::Hindi), "hi");
-    EXPECT_EQ(Translation::languageToString(SystemLanguage::Turkish), "tk");
-    EXPECT_EQ(Translation::languageToString(SystemLanguage::ChineseSimplified), "zh");
 }
 
 TEST_F(TranslationTest, SettingNoLanguageFollowsTheSystemAndNotifiesOnce) {

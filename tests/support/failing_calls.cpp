@@ -33,6 +33,10 @@ int FailingCalls::open(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
+ssize_t FailingCalls::read(int fd, void* data, size_t size) {
+    return fails("read") ? -1 : SystemCalls::read(fd, data, size);
+}
+
 ssize_t FailingCalls::write(int fd, const void* data, size_t size) {
     return fails("write") ? -1 : SystemCalls::write(fd, data, size);
 }

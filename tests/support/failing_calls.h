@@ -9,8 +9,8 @@ namespace testsupport {
 
 // The machine's file calls, with one of them made to fail: the call numbered `failAtStep` in the
 // order they come, or every call of the kind `failEvery`. A failure either returns `error`, as a
-// full disk or a read-only folder would, or throws Crashed and so does nothing further, as a
-// power cut would. Each call's kind is kept in `steps`.
+// failing disk, a full disk or a read-only folder would, or throws Crashed and so does nothing
+// further, as a power cut would. Each call's kind is kept in `steps`.
 class FailingCalls : public platform::files::SystemCalls {
 public:
     struct Crashed {};
@@ -24,6 +24,7 @@ public:
     ~FailingCalls() override;
 
     int open(const char* path, int flags, mode_t mode) override;
+    ssize_t read(int fd, void* data, size_t size) override;
     ssize_t write(int fd, const void* data, size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -1,6 +1,7 @@
 #include "app/menus/WebAddresses.h"
 
 #include "platform/core/log.h"
+#include "platform/device/web_address.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,9 +10,7 @@
 namespace {
 
 bool isSecureAddress(const std::string& address) {
-    constexpr std::string_view scheme = "https://";
-    return address.size() > scheme.size() && address.starts_with(scheme) &&
-           address.find_first_of(" \t\r\n\"<>\\") == std::string::npos;
+    return address.starts_with("https://") && platform::isWebAddress(address);
 }
 
 std::optional<std::string> entry(const nlohmann::json& web, const char* key, bool address) {

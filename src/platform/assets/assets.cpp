@@ -56,7 +56,8 @@ bool Assets::hasDataAsset(const std::string& name) const {
 std::optional<nlohmann::json> Assets::dataAsset(const std::string& name) const {
     const auto text = files::readAll(pathOf(name + ".json"));
     if (!text) {
-        Log::warning("Data asset \"" + name + "\" not found under " + root_);
+        Log::warning("Data asset \"" + name + "\" cannot be read under " + root_ + ": " +
+                     text.error());
         return std::nullopt;
     }
     auto parsed = nlohmann::json::parse(*text, nullptr, false);

@@ -1,7 +1,21 @@
 #include "platform/core/utf8.h"
 
+#include <cstdio>
+
 namespace platform::utf8 {
 namespace {
+
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7f && cp <= 0x9f);
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+    for (const char c : bytes) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+        out += hex;
+    }
+}
 
 // Reads one code point at i; returns its length, or 0 for a malformed sequence.
 int readCodePoint(std::string_view s, std::size_t i, char32_t& out) {
@@ -63,6 +77,23 @@ std::vector<char32_t> decode(std::string_view bytes) {
         const int n = readCodePoint(bytes, i, cp);
         out.push_back(n == 0 ? U'\uFFFD' : cp);
         i += n == 0 ? 1 : n;
+    }
+    return out;
+}
+
+std::string printable(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    char32_t cp;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const int n = readCodePoint(bytes, i, cp);
+        const std::string_view sequence = bytes.substr(i, n == 0 ? 1 : n);
+        if (n == 0 || isControl(cp)) {
+            appendEscaped(out, sequence);
+        } else {
+            out += sequence;
+        }
+        i += sequence.size();
     }
     return out;
 }

@@ -24,8 +24,9 @@ public:
     virtual void setTargetFrameRate(int fps) = 0;
     virtual void setVSyncCount(int count) = 0;
     virtual void setMultiTouchEnabled(bool enabled) = 0;
-    // Returns true when something was launched to show the address.
-    virtual bool openURL(const std::string& address) = 0;
+    // Returns true when something was launched to show the address. Only a web address is
+    // passed on (see isWebAddress); anything else is refused with a warning.
+    bool openURL(const std::string& address);
     virtual void quit() = 0;
     // The local date and time; the system's unless a backend keeps its own.
     virtual const LocalClock& localClock() const { return systemClock_; }
@@ -37,6 +38,10 @@ public:
     Callback onQuitRequested;
     // The app is going to the background, where it may be ended without notice: save now.
     Callback onEnterBackground;
+
+protected:
+    // Shows a checked web address; true when something was launched.
+    virtual bool launchURL(const std::string& address) = 0;
 
 private:
     SystemLocalClock systemClock_;

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace platform::files {
@@ -39,9 +37,20 @@ bool writeAll(SystemCalls& calls, int fd, std::string_view content) {
     return true;
 }
 
+// A stale temporary, or a link planted in its place, goes first (the link itself, not what it
+// points at); the new one is made afresh and never through a link, so a save cannot land
+// outside its folder.
+int createTemporary(SystemCalls& calls, const std::string& temporary) {
+    if (calls.unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        return -1;
+    }
+    return calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+}
+
 // Writes the temporary file whole and on disk; logs and removes it when any step fails.
 bool writeSynced(SystemCalls& calls, const std::string& temporary, std::string_view content) {
-    const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = createTemporary(calls, temporary);
     if (fd < 0) {
         Log::error("Cannot write \"" + temporary + "\": " + errorText());
         return false;
@@ -74,14 +83,49 @@ void syncFolderOf(SystemCalls& calls, const std::string& path) {
     }
 }
 
+// Reads an open file to its end. Only a regular file is read: a folder fails, and a device or
+// a pipe in a file's place could block or never end.
+ReadResult readOpen(SystemCalls& calls, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return ReadResult::failed(errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return ReadResult::failed(EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return ReadResult::failed(std::string("Not a regular file"));
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t n = calls.read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return ReadResult::failed(errno);
+        }
+        if (n == 0) {
+            return ReadResult::of(std::move(bytes));
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 } // namespace
 
-std::optional<std::string> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+ReadResult readAll(const std::string& path) {
+    SystemCalls& calls = SystemCalls::current();
+    // Non-blocking, so that a pipe in the file's place cannot hold the open.
+    const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return ReadResult::failed(errno);
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReadResult result = readOpen(calls, fd);
+    calls.close(fd);
+    return result;
 }
 
 bool writeAtomic(const std::string& path, std::string_view content) {

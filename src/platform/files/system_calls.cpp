@@ -20,6 +20,10 @@ int SystemCalls::open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
+ssize_t SystemCalls::read(int fd, void* data, size_t size) {
+    return ::read(fd, data, size);
+}
+
 ssize_t SystemCalls::write(int fd, const void* data, size_t size) {
     return ::write(fd, data, size);
 }

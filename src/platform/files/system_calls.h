@@ -4,14 +4,15 @@
 
 namespace platform::files {
 
-// The operating-system calls a crash-safe write goes through. The game uses the machine's own;
-// tests put theirs in place to fail any one step as a full disk, a read-only folder or a power
-// cut would.
+// The operating-system calls that reads and crash-safe writes go through. The game uses the
+// machine's own; tests put theirs in place to fail any one step as a failing disk, a full disk,
+// a read-only folder or a power cut would.
 class SystemCalls {
 public:
     virtual ~SystemCalls() = default;
 
     virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* data, size_t size);
     virtual ssize_t write(int fd, const void* data, size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);

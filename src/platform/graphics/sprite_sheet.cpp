@@ -191,7 +191,7 @@ std::optional<SpriteSheet> loadSpriteSheet(const std::string& name) {
     const std::string path = Assets::instance().pathOf(name + ".json");
     const auto text = files::readAll(path);
     if (!text) {
-        Log::warning("Sprite sheet table \"" + name + "\" not found");
+        Log::warning("Sprite sheet table \"" + name + "\" cannot be read: " + text.error());
         return std::nullopt;
     }
     const auto table = nlohmann::ordered_json::parse(*text, nullptr, false);

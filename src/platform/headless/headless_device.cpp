@@ -5,9 +5,8 @@
 
 namespace platform {
 
-bool HeadlessDevice::openURL(const std::string& address) {
+bool HeadlessDevice::launchURL(const std::string& address) {
     openedURLs.push_back(address);
-    Trace::write("url " + address);
     return true;
 }
 

@@ -26,7 +26,6 @@ public:
     void setVSyncCount(int count) override { vSyncCount = count; }
     void setMultiTouchEnabled(bool enabled) override { multiTouch = enabled; }
     void setTextInputActive(bool active) override { textInputActive = active; }
-    bool openURL(const std::string& address) override;
     void quit() override;
 
     int targetFrameRate = -1;
@@ -35,6 +34,9 @@ public:
     bool textInputActive = false;
     std::vector<std::string> openedURLs;
     bool quitCalled = false;
+
+protected:
+    bool launchURL(const std::string& address) override;
 };
 
 } // namespace platform

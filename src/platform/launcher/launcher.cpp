@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/trace.h"
+#include "platform/core/utf8.h"
 #include "platform/files/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input/event_system.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/text/text_language.h"
 
 #include <SDL.h>
@@ -30,9 +32,23 @@ constexpr int kCannotRun = 1;
 constexpr Vec2 kHeadlessScreen{1280, 800};
 constexpr float kHeadlessDpi = 160;
 
+// A message may quote a script's bytes or an option's value: nothing of it may drive the terminal.
 int refuse(int status, const std::string& message) {
-    std::cerr << "little-shapes: " << message << "\n";
+    std::cerr << "little-shapes: " << utf8::printable(message) << "\n";
     return status;
+}
+
+// Two options that name one file, by any path, would cut each other's lines.
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) {
+        return true;
+    }
+    std::error_code ecA;
+    std::error_code ecB;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, ecA);
+    const auto canonicalB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && canonicalA == canonicalB;
 }
 
 // A file that receives every line of one kind while it lives.
@@ -59,18 +75,6 @@ public:
 private:
     std::FILE* file_ = nullptr;
 };
-
-std::string defaultDataPath() {
-    std::string path = ".";
-    if (char* pref = SDL_GetPrefPath("LittleShapes", "LittleShapes")) {
-        path = pref;
-        SDL_free(pref);
-        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) {
-            path.pop_back();
-        }
-    }
-    return path;
-}
 
 // Without --assets (or LS_ASSETS): the folder the game is started in, then the one beside the
 // executable (an installed or bundled game), then the source tree's (a development build).
@@ -103,7 +107,7 @@ std::unique_ptr<Backend> makeBackend(const Options& o) {
         HeadlessDevice& device = backend->headlessDevice();
         device.screen = o.size.value_or(kHeadlessScreen);
         device.density = o.dpi.value_or(kHeadlessDpi);
-        device.dataPath = o.dataDir.empty() ? defaultDataPath() : o.dataDir;
+        device.dataPath = o.dataDir.empty() ? gameDataFolder() : o.dataDir;
         device.language = language.value_or(SystemLanguage::English);
         return backend;
     }
@@ -123,7 +127,8 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
                     std::string_view version) {
     const auto parsed = parseOptions(arguments);
     if (const auto* error = std::get_if<OptionsError>(&parsed)) {
-        std::cerr << "little-shapes: " << error->message << "\n" << usage();
+        refuse(kBadInput, error->message);
+        std::cerr << usage();
         return kBadInput;
     }
     const Options& options = std::get<Options>(parsed);
@@ -140,7 +145,8 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
     if (!options.script.empty()) {
         const auto text = files::readAll(options.script);
         if (!text) {
-            return refuse(kBadInput, "--script: cannot read '" + options.script + "'");
+            return refuse(kBadInput,
+                          "--script: cannot read '" + options.script + "': " + text.error());
         }
         auto read = parseScript(*text);
         if (const auto* error = std::get_if<ScriptError>(&read)) {
@@ -161,6 +167,10 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
         if (!std::filesystem::is_directory(options.dataDir)) {
             return refuse(kBadInput, "--data-dir: cannot use '" + options.dataDir + "'");
         }
+    }
+    if (!options.log.empty() && !options.trace.empty() && sameFile(options.log, options.trace)) {
+        return refuse(kBadInput, "--trace: '" + options.trace + "' is the file of --log; give " +
+                                     "each its own file");
     }
     LineFile logFile;
     if (!options.log.empty() && !logFile.open(options.log)) {

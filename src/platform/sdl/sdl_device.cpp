@@ -23,6 +23,21 @@ std::string preferredLocaleCode(const SDL_Locale* locales) {
     return code;
 }
 
+std::string gameDataFolder() {
+    char* made = SDL_GetPrefPath("LittleShapes", "LittleShapes");
+    if (!made) {
+        Log::error(std::string("No folder for the game's files (") + SDL_GetError() +
+                   "); the progress is saved in the working folder");
+        return ".";
+    }
+    std::string path = made;
+    SDL_free(made);
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) {
+        path.pop_back();
+    }
+    return path;
+}
+
 SdlDevice::SdlDevice(Overrides overrides) : overrides_(std::move(overrides)) {}
 
 SystemLanguage SdlDevice::systemLanguage() const {
@@ -55,16 +70,7 @@ std::string SdlDevice::persistentDataPath() const {
         return overrides_.dataPath;
     }
     if (prefPath_.empty()) {
-        if (char* path = SDL_GetPrefPath("LittleShapes", "LittleShapes")) {
-            prefPath_ = path;
-            SDL_free(path);
-            while (prefPath_.size() > 1 && (prefPath_.back() == '/' || prefPath_.back() == '\\')) {
-                prefPath_.pop_back();
-            }
-        } else {
-            Log::error(std::string("No folder for the game's files: ") + SDL_GetError());
-            prefPath_ = ".";
-        }
+        prefPath_ = gameDataFolder();
     }
     return prefPath_;
 }
@@ -75,8 +81,7 @@ void SdlDevice::setVSyncCount(int count) {
     }
 }
 
-bool SdlDevice::openURL(const std::string& address) {
-    Trace::write("url " + address);
+bool SdlDevice::launchURL(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::warning("The address " + address + " cannot be opened: " + SDL_GetError());
         return false;

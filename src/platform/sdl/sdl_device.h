@@ -29,7 +29,6 @@ public:
     void setVSyncCount(int count) override;
     // The game follows one pointer either way: the backend tracks only the first finger down.
     void setMultiTouchEnabled(bool) override {}
-    bool openURL(const std::string& address) override;
     void quit() override;
     void setTextInputActive(bool active) override;
 
@@ -37,6 +36,9 @@ public:
     // Called by the backend when the window's sizes are known or change.
     void setScreen(Vec2 outputPixels, float pixelsPerPoint);
     void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+protected:
+    bool launchURL(const std::string& address) override;
 
 private:
     Overrides overrides_;
@@ -46,6 +48,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     mutable std::string prefPath_;
 };
+
+// The platform's folder for the game's files, made if missing, without a trailing slash; the
+// working folder, with an error line saying so, when the platform has none.
+std::string gameDataFolder();
 
 // The locale code ("fr-CA", "zh-TW") of SDL's preferred locale list's first entry; "und" when
 // SDL knows none.

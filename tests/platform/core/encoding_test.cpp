@@ -33,4 +33,26 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
     EXPECT_EQ(utf8::decode("a\xffz"), (std::vector<char32_t>{U'a', U'\uFFFD', U'z'}));
 }
 
+TEST(Utf8, PrintableEscapesControlCharactersAndMalformedBytesOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text, quotes ' \" and \\", "plain text, quotes ' \" and \\"},
+        {"Chat \xe0\xa4\xb9\xe0\xa4\xbf \xe3\x81\xbe\xe3\x82\x8b",
+         "Chat \xe0\xa4\xb9\xe0\xa4\xbf \xe3\x81\xbe\xe3\x82\x8b"},
+        {"\x1b[2J\a\t\r\n", "\\x1b[2J\\x07\\x09\\x0d\\x0a"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f", "\\x7f"},
+        {"\xc2\x9b"
+         "1m",
+         "\\xc2\\x9b"
+         "1m"}, // a C1 control written in UTF-8
+        {"\x9b"
+         "1m\xff\xc0\xaf\xe0\xa4",
+         "\\x9b"
+         "1m\\xff\\xc0\\xaf\\xe0\\xa4"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(utf8::printable(text), shown);
+    }
+}
+
 } // namespace

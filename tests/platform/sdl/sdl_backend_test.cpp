@@ -70,14 +70,15 @@ TEST_F(SdlInputTest, MousePointsBecomeScreenPixelsCountedFromTheBottom) {
 }
 
 TEST_F(SdlInputTest, ATouchCountsOnceAndAThumbOnTheEdgeLeavesTheOtherFingersHeard) {
-    // A thumb on the left edge, then a tap in the middle; SDL's own copies of the touches as
-    // mouse presses are skipped.
+    // A thumb on the left edge, then a tap in the middle. SDL makes the first finger a mouse
+    // too, and tells of the mouse first: those copies are skipped.
+    send(mouse(SDL_MOUSEMOTION, 5, 200, SDL_TOUCH_MOUSEID));
+    send(mouse(SDL_MOUSEBUTTONDOWN, 5, 200, SDL_TOUCH_MOUSEID));
     send(finger(SDL_FINGERDOWN, 7, 0.0078125f, 0.5f));
-    send(mouse(SDL_MOUSEBUTTONDOWN, 6, 200, SDL_TOUCH_MOUSEID));
     send(finger(SDL_FINGERDOWN, 8, 0.5f, 0.25f));
-    send(mouse(SDL_MOUSEBUTTONUP, 6, 200, SDL_TOUCH_MOUSEID));
     send(finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
     send(finger(SDL_FINGERUP, 8, 0.5f, 0.5f));
+    send(mouse(SDL_MOUSEBUTTONUP, 5, 200, SDL_TOUCH_MOUSEID));
     send(finger(SDL_FINGERUP, 7, 0.0078125f, 0.5f));
     const auto events = frame();
     ASSERT_EQ(events.size(), 5u);

@@ -31,12 +31,13 @@ struct PointerFrame {
 };
 
 // Makes one pointer of the mouse and any number of fingers. One touch at a time, and the touch
-// that counts is the one the child is using: a finger that lands takes over from the finger that
-// holds the pointer when that one rests (still for a while, or on the screen's edge where the
-// hand that holds the device lies since it landed), and the press it takes over from ends as a
-// cancelled one. A finger that moves keeps its press, so a drag in motion is never taken by a
-// second finger landing. Fingers that do not hold the pointer are heard by nothing. Mouse and touch do
-// not count at once: while one holds the pointer, the other is ignored.
+// that counts is the one the child is using: a finger that lands takes over from the finger
+// that holds the pointer when that one rests, either still for a while anywhere or, unmoved
+// since it landed, on the screen's edge where the hand that holds the device lies; the press it
+// takes over from ends as a cancelled one. A finger that moves keeps its press, so a drag in
+// motion is never taken by a second finger landing. Fingers that do not hold the pointer are
+// heard by nothing. Mouse and touch do not count at once: while one holds the pointer, the
+// other is ignored.
 class PointerArbiter {
 public:
     // A held finger is still while it stays this close to where it last moved to.

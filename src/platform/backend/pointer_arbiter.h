@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/pointer_input.h"
 #include "platform/core/types.h"
 
 #include <cstdint>
@@ -7,21 +8,6 @@
 #include <vector>
 
 namespace platform {
-
-// Down, move and up of a mouse button or a finger; cancel ends a press that chooses nothing
-// (raw: every pointer was lost at once).
-enum class PointerAction { Down, Move, Up, Cancel };
-
-enum class PointerSource { Mouse, Touch };
-
-// One pointer event in engine screen space: pixels, origin bottom-left, y up.
-struct PointerInput {
-    PointerAction action;
-    Vec2 position;
-    PointerSource source = PointerSource::Mouse;
-    // The device's number for a finger, the same from its down to its up.
-    std::int64_t finger = 0;
-};
 
 // The frame the raw events are taken in: its time in seconds and the screen they land on.
 struct PointerFrame {

@@ -154,7 +154,8 @@ std::optional<std::string> readWord(char w, const std::string& word, ScriptComma
     case 'i': {
         const auto n = number(word);
         if (!n || *n < 1 || *n > kMostFingers || *n != std::floor(*n)) {
-            return "expects a finger's number from 1 to 10, not '" + word + "'";
+            return "expects a finger's number from 1 to " + std::to_string(kMostFingers) +
+                   ", not '" + word + "'";
         }
         c.finger = static_cast<int>(*n);
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/pointer_arbiter.h"
+#include "platform/backend/pointer_input.h"
 #include "platform/core/types.h"
 
 #include <SDL.h>

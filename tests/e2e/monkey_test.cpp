@@ -16,12 +16,14 @@ int rounds() {
     return asked ? std::max(1, std::atoi(asked)) : 6;
 }
 
-std::string monkeyScript(int seed, int commands) {
+// `hands` is "" for the mouse, "fingers" for touch with second fingers and resting thumbs.
+std::string monkeyScript(int seed, int commands, const std::string& hands) {
     GameRun generator = GameRun::emptyFolder();
     const std::string file = generator.path("monkey.txt");
     const std::string command =
         e2e::shellQuoted(std::string(LS_SOURCE_DIR) + "/bench/monkey-script") + " " +
-        std::to_string(seed) + " " + std::to_string(commands) + " > " + e2e::shellQuoted(file);
+        std::to_string(seed) + " " + std::to_string(commands) + " " + hands + " > " +
+        e2e::shellQuoted(file);
     EXPECT_EQ(GameRun::shell(command), 0);
     return generator.file("monkey.txt").value_or("");
 }
@@ -38,14 +40,14 @@ void expectValidSave(const std::string& content) {
     EXPECT_TRUE(json["langSelected"].is_number_integer());
 }
 
-// Random taps, drags, holds and back keys from fixed seeds, over whatever the game shows; each
-// game starts from what the last one saved.
-TEST(Monkey, RandomHandsBreakNothingAndEverySaveStaysValid) {
+// Games of random play from fixed seeds, over whatever the game shows; each game starts from what
+// the last one saved.
+void playMonkeyGames(const std::string& hands) {
     const GameRun shared = GameRun::emptyFolder();
     const std::string data = shared.path("data");
     for (int round = 0; round < rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const GameRun run(monkeyScript(round + 1, 150),
+        const GameRun run(monkeyScript(round + 1, 150, hands),
                           {"--data-dir", data, "--seed", std::to_string(round + 1)});
         ASSERT_EQ(run.status(), 0) << run.standardError();
         for (const std::string& line : run.logLines()) {
@@ -55,6 +57,17 @@ TEST(Monkey, RandomHandsBreakNothingAndEverySaveStaysValid) {
             expectValidSave(*saved);
         }
     }
+}
+
+// Random taps, drags, holds and back keys.
+TEST(Monkey, RandomHandsBreakNothingAndEverySaveStaysValid) {
+    playMonkeyGames("");
+}
+
+// The same by touch, with second fingers landing during drags and still presses, thumbs resting
+// on the edges and the mouse playing along.
+TEST(Monkey, SecondFingersAndRestingThumbsBreakNothingAndEverySaveStaysValid) {
+    playMonkeyGames("fingers");
 }
 
 } // namespace

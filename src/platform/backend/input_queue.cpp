@@ -6,14 +6,17 @@ void InputQueue::push(const PointerInput& input) {
     incoming_.push_back(input);
 }
 
-void InputQueue::beginFrame() {
-    current_.swap(incoming_);
+void InputQueue::beginFrame(const PointerFrame& frame) {
+    current_.clear();
+    for (const auto& raw : incoming_) {
+        arbiter_.take(raw, frame, current_);
+    }
     incoming_.clear();
     for (const auto& e : current_) {
         pointerPosition_ = e.position;
         if (e.action == PointerAction::Down) {
             pointerHeld_ = true;
-        } else if (e.action == PointerAction::Up) {
+        } else if (e.action == PointerAction::Up || e.action == PointerAction::Cancel) {
             pointerHeld_ = false;
         }
     }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "platform/backend/pointer_arbiter.h"
 #include "platform/core/types.h"
 
 #include <string>
 #include <vector>
 
 namespace platform {
-
-enum class PointerAction { Down, Move, Up };
-
-// One raw pointer event in engine screen space: pixels, origin bottom-left, y up. Mouse and
-// touch arrive here as one stream.
-struct PointerInput {
-    PointerAction action;
-    Vec2 position;
-};
 
 // What a keyboard (possibly on screen) does to a focused text field, in the order it happened.
 struct TextEdit {
@@ -24,16 +16,22 @@ struct TextEdit {
 };
 
 // Raw input of the current frame, filled by the backend (or a script) and read by the event
-// system and the back-key handlers.
+// system and the back-key handlers. The mouse and every finger come in raw; the frame's pointer
+// events are the one pointer the arbiter makes of them.
 class InputQueue {
 public:
     void push(const PointerInput& input);
+    // Every pointer is gone without its lift (the window lost focus, the app went to the
+    // background): what is held ends as a cancelled press, and no finger is held any more.
+    void pushPointersLost() { push({PointerAction::Cancel, Vec2{0, 0}}); }
     void pushBack() { backPending_ = true; }
     void pushTextEdit(TextEdit edit) { incomingEdits_.push_back(std::move(edit)); }
 
     // Called by the engine at the start of the input phase: this frame's events become current.
-    void beginFrame();
+    void beginFrame(const PointerFrame& frame);
 
+    // The one pointer's events this frame: down, move, up, and cancel for a press that ends
+    // choosing nothing.
     const std::vector<PointerInput>& pointerEvents() const { return current_; }
     bool backPressed() const { return backThisFrame_; }
     // The back key went down this frame and no one has answered it yet: the first handler to
@@ -51,6 +49,7 @@ public:
 private:
     std::vector<PointerInput> incoming_;
     std::vector<PointerInput> current_;
+    PointerArbiter arbiter_;
     Vec2 pointerPosition_{0, 0};
     bool pointerHeld_ = false;
     bool backPending_ = false;

@@ -78,6 +78,9 @@ void EventSystem::process(const PointerInput& input) {
             release(input.position);
         }
         break;
+    case PointerAction::Cancel:
+        cancel();
+        break;
     }
 }
 
@@ -179,6 +182,28 @@ void EventSystem::release(Vec2 position) {
     data_.dragging = false;
     pressed_ = false;
     updateHover(nullptr);
+}
+
+void EventSystem::cancel() {
+    if (!pressed_) {
+        return;
+    }
+    // Flagged for every notice of the way out, the exits too.
+    data_.cancelled = true;
+    PointerEventData& event = eventData();
+    const NodeLink press = std::exchange(press_, NodeLink());
+    const NodeLink drag = std::exchange(drag_, NodeLink());
+    if (Node* pressed = press.active()) {
+        execute(*pressed, &PointerUpHandler::onPointerUp, again(event));
+    }
+    if (Node* dragged = drag.active(); dragged && data_.dragging) {
+        execute(*dragged, &EndDragHandler::onEndDrag, again(event));
+    }
+    data_.dragging = false;
+    data_.eligibleForClick = false;
+    pressed_ = false;
+    updateHover(nullptr);
+    data_.cancelled = false;
 }
 
 void EventSystem::cancelWithin(const Node& going) {

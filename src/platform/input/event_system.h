@@ -12,8 +12,9 @@ class Engine;
 class Node;
 
 // Turns the raw pointer stream into the ten pointer notices, once per frame in the input phase.
-// One pointer at a time, with touch semantics: the pointer enters what it presses, enter and
-// exit follow it while it is held, and it exits everything when it is lifted.
+// One pointer at a time (the input queue makes one of the mouse and the fingers), with touch
+// semantics: the pointer enters what it presses, enter and exit follow it while it is held, and
+// it exits everything when it is lifted.
 //
 // A press goes down to the nearest handler above the topmost pointer target under it; a press
 // that travels past the drag threshold becomes a drag of the nearest drag handler, and is then
@@ -23,6 +24,8 @@ class Node;
 // When a node that holds the press, the drag or the pointer's hover is hidden or deleted under
 // the finger, that part of the press ends there and then, as a cancelled one: up, end-drag and
 // exit go out (flagged `cancelled`) while the node is still active, and no click or drop follows.
+// A press whose pointer is taken by another finger, or lost with the window's focus, ends the
+// same way, whole.
 class EventSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -44,6 +47,7 @@ private:
     void press(Vec2 position);
     void move(Vec2 position);
     void release(Vec2 position);
+    void cancel();
     void updateHover(Node* target);
     void updateDrag();
     // Ends, as cancelled, what of the press lies in the subtree of a node that is going.

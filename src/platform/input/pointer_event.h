@@ -23,7 +23,8 @@ struct PointerEventData {
     // A handler may stop a notice from reaching the ancestors that handle the same kind.
     bool used = false;
     // Set on the up, end-drag and exit notices of a press that ends because its node was hidden
-    // or deleted under the finger: the press is over, but it chose nothing and dropped nothing.
+    // or deleted under the finger, another finger took the pointer from it, or the window lost
+    // focus: the press is over, but it chose nothing and dropped nothing.
     bool cancelled = false;
 };
 

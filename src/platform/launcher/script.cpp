@@ -70,19 +70,27 @@ ScriptTarget target(const std::string& word) {
 
 struct Grammar {
     Kind kind;
-    // Words after the command: t target, s seconds, n frames, f file, k the key name, x text.
+    // Words after the command: t target, s seconds, n frames, f file, k the key name, x text,
+    // i a finger's number, a what the finger does.
     std::string required;
     std::string optional;
 };
 
 const std::map<std::string, Grammar>& grammar() {
     static const std::map<std::string, Grammar> table{
-        {"wait", {Kind::Wait, "s", ""}},       {"frames", {Kind::Frames, "n", ""}},
-        {"tap", {Kind::Tap, "t", ""}},         {"hold", {Kind::Hold, "ts", ""}},
-        {"press", {Kind::Press, "t", ""}},     {"move", {Kind::Move, "t", ""}},
-        {"release", {Kind::Release, "t", ""}}, {"drag", {Kind::Drag, "tt", "s"}},
-        {"key", {Kind::KeyBack, "k", ""}},     {"screenshot", {Kind::Screenshot, "f", ""}},
-        {"dump", {Kind::Dump, "f", ""}},       {"type", {Kind::Type, "x", ""}},
+        {"wait", {Kind::Wait, "s", ""}},
+        {"frames", {Kind::Frames, "n", ""}},
+        {"tap", {Kind::Tap, "t", ""}},
+        {"hold", {Kind::Hold, "ts", ""}},
+        {"press", {Kind::Press, "t", ""}},
+        {"move", {Kind::Move, "t", ""}},
+        {"release", {Kind::Release, "t", ""}},
+        {"drag", {Kind::Drag, "tt", "s"}},
+        {"key", {Kind::KeyBack, "k", ""}},
+        {"screenshot", {Kind::Screenshot, "f", ""}},
+        {"dump", {Kind::Dump, "f", ""}},
+        {"type", {Kind::Type, "x", ""}},
+        {"finger", {Kind::FingerDown, "ia", "t"}},
     };
     return table;
 }
@@ -99,10 +107,17 @@ const char* describeWord(char w) {
         return "a file name";
     case 'x':
         return "a text";
+    case 'i':
+        return "a finger's number";
+    case 'a':
+        return "'down', 'move' or 'up'";
     default:
         return "the key 'back' or 'enter'";
     }
 }
+
+// As many fingers as a touch screen follows at once, and a child has.
+constexpr int kMostFingers = 10;
 
 // A day of game time: longer waits are typing mistakes, and would not fit the frame counter.
 constexpr double kLongestWait = 24 * 60 * 60;
@@ -136,6 +151,24 @@ std::optional<std::string> readWord(char w, const std::string& word, ScriptComma
     case 'x':
         c.text = word;
         return std::nullopt;
+    case 'i': {
+        const auto n = number(word);
+        if (!n || *n < 1 || *n > kMostFingers || *n != std::floor(*n)) {
+            return "expects a finger's number from 1 to " + std::to_string(kMostFingers) +
+                   ", not '" + word + "'";
+        }
+        c.finger = static_cast<int>(*n);
+        return std::nullopt;
+    }
+    case 'a':
+        if (word == "move") {
+            c.kind = Kind::FingerMove;
+        } else if (word == "up") {
+            c.kind = Kind::FingerUp;
+        } else if (word != "down") {
+            return "does 'down', 'move' or 'up', not '" + word + "'";
+        }
+        return std::nullopt;
     default:
         if (word == "enter") {
             c.kind = Kind::KeyEnter;
@@ -144,6 +177,11 @@ std::optional<std::string> readWord(char w, const std::string& word, ScriptComma
         }
         return std::nullopt;
     }
+}
+
+// A finger goes down or moves somewhere; it may lift where it is.
+bool lacksItsPlace(const ScriptCommand& c) {
+    return (c.kind == Kind::FingerDown || c.kind == Kind::FingerMove) && !c.target.given();
 }
 
 } // namespace
@@ -185,7 +223,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_vi
             if (given > g.required.size() + g.optional.size()) {
                 return ScriptError{lineNumber, "'" + name + "' has too many arguments"};
             }
-            ScriptCommand command{g.kind, lineNumber, {}, {}, 0, 0, {}, {}};
+            ScriptCommand command{g.kind, lineNumber, {}, {}, 0, 0, {}, {}, 0};
             if (g.kind == Kind::Drag) {
                 command.seconds = 0.5;
             }
@@ -195,6 +233,10 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_vi
                 if (auto problem = readWord(pattern[k], words.words[k + 1], command, targets)) {
                     return ScriptError{lineNumber, "'" + name + "' " + *problem};
                 }
+            }
+            if (lacksItsPlace(command)) {
+                return ScriptError{lineNumber, "'finger " + words.words[1] + " " + words.words[2] +
+                                                   "' needs " + describeWord('t')};
             }
             commands.push_back(std::move(command));
         }

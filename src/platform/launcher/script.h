@@ -15,6 +15,7 @@ struct ScriptTarget {
     std::optional<Vec2> point;
     std::string path;
 
+    bool given() const { return point || !path.empty(); }
     std::string describe() const;
 };
 
@@ -31,6 +32,9 @@ struct ScriptCommand {
         KeyBack,
         KeyEnter,
         Type,
+        FingerDown,
+        FingerMove,
+        FingerUp,
         Screenshot,
         Dump
     };
@@ -43,6 +47,7 @@ struct ScriptCommand {
     int frames = 0;
     std::string file;
     std::string text; // what `type` types
+    int finger = 0;   // which finger, 1 to 10
 };
 
 struct ScriptError {

@@ -81,9 +81,11 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
     constexpr int up = static_cast<int>(PointerAction::Up);
     Vec2 a{0, 0};
     Vec2 b{0, 0};
+    const bool fingerCommand =
+        c.kind == Kind::FingerDown || c.kind == Kind::FingerMove || c.kind == Kind::FingerUp;
     const bool needsTarget = c.kind == Kind::Tap || c.kind == Kind::Hold || c.kind == Kind::Press ||
                              c.kind == Kind::Move || c.kind == Kind::Release ||
-                             c.kind == Kind::Drag;
+                             c.kind == Kind::Drag || (fingerCommand && c.target.given());
     if (needsTarget && !resolve(c, c.target, a)) {
         return false;
     }
@@ -148,11 +150,43 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         engine_.backend().input().pushTextEdit({TextEdit::Kind::Insert, c.text});
         step(1);
         break;
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+        return finger(c, a);
     case Kind::Screenshot:
         return screenshot(c);
     case Kind::Dump:
         return dump(c);
     }
+    return true;
+}
+
+bool ScriptRunner::finger(const ScriptCommand& c, Vec2 at) {
+    using Kind = ScriptCommand::Kind;
+    const std::string name = "finger " + std::to_string(c.finger);
+    const auto held = fingers_.find(c.finger);
+    if (c.kind == Kind::FingerDown && held != fingers_.end()) {
+        return fail(c, name + " is down already");
+    }
+    if (c.kind != Kind::FingerDown && held == fingers_.end()) {
+        return fail(c, name + " is not down");
+    }
+    PointerAction action = PointerAction::Down;
+    if (c.kind == Kind::FingerMove) {
+        action = PointerAction::Move;
+    } else if (c.kind == Kind::FingerUp) {
+        action = PointerAction::Up;
+        // Without a target it lifts where it is.
+        at = c.target.given() ? at : held->second;
+    }
+    engine_.backend().input().push({action, at, PointerSource::Touch, c.finger});
+    if (action == PointerAction::Up) {
+        fingers_.erase(c.finger);
+    } else {
+        fingers_[c.finger] = at;
+    }
+    step(1);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/launcher/script.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ private:
     void step(int frames);
     void waitSeconds(double seconds);
     void pointer(int action, Vec2 at);
+    // A touch finger, as the device reports it: apart from the mouse, several at once.
+    bool finger(const ScriptCommand& command, Vec2 at);
     bool screenshot(const ScriptCommand& command);
     bool dump(const ScriptCommand& command);
 
@@ -37,6 +40,8 @@ private:
     std::string name_;
     std::string error_;
     std::unique_ptr<SoftwareCanvas> canvas_;
+    // The fingers that are down, where they last were.
+    std::map<int, Vec2> fingers_;
 };
 
 } // namespace platform

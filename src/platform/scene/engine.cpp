@@ -81,7 +81,8 @@ void Engine::step(double realDeltaSeconds) {
     if (!backend_.pollEvents(backend_.input())) {
         requestQuit();
     }
-    backend_.input().beginFrame();
+    backend_.input().beginFrame(
+        {time_.unscaledTime, backend_.device().screenSize(), backend_.device().dpi()});
     runPhase(FramePhase::Input);
     runStartsAndUpdates();
     scheduler_.runDue(time_.time);

@@ -17,6 +17,11 @@ Vec2 SdlInput::fromTouch(float x, float y) const {
     return {x * output_.x, (1 - y) * output_.y};
 }
 
+void SdlInput::finger(PointerAction action, const SDL_TouchFingerEvent& touch,
+                      InputQueue& queue) const {
+    queue.push({action, fromTouch(touch.x, touch.y), PointerSource::Touch, touch.fingerId});
+}
+
 void SdlInput::key(const SDL_KeyboardEvent& key, InputQueue& queue) const {
     switch (key.keysym.sym) {
     case SDLK_ESCAPE:
@@ -39,44 +44,29 @@ void SdlInput::key(const SDL_KeyboardEvent& key, InputQueue& queue) const {
     }
 }
 
-AppEvent SdlInput::translate(const SDL_Event& event, InputQueue& queue) {
+AppEvent SdlInput::translate(const SDL_Event& event, InputQueue& queue) const {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            !fingerDown_) {
-            mouseDown_ = true;
-            queue.push({PointerAction::Down, fromWindow(event.button.x, event.button.y)});
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            const auto action =
+                event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
+            queue.push({action, fromWindow(event.button.x, event.button.y)});
         }
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
             queue.push({PointerAction::Move, fromWindow(event.motion.x, event.motion.y)});
         }
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-            mouseDown_) {
-            mouseDown_ = false;
-            queue.push({PointerAction::Up, fromWindow(event.button.x, event.button.y)});
-        }
-        break;
     case SDL_FINGERDOWN:
-        if (!fingerDown_ && !mouseDown_) {
-            fingerDown_ = true;
-            finger_ = event.tfinger.fingerId;
-            queue.push({PointerAction::Down, fromTouch(event.tfinger.x, event.tfinger.y)});
-        }
+        finger(PointerAction::Down, event.tfinger, queue);
         break;
     case SDL_FINGERMOTION:
-        if (fingerDown_ && event.tfinger.fingerId == finger_) {
-            queue.push({PointerAction::Move, fromTouch(event.tfinger.x, event.tfinger.y)});
-        }
+        finger(PointerAction::Move, event.tfinger, queue);
         break;
     case SDL_FINGERUP:
-        if (fingerDown_ && event.tfinger.fingerId == finger_) {
-            fingerDown_ = false;
-            queue.push({PointerAction::Up, fromTouch(event.tfinger.x, event.tfinger.y)});
-        }
+        finger(PointerAction::Up, event.tfinger, queue);
         break;
     case SDL_KEYDOWN:
         key(event.key, queue);
@@ -88,14 +78,20 @@ AppEvent SdlInput::translate(const SDL_Event& event, InputQueue& queue) {
         return AppEvent::Quit;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
+        // A lift that happens out there never comes back to us.
+        queue.pushPointersLost();
         return AppEvent::WillEnterBackground;
     case SDL_APP_DIDENTERBACKGROUND:
+        queue.pushPointersLost();
         return AppEvent::EnteredBackground;
     case SDL_APP_DIDENTERFOREGROUND:
         return AppEvent::EnteredForeground;
     case SDL_APP_LOWMEMORY:
         return AppEvent::LowMemory;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            queue.pushPointersLost();
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             return AppEvent::Resized;
         }

@@ -9,14 +9,14 @@ using platform::InputQueue;
 TEST(InputQueue, TheFirstToTakeABackPressAnswersItAndTheNextFrameStartsAfresh) {
     InputQueue queue;
     queue.pushBack();
-    queue.beginFrame();
+    queue.beginFrame({});
     EXPECT_TRUE(queue.takeBackPress());
     EXPECT_FALSE(queue.takeBackPress()) << "one press is answered once";
     EXPECT_TRUE(queue.backPressed()) << "it still went down this frame";
-    queue.beginFrame();
+    queue.beginFrame({});
     EXPECT_FALSE(queue.takeBackPress()) << "no press this frame";
     queue.pushBack();
-    queue.beginFrame();
+    queue.beginFrame({});
     EXPECT_TRUE(queue.takeBackPress());
 }
 

@@ -281,6 +281,43 @@ TEST_F(EventSystemTest, AClickThatHidesItsOwnScreenEndsThePressOnlyOnce) {
                                      "click back", "exit back cancelled"));
 }
 
+// The device's fingers, each event one frame, as a touch screen reports them.
+class FingersTest : public EventSystemTest {
+protected:
+    void finger(PointerAction action, int id, testsupport::At at) {
+        backend.input().push({action, at.point, PointerSource::Touch, id});
+        frames(1);
+    }
+    // Still long enough for a new finger to take over.
+    void rest() { seconds(PointerArbiter::kStillFingerGivesWayAfter); }
+};
+
+TEST_F(FingersTest, APressTakenOverByAnotherFingerEndsCancelledWithoutClickOrDrop) {
+    Node& button = box(root(), "button", {900, 400}, {100, 100});
+    record(button);
+    finger(PointerAction::Down, 1, button);
+    rest();
+    finger(PointerAction::Down, 2, {640, 100});
+    finger(PointerAction::Up, 1, button);
+    EXPECT_THAT(journal, ElementsAre("enter button", "down button", "potential button",
+                                     "up button cancelled", "exit button cancelled"));
+    EXPECT_TRUE(events.pointerDown()) << "the new finger holds the pointer";
+    finger(PointerAction::Up, 2, {640, 100});
+
+    journal.clear();
+    pieceAndSlot();
+    finger(PointerAction::Down, 1, {100, 100});
+    finger(PointerAction::Move, 1, {300, 300});
+    finger(PointerAction::Move, 1, {500, 500});
+    rest();
+    finger(PointerAction::Down, 2, {640, 100});
+    finger(PointerAction::Up, 1, {500, 500});
+    EXPECT_THAT(journal,
+                ElementsAre("enter piece", "down piece", "potential piece", "exit piece",
+                            "begin piece", "drag piece", "enter slot", "drag piece",
+                            "up piece cancelled", "end piece cancelled", "exit slot cancelled"));
+}
+
 TEST_F(EventSystemTest, HandingOnReachesEveryAncestorUntilUsed) {
     Node& top = root().createChild("top");
     Node& middle = top.createChild("middle");

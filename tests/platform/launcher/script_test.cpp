@@ -155,6 +155,37 @@ TEST(Script, MistakesNameTheirLine) {
     }
 }
 
+TEST(Script, FingersAreNumberedAndLiftWhereTheyAreUnlessTold) {
+    const auto c = commands("finger 1 down 10,400\nfinger 10 move Menu/Play\nfinger 1 up\n"
+                            "finger 2 up 5,5");
+    ASSERT_EQ(c.size(), 4u);
+    using Kind = ScriptCommand::Kind;
+    EXPECT_EQ(c[0].kind, Kind::FingerDown);
+    EXPECT_EQ(c[0].finger, 1);
+    EXPECT_EQ(c[0].target.point, Vec2(10, 400));
+    EXPECT_EQ(c[1].kind, Kind::FingerMove);
+    EXPECT_EQ(c[1].finger, 10);
+    EXPECT_EQ(c[1].target.path, "Menu/Play");
+    EXPECT_EQ(c[2].kind, Kind::FingerUp);
+    EXPECT_FALSE(c[2].target.given());
+    EXPECT_EQ(c[3].target.point, Vec2(5, 5));
+
+    for (const auto& [text, message] : {std::pair{"finger", "needs a finger's number"},
+                                        {"finger 1", "needs 'down', 'move'"},
+                                        {"finger 0 down 1,1", "from 1 to 10, not '0'"},
+                                        {"finger 11 up", "from 1 to 10"},
+                                        {"finger 1.5 up", "from 1 to 10"},
+                                        {"finger one up", "from 1 to 10"},
+                                        {"finger 1 press 1,1", "not 'press'"},
+                                        {"finger 1 down", "'finger 1 down' needs a target"},
+                                        {"finger 2 move", "'finger 2 move' needs a target"},
+                                        {"finger 1 up 1,1 2,2", "too many"}}) {
+        auto result = parseScript(text);
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(result)) << text;
+        EXPECT_THAT(std::get<ScriptError>(result).message, HasSubstr(message)) << text;
+    }
+}
+
 class ScriptRunTest : public testsupport::EngineTest {
 protected:
     ScriptRunTest() {
@@ -204,6 +235,23 @@ TEST_F(ScriptRunTest, TargetsAreTheActiveNodeWhosePathEndsSo) {
     EXPECT_THAT(runner->error(), HasSubstr("test.txt:1: no active node matches 'Menu/Missing'"));
     // Whole names only: "lay" is not "Play".
     EXPECT_FALSE(play("tap lay"));
+}
+
+TEST_F(ScriptRunTest, AFingerHeldOnTheEdgeLeavesAnotherFreeToTap) {
+    EXPECT_TRUE(play("finger 1 down 5,400\nfinger 2 down Play\nfinger 2 up\nwait 1\n"
+                     "finger 3 down Options\nfinger 3 up Options\nfinger 1 up"));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/Options"}));
+    // Each finger command is one frame.
+    EXPECT_EQ(engine.time().frameCount, 1 + 5 + 25 + 1);
+
+    for (const auto& [text, message] :
+         {std::pair{"finger 1 move 1,1", "test.txt:1: finger 1 is not down"},
+          {"finger 4 down 1,1\nfinger 4 down 2,2", "test.txt:2: finger 4 is down already"},
+          {"finger 5 down 1,1\nfinger 5 up\nfinger 5 up", "test.txt:3: finger 5 is not down"},
+          {"finger 6 down Missing", "test.txt:1: no active node matches 'Missing'"}}) {
+        EXPECT_FALSE(play(text)) << text;
+        EXPECT_THAT(runner->error(), HasSubstr(message)) << text;
+    }
 }
 
 TEST_F(ScriptRunTest, TimeAdvancesInWholeFrames) {

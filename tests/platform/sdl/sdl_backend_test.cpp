@@ -49,7 +49,7 @@ protected:
         return e;
     }
     std::vector<PointerInput> frame() {
-        queue.beginFrame();
+        queue.beginFrame({0, {1280, 800}, 160});
         return queue.pointerEvents();
     }
 
@@ -69,23 +69,49 @@ TEST_F(SdlInputTest, MousePointsBecomeScreenPixelsCountedFromTheBottom) {
     EXPECT_EQ(events[2].position, Vec2(220, 680));
 }
 
-TEST_F(SdlInputTest, ATouchCountsOnceAndOnlyTheFirstFingerIsFollowed) {
-    send(finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));
-    // SDL's own copy of the touch as a mouse press is skipped.
-    send(mouse(SDL_MOUSEBUTTONDOWN, 160, 200, SDL_TOUCH_MOUSEID));
-    send(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
-    send(finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f));
-    send(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
-    send(finger(SDL_FINGERUP, 8, 0.8f, 0.8f));
-    send(mouse(SDL_MOUSEBUTTONUP, 320, 200, SDL_TOUCH_MOUSEID));
-    send(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+TEST_F(SdlInputTest, ATouchCountsOnceAndAThumbOnTheEdgeLeavesTheOtherFingersHeard) {
+    // A thumb on the left edge, then a tap in the middle. SDL makes the first finger a mouse
+    // too, and tells of the mouse first: those copies are skipped.
+    send(mouse(SDL_MOUSEMOTION, 5, 200, SDL_TOUCH_MOUSEID));
+    send(mouse(SDL_MOUSEBUTTONDOWN, 5, 200, SDL_TOUCH_MOUSEID));
+    send(finger(SDL_FINGERDOWN, 7, 0.0078125f, 0.5f));
+    send(finger(SDL_FINGERDOWN, 8, 0.5f, 0.25f));
+    send(finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
+    send(finger(SDL_FINGERUP, 8, 0.5f, 0.5f));
+    send(mouse(SDL_MOUSEBUTTONUP, 5, 200, SDL_TOUCH_MOUSEID));
+    send(finger(SDL_FINGERUP, 7, 0.0078125f, 0.5f));
     const auto events = frame();
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].action, PointerAction::Down);
-    EXPECT_EQ(events[0].position, Vec2(320, 400));
-    EXPECT_EQ(events[1].action, PointerAction::Move);
-    EXPECT_EQ(events[1].position, Vec2(640, 400));
-    EXPECT_EQ(events[2].action, PointerAction::Up);
+    EXPECT_EQ(events[0].position, Vec2(10, 400));
+    EXPECT_EQ(events[1].action, PointerAction::Cancel) << "the thumb's press chooses nothing";
+    EXPECT_EQ(events[2].action, PointerAction::Down);
+    EXPECT_EQ(events[2].position, Vec2(640, 600));
+    EXPECT_EQ(events[3].action, PointerAction::Move);
+    EXPECT_EQ(events[4].action, PointerAction::Up);
+    EXPECT_EQ(events[4].position, Vec2(640, 400));
+}
+
+TEST_F(SdlInputTest, LosingFocusOrGoingToTheBackgroundLetsGoOfEveryFinger) {
+    for (const auto& [type, window] :
+         {std::pair{Uint32(SDL_WINDOWEVENT), Uint8(SDL_WINDOWEVENT_FOCUS_LOST)},
+          std::pair{Uint32(SDL_APP_WILLENTERBACKGROUND), Uint8(0)},
+          std::pair{Uint32(SDL_APP_DIDENTERBACKGROUND), Uint8(0)}}) {
+        send(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+        SDL_Event lost{};
+        lost.type = type;
+        lost.window.event = window;
+        send(lost);
+        // The lift happened where the game could not see it; the next touch is heard at once.
+        send(finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f));
+        send(finger(SDL_FINGERUP, 9, 0.25f, 0.5f));
+        const auto events = frame();
+        ASSERT_EQ(events.size(), 4u) << type;
+        EXPECT_EQ(events[1].action, PointerAction::Cancel) << type;
+        EXPECT_EQ(events[2].action, PointerAction::Down) << type;
+        EXPECT_EQ(events[2].position, Vec2(320, 400)) << type;
+        EXPECT_EQ(events[3].action, PointerAction::Up) << type;
+    }
 }
 
 TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKeyAndTypingReachesTextFields) {

@@ -1,0 +1,95 @@
+#include "support/game_run.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using e2e::GameRun;
+
+namespace {
+
+int countLines(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    }));
+}
+
+// A thumb that holds the tablet by its left edge from the start of play to the end.
+TEST(FingersGame, AThumbRestingOnTheEdgeLeavesTheOtherHandFreeToTapAndDrag) {
+    const GameRun run(R"(wait 1
+finger 1 down 5,400
+wait 0.5
+finger 2 down PlayButton
+finger 2 up
+wait 0.5
+finger 2 down Card0
+finger 2 up
+wait 1
+finger 3 down Tray/Piece0
+finger 3 move 1000,500
+finger 3 move 700,400
+finger 3 move Board/Slot0
+finger 3 up
+wait 1
+finger 1 up
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto trace = run.traceLines();
+    EXPECT_EQ(countLines(trace, "screen ShapeList"), 1);
+    EXPECT_EQ(countLines(trace, "screen ShapePage"), 1);
+    EXPECT_EQ(countLines(trace, "sound fx0 puzzle_click"), 1) << "the piece is placed";
+}
+
+// A second finger landing mid-drag, on another piece, and a thumb landing on the edge: the
+// dragging finger keeps its piece and places it.
+TEST(FingersGame, ADragInMotionIsNotTakenByFingersLanding) {
+    const GameRun run(R"(wait 1
+tap PlayButton
+wait 0.5
+tap Card0
+wait 1
+finger 1 down Tray/Piece0
+finger 1 move 1000,500
+finger 1 move 900,450
+finger 2 down Tray/Piece1
+finger 1 move 800,400
+finger 2 up
+finger 3 down 5,400
+finger 1 move 600,300
+finger 1 move Board/Slot0
+finger 1 up
+finger 3 up
+wait 1
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(countLines(run.traceLines(), "sound fx0 puzzle_click"), 1);
+    EXPECT_EQ(countLines(run.logLines(), "Selected Name"), 0) << "the second finger tapped nothing";
+}
+
+// A finger left still on the world button: another finger's tap is not heard while the still
+// one may yet be playing, and takes over once it has rested a second.
+TEST(FingersGame, AStillFingerInTheMiddleGivesWayAfterTheHoldTime) {
+    const GameRun run(R"(wait 1
+finger 1 down WorldButton
+wait 0.5
+finger 2 down PlayButton
+finger 2 up
+wait 0.5
+finger 3 down PlayButton
+finger 1 up
+finger 3 up
+wait 1
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto trace = run.traceLines();
+    EXPECT_EQ(countLines(trace, "screen ShapeList"), 1);
+    EXPECT_EQ(countLines(trace, "screen ShapeWord"), 0) << "the taken-over press chose nothing";
+    const auto list = std::find_if(trace.begin(), trace.end(), [](const std::string& line) {
+        return line.ends_with("screen ShapeList");
+    });
+    ASSERT_NE(list, trace.end());
+    EXPECT_GE(std::stod(*list), 2.0) << "the tap before the hold time was not heard";
+}
+
+} // namespace

@@ -260,12 +260,28 @@ std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& re
     return pieces;
 }
 
+std::vector<int> lookAlikesOf(const std::vector<PieceDefinition>& pieces) {
+    const auto looksLike = [](const PieceDefinition& a, const PieceDefinition& b) {
+        return a.shape == b.shape && a.size == b.size && a.color == b.color;
+    };
+    std::vector<int> groups(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::size_t first = 0;
+        while (!looksLike(pieces[first], pieces[i])) {
+            ++first;
+        }
+        groups[i] = static_cast<int>(first);
+    }
+    return groups;
+}
+
 std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
     auto board = std::make_shared<Node>("Board");
     board->sizeDelta = {kBoardSize, kBoardSize};
     makePointerTarget(*board);
     auto& svg = board->addComponent<SVG>();
     svg.fillColor = kEmptySlotColor;
+    svg.LookAlikes = lookAlikesOf(pieces);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PieceDefinition& piece = pieces[i];
         Node& slot = board->createChild("Slot" + std::to_string(i));

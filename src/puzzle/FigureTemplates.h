@@ -37,6 +37,10 @@ std::vector<platform::Vec2> outlineOf(SVGElement::ShapeType shape, platform::Vec
 std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
                                                         const std::string& where = "a figure");
 
+// For each piece, the first piece of the figure that looks just like it: the same shape, colour
+// and size, whatever its turn. A piece fits the slot of any of its look-alikes.
+std::vector<int> lookAlikesOf(const std::vector<PieceDefinition>& pieces);
+
 // The board: one slot per piece, with its silhouette and its traceable outline.
 std::shared_ptr<platform::Node> buildBoard(const std::vector<PieceDefinition>& pieces);
 // The tray: the loose pieces, laid out in a grid of `traySize` local units.

@@ -24,6 +24,9 @@ constexpr float kBoardScale = 0.68f;
 const Vec2 kBoardCenter{-250, -40};
 const Vec2 kTrayCenter{400, -75};
 const Vec2 kTrayArea{420, 610};
+// What a child taps is at least 10 mm across: 64 px at 160 dpi on the 1280 x 800 screen the
+// layout is made for.
+constexpr float kTouchMinimum = 64;
 
 TrString& captions(Node& node, platform::Text& label, const std::vector<std::string>& keys) {
     auto& strings = node.addComponent<TrString>();
@@ -58,8 +61,8 @@ platform::ParticleEmitter& celebration(Node& parent) {
 
 } // namespace
 
-Vec2 traySize() {
-    return kTrayArea / kBoardScale;
+figures::TrayRoom trayRoom() {
+    return {kTrayArea / kBoardScale, kTouchMinimum / kBoardScale};
 }
 
 ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {

@@ -101,7 +101,7 @@ TEST_F(OutlineTableTest, AMalformedTableLogsAnErrorAndGivesNoOutlines) {
 class CatalogueTest : public testsupport::EngineTest {};
 
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     ASSERT_TRUE(model);
     ASSERT_EQ(model->count(), 40);
     for (const auto& figure : model->data) {
@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
 // Whether two pieces of a figure look the same is read here from the catalogue's own text: the
 // same shape name, colour code and width and height, whatever the turn.
 TEST_F(CatalogueTest, PiecesShareASlotGroupExactlyWhenTheyLookTheSame) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     const auto records = platform::Assets::instance().dataAsset("catalogue");
     ASSERT_TRUE(model && records);
     int pairsWithTurns = 0;
@@ -148,7 +148,7 @@ TEST_F(CatalogueTest, PiecesShareASlotGroupExactlyWhenTheyLookTheSame) {
 }
 
 TEST_F(CatalogueTest, TheFigureVoicesFollowTheCatalogueOneForOne) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     ASSERT_TRUE(model);
     buildSounds(root(), model);
     ASSERT_NE(Sounds::instance(), nullptr);

@@ -46,6 +46,9 @@ public:
     int slotForPiece(int piece) const;
     // Whether tray piece `piece` filled a slot, whichever of its group that was.
     bool holdsPiece(int piece) const;
+    // A placed piece is still being named and traced.
+    bool hasPieceInProgress() const { return isPlaced(_dragItem); }
+    bool allSlotsFilled() const;
 
     void PieceVoiceEnded();
     void SideVoiceEnded();
@@ -82,7 +85,6 @@ private:
     void PlacePieceInto(int slot);
     // Slots the board can count: its silhouettes that have an outline element entry.
     int fillCount() const;
-    bool allSlotsFilled() const;
 
     int _dragItem = -1;
     // The tray piece that the selection stands for: the selected slot's own or a look-alike's.

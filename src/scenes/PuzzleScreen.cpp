@@ -2,13 +2,16 @@
 
 #include "content/ShapeModel.h"
 #include "localisation/TrString.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
+#include "puzzle/IdleHint.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/ShapePage.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SpriteLibrary.h"
+#include "scenes/TutorialOverlay.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +62,16 @@ platform::ParticleEmitter& celebration(Node& parent) {
     return burst;
 }
 
+// Above everything of the page, and taking no touches: the child plays on through it.
+void idleHint(Node& root, SVGLink& link) {
+    Node& layer = screen::fill(root, "IdleHint");
+    layer.addComponent<platform::CanvasGroup>().blocksRaycasts = false;
+    auto& hint = layer.addComponent<IdleHint>();
+    hint.link = &link;
+    hint.hand = &tutorial_overlay::pointingHand(layer, "HintHand");
+    hint.hand->setActive(false);
+}
+
 } // namespace
 
 figures::TrayRoom trayRoom() {
@@ -104,6 +117,7 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     page.SideTexts =
         &captions(panel, label, {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
     page.Particles = &celebration(root);
+    idleHint(root, link);
     return page;
 }
 

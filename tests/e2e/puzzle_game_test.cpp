@@ -109,6 +109,24 @@ TEST(PuzzleGame, TheCarsFirstWheelIsTakenOnTheSecondWheelsSlot) {
                 HasSubstr("\"shapes\":[false,false,false,false,false,true,"));
 }
 
+// On a first run the tutorial's hand points at the tray until a piece is taken; the puzzle's own
+// hint waits for it, and shows a piece the way once the child has stopped after that.
+TEST(PuzzleGame, TheIdleHintLeavesTheTutorialsHandAloneAndComesWhenTheChildStops) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\nwait 20\ndump waiting.json\n"
+                      "drag Tray/Piece0 Board/Slot0\nwait 11.5\ndump stopped.json\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto waiting = run.json("waiting.json");
+    const auto stopped = run.json("stopped.json");
+    ASSERT_TRUE(waiting && stopped);
+    EXPECT_TRUE(inTree(*waiting, "ClickedHand/Hand"));
+    EXPECT_FALSE(inTree(*waiting, "IdleHint/HintHand")) << "one hand at a time";
+    EXPECT_FALSE(inTree(*stopped, "ClickedHand/Hand"));
+    EXPECT_TRUE(inTree(*stopped, "IdleHint/HintHand"));
+    EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
+}
+
 TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     const GameRun run("wait 1\nkey back\nwait 1\n", {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

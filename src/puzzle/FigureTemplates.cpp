@@ -270,8 +270,8 @@ std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, cons
     tray->sizeDelta = room.size;
     makePointerTarget(*tray);
     auto& svgx = tray->addComponent<SVGX>();
-    // Every piece keeps its board size and turn, so it matches its slot; only its scale fits it
-    // into its place in the tray.
+    // Every piece keeps its board size and turn, so it matches its slot; only the scale the
+    // layout gives it fits it into the tray.
     const std::vector<TraySpot> spots = layOutTray(pieces, room);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PieceDefinition& piece = pieces[i];

@@ -4,7 +4,6 @@
 #include "app/tutorial/Tutorial.h"
 #include "platform/backend/input_queue.h"
 #include "platform/graphics/canvas_group.h"
-#include "platform/graphics/image.h"
 #include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
@@ -132,9 +131,6 @@ void IdleHint::show(int index) {
     copy->setName("HintPiece");
     copy->setSiblingIndex(0); // under the hand
     copy->addComponent<platform::CanvasGroup>().alpha = kCopyOpacity;
-    if (auto* image = copy->getComponent<platform::Image>()) {
-        image->raycastTarget = false;
-    }
     shownSince = now();
     platform::setShown(hand, true);
     glide(0);

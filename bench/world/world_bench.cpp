@@ -41,7 +41,7 @@ public:
         SGamePackageSave::DestroyInstance();
         SGamePackageSave::GetInstance().shapes.assign(SGamePackageSave::kShapeCount, true);
         Node& root = engine.scenes().activeScene()->root();
-        model = figures::loadCatalogue(puzzle_screen::traySize());
+        model = figures::loadCatalogue(puzzle_screen::trayRoom());
         world_figures::attachPictures(*model);
         buildSounds(root, model);
         page = &world_screen::build(root, model);

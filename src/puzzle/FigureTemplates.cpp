@@ -184,40 +184,6 @@ void addSheen(Node& node, const PieceDefinition& piece) {
     sheen.addComponent<PieceSheen>().shade(outlineOf(piece.shape, piece.size), piece.rotation);
 }
 
-// Where each loose piece sits in the tray: two to a row, in order, except that a piece longer
-// than half the tray gets a row of its own, so a long roof or rotor is not shrunk thinner than
-// a finger can pick up.
-struct TraySpot {
-    Vec2 center;
-    Vec2 size;
-};
-
-std::vector<TraySpot> traySpots(const std::vector<PieceDefinition>& pieces, Vec2 traySize) {
-    constexpr int kColumns = 2;
-    std::vector<std::vector<std::size_t>> rows;
-    bool rowIsFull = true;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const bool wide = pieces[i].size.x > traySize.x / kColumns;
-        if (wide || rowIsFull) {
-            rows.emplace_back();
-        }
-        rows.back().push_back(i);
-        rowIsFull = wide || static_cast<int>(rows.back().size()) == kColumns;
-    }
-    std::vector<TraySpot> spots(pieces.size());
-    const float rowHeight = traySize.y / static_cast<float>(std::max<std::size_t>(rows.size(), 1));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const bool alone = rows[r].size() == 1 && pieces[rows[r][0]].size.x > traySize.x / kColumns;
-        const float width = alone ? traySize.x : traySize.x / kColumns;
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            spots[rows[r][c]] = {{(static_cast<float>(c) + 0.5f) * width - traySize.x * 0.5f,
-                                  traySize.y * 0.5f - (static_cast<float>(r) + 0.5f) * rowHeight},
-                                 {width, rowHeight}};
-        }
-    }
-    return spots;
-}
-
 Color edgeOf(Color fill) {
     return {fill.r * kEdgeDarkening, fill.g * kEdgeDarkening, fill.b * kEdgeDarkening, fill.a};
 }
@@ -260,12 +226,28 @@ std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& re
     return pieces;
 }
 
+std::vector<int> lookAlikesOf(const std::vector<PieceDefinition>& pieces) {
+    const auto looksLike = [](const PieceDefinition& a, const PieceDefinition& b) {
+        return a.shape == b.shape && a.size == b.size && a.color == b.color;
+    };
+    std::vector<int> groups(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::size_t first = 0;
+        while (!looksLike(pieces[first], pieces[i])) {
+            ++first;
+        }
+        groups[i] = static_cast<int>(first);
+    }
+    return groups;
+}
+
 std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
     auto board = std::make_shared<Node>("Board");
     board->sizeDelta = {kBoardSize, kBoardSize};
     makePointerTarget(*board);
     auto& svg = board->addComponent<SVG>();
     svg.fillColor = kEmptySlotColor;
+    svg.LookAlikes = lookAlikesOf(pieces);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PieceDefinition& piece = pieces[i];
         Node& slot = board->createChild("Slot" + std::to_string(i));
@@ -283,21 +265,19 @@ std::shared_ptr<Node> buildBoard(const std::vector<PieceDefinition>& pieces) {
     return board;
 }
 
-std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2 traySize) {
+std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, const TrayRoom& room) {
     auto tray = std::make_shared<Node>("Tray");
-    tray->sizeDelta = traySize;
+    tray->sizeDelta = room.size;
     makePointerTarget(*tray);
     auto& svgx = tray->addComponent<SVGX>();
-    // Every piece keeps its board size and turn, so it matches its slot; only its scale fits it
-    // into its place in the tray.
-    const std::vector<TraySpot> spots = traySpots(pieces, traySize);
+    // Every piece keeps its board size and turn, so it matches its slot; only the scale the
+    // layout gives it fits it into the tray.
+    const std::vector<TraySpot> spots = layOutTray(pieces, room);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PieceDefinition& piece = pieces[i];
         Node& node = tray->createChild("Piece" + std::to_string(i));
         place(node, spots[i].center, piece.size, piece.rotation);
-        const Vec2 room = spots[i].size;
-        const float fit = 0.9f * std::min(room.x / piece.size.x, room.y / piece.size.y);
-        node.localScale = {std::min(1.0f, fit), std::min(1.0f, fit), 1};
+        node.localScale = {spots[i].scale, spots[i].scale, 1};
         makePointerTarget(node);
         addFill(node, piece, piece.color);
         addSheen(node, piece);
@@ -311,7 +291,7 @@ std::shared_ptr<Node> buildTray(const std::vector<PieceDefinition>& pieces, Vec2
     return tray;
 }
 
-std::shared_ptr<ShapeModel> loadCatalogue(Vec2 traySize) {
+std::shared_ptr<ShapeModel> loadCatalogue(const TrayRoom& trayRoom) {
     auto json = platform::Assets::instance().dataAsset("catalogue");
     auto model = json ? ShapeModel::fromJson(*json, "catalogue.json") : nullptr;
     if (!model) {
@@ -326,7 +306,7 @@ std::shared_ptr<ShapeModel> loadCatalogue(Vec2 traySize) {
             continue;
         }
         model->data[i].svg = buildBoard(*pieces);
-        model->data[i].svgx = buildTray(*pieces, traySize);
+        model->data[i].svgx = buildTray(*pieces, trayRoom);
     }
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/types.h"
 #include "puzzle/SVGElement.h"
+#include "puzzle/TrayLayout.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -37,13 +38,17 @@ std::vector<platform::Vec2> outlineOf(SVGElement::ShapeType shape, platform::Vec
 std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
                                                         const std::string& where = "a figure");
 
+// For each piece, the first piece of the figure that looks just like it: the same shape, colour
+// and size, whatever its turn. A piece fits the slot of any of its look-alikes.
+std::vector<int> lookAlikesOf(const std::vector<PieceDefinition>& pieces);
+
 // The board: one slot per piece, with its silhouette and its traceable outline.
 std::shared_ptr<platform::Node> buildBoard(const std::vector<PieceDefinition>& pieces);
-// The tray: the loose pieces, laid out in a grid of `traySize` local units.
+// The tray: the loose pieces, laid out in its room.
 std::shared_ptr<platform::Node> buildTray(const std::vector<PieceDefinition>& pieces,
-                                          platform::Vec2 traySize);
+                                          const TrayRoom& room);
 
 // The baked catalogue with every figure's board and tray attached; nothing when it is missing.
-std::shared_ptr<ShapeModel> loadCatalogue(platform::Vec2 traySize);
+std::shared_ptr<ShapeModel> loadCatalogue(const TrayRoom& trayRoom);
 
 } // namespace figures

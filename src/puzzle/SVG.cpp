@@ -40,6 +40,14 @@ bool SVG::isPlaced(int index) const {
 }
 
 void SVG::setDragItem(int value) {
+    select(value, value);
+}
+
+void SVG::selectPiece(int piece) {
+    select(piece < 0 ? -1 : slotForPiece(piece), piece);
+}
+
+void SVG::select(int slot, int piece) {
     if (isSelectable(_dragItem)) {
         SVGElement& element = *SVGElements[_dragItem];
         element.sideEnded = nullptr;
@@ -47,8 +55,35 @@ void SVG::setDragItem(int value) {
         element.AnimationEnded();
         AnimationCompleted();
     }
-    _dragItem = value;
+    _dragItem = slot;
+    selectedPiece = slot < 0 ? -1 : piece;
     OnDragChanged();
+}
+
+int SVG::groupOf(int slot) const {
+    // Past the list every slot is alone; negative numbers keep it apart from any listed group.
+    return slot >= 0 && slot < static_cast<int>(LookAlikes.size()) ? LookAlikes[slot] : -1 - slot;
+}
+
+bool SVG::isFreeLookAlike(int slot, int of) const {
+    return isSelectable(slot) && !isPlaced(slot) && groupOf(slot) == groupOf(of);
+}
+
+int SVG::slotForPiece(int piece) const {
+    if (isFreeLookAlike(piece, piece)) {
+        return piece;
+    }
+    for (int slot = 0; slot < static_cast<int>(SVGElements.size()); ++slot) {
+        if (isFreeLookAlike(slot, piece)) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool SVG::holdsPiece(int piece) const {
+    return piece >= 0 &&
+           std::find(pieceInSlot.begin(), pieceInSlot.end(), piece) != pieceInSlot.end();
 }
 
 bool SVG::allSlotsFilled() const {
@@ -84,16 +119,29 @@ void SVG::OnDragChanged() {
 }
 
 int SVG::selectedSlotAt(platform::Vec2 screenPoint) const {
-    // A piece fits its own slot only, so the selected piece's slot is the one candidate.
-    const int i = _dragItem;
-    if (!isSelectable(i) || isPlaced(i) || i >= static_cast<int>(ObjectRects.size())) {
+    // A piece counts for every free slot that looks just like its own: the one the drop is
+    // nearest wins, and among slots the point lies in, the one whose middle is nearest.
+    if (!isSelectable(_dragItem) || isPlaced(_dragItem)) {
         return -1;
     }
-    const platform::Node* slot = ObjectRects[i];
-    if (!slot || slot->name().starts_with('X')) {
-        return -1;
+    int nearest = -1;
+    float nearestEdge = touchTolerance();
+    float nearestMiddle = 0;
+    for (int slot = 0; slot < static_cast<int>(ObjectRects.size()); ++slot) {
+        const platform::Node* node = ObjectRects[slot];
+        if (!node || node->name().starts_with('X') || !isFreeLookAlike(slot, _dragItem)) {
+            continue;
+        }
+        const float edge = platform::screenDistanceToRectangle(*node, screenPoint);
+        const float middle = glm::distance(platform::screenRect(*node).center(), screenPoint);
+        if (edge < nearestEdge ||
+            (edge == nearestEdge && (nearest < 0 || middle < nearestMiddle))) {
+            nearest = slot;
+            nearestEdge = edge;
+            nearestMiddle = middle;
+        }
     }
-    return platform::screenDistanceToRectangle(*slot, screenPoint) <= touchTolerance() ? i : -1;
+    return nearest;
 }
 
 float SVG::touchTolerance() {
@@ -108,8 +156,9 @@ void SVG::onDrop(platform::PointerEventData& event) {
     if (!gamePage || !gamePage->pieces || !gamePage->pieces->dragCopy()) {
         return;
     }
-    if (selectedSlotAt(event.position) >= 0) {
-        PlacePiece();
+    const int slot = selectedSlotAt(event.position);
+    if (slot >= 0) {
+        PlacePieceInto(slot);
     } else {
         gamePage->pieces->CancelDrag();
     }
@@ -119,17 +168,29 @@ void SVG::onPointerClick(platform::PointerEventData& event) {
     if (!gamePage || !gamePage->pieces) {
         return;
     }
-    if (selectedSlotAt(event.position) >= 0) {
-        PlacePiece();
+    const int slot = selectedSlotAt(event.position);
+    if (slot >= 0) {
+        PlacePieceInto(slot);
         gamePage->pieces->AcceptClic();
     } else {
         gamePage->pieces->CancelClick();
     }
 }
 
+void SVG::PlacePieceInto(int slot) {
+    if (slot != _dragItem) {
+        // The slot previewed so far had no work under way: it only goes back to grey.
+        _dragItem = slot;
+        OnDragChanged();
+    }
+    PlacePiece();
+}
+
 void SVG::PlacePiece() {
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     SVGElements[_dragItem]->isPlaced = true;
+    pieceInSlot.resize(SVGElements.size(), -1);
+    pieceInSlot[_dragItem] = selectedPiece;
     if (allSlotsFilled()) {
         platform::Log::info("Shape Unlocked");
         auto& record = SGamePackageSave::GetInstance();

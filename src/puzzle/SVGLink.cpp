@@ -15,7 +15,7 @@ constexpr int kDraggingStep = 4;
 void SVGLink::setOverDragIndex(int value) {
     _overDragIndex = value;
     if (tangram) {
-        tangram->setDragItem(value);
+        tangram->selectPiece(value);
     }
     // A child who takes a piece before tapping the hint of step 3 away already does what step
     // 4 asks; left at step 3, the tutorial would ask for the dragging after the puzzle is done.
@@ -28,11 +28,11 @@ void SVGLink::setOverDragIndex(int value) {
 }
 
 bool SVGLink::canTake(int index) const {
-    return tangram && tangram->isSelectable(index) && !tangram->isPlaced(index);
+    return tangram && tangram->slotForPiece(index) >= 0;
 }
 
 bool SVGLink::isPlaced(int index) const {
-    return tangram && tangram->isPlaced(index);
+    return tangram && tangram->holdsPiece(index);
 }
 
 void SVGLink::CancelSVGXDrag() {

@@ -12,12 +12,14 @@ public:
     SVG* tangram = nullptr;
     SVGX* pieces = nullptr;
 
+    // The tray piece last selected; the board's selected slot may be a look-alike's.
     int overDragIndex() const { return _overDragIndex; }
     // Selects the piece on the board, and hides the tutorial's hand at the step that asks for it.
     void setOverDragIndex(int value);
 
-    // What the tray may ask of the board: whether piece `index` can be taken (its slot has a
-    // basic shape and is still free), and whether it has been placed.
+    // What the tray may ask of the board: whether piece `index` can be taken (a slot of its
+    // look-alikes, its own or another, has a basic shape and is still free), and whether it has
+    // been placed.
     bool canTake(int index) const;
     bool isPlaced(int index) const;
 

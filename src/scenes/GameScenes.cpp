@@ -143,7 +143,7 @@ std::shared_ptr<const WebAddresses> webAddresses() {
 void buildMainScene(platform::Scene& scene) {
     fitWholeReferenceArea(scene);
     platform::Node& root = scene.root();
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     if (!model) {
         platform::Log::error("The shape catalogue is missing: there is nothing to play");
         model = std::make_shared<ShapeModel>();

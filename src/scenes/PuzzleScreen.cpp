@@ -2,13 +2,16 @@
 
 #include "content/ShapeModel.h"
 #include "localisation/TrString.h"
+#include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/ui/particle_emitter.h"
+#include "puzzle/IdleHint.h"
 #include "puzzle/SVGLink.h"
 #include "puzzle/ShapePage.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SpriteLibrary.h"
+#include "scenes/TutorialOverlay.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +27,9 @@ constexpr float kBoardScale = 0.68f;
 const Vec2 kBoardCenter{-250, -40};
 const Vec2 kTrayCenter{400, -75};
 const Vec2 kTrayArea{420, 610};
+// What a child taps is at least 10 mm across: 64 px at 160 dpi on the 1280 x 800 screen the
+// layout is made for.
+constexpr float kTouchMinimum = 64;
 
 TrString& captions(Node& node, platform::Text& label, const std::vector<std::string>& keys) {
     auto& strings = node.addComponent<TrString>();
@@ -56,10 +62,20 @@ platform::ParticleEmitter& celebration(Node& parent) {
     return burst;
 }
 
+// Above everything of the page, and taking no touches: the child plays on through it.
+void idleHint(Node& root, SVGLink& link) {
+    Node& layer = screen::fill(root, "IdleHint");
+    layer.addComponent<platform::CanvasGroup>().blocksRaycasts = false;
+    auto& hint = layer.addComponent<IdleHint>();
+    hint.link = &link;
+    hint.hand = &tutorial_overlay::pointingHand(layer, "HintHand");
+    hint.hand->setActive(false);
+}
+
 } // namespace
 
-Vec2 traySize() {
-    return kTrayArea / kBoardScale;
+figures::TrayRoom trayRoom() {
+    return {kTrayArea / kBoardScale, kTouchMinimum / kBoardScale};
 }
 
 ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
@@ -101,6 +117,7 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     page.SideTexts =
         &captions(panel, label, {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
     page.Particles = &celebration(root);
+    idleHint(root, link);
     return page;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/types.h"
+#include "puzzle/TrayLayout.h"
 
 #include <memory>
 
@@ -14,8 +14,8 @@ class Node;
 // and the celebration burst over it.
 namespace puzzle_screen {
 
-// The tray's size in its own units (it is shown at the board's scale).
-platform::Vec2 traySize();
+// The tray's room in its own units (it is shown at the board's scale).
+figures::TrayRoom trayRoom();
 ShapePage& build(platform::Node& parent, std::shared_ptr<ShapeModel> model);
 
 } // namespace puzzle_screen

@@ -94,14 +94,7 @@ Node& step(Node& parent, int k, Tutorial& tutorial, Sounds& cues) {
 
 Node& hand(Node& parent, const std::vector<Node*>& spots, Tutorial& tutorial) {
     Node& node = screen::area(parent, "ClickedHand", {0, 0}, {0, 0});
-    Node& picture = screen::area(node, "Hand", {0, 0}, {kHandSize, kHandSize});
-    // The fingertip sits on the spot; the hand hangs below it.
-    const Vec2 fromTip{(0.5f - kFingertip.x) * kHandPicture.x,
-                       -(0.5f - kFingertip.y) * kHandPicture.y};
-    Node& shape = screen::area(picture, "Shape", fromTip, kHandPicture);
-    auto& image = shape.addComponent<platform::Image>();
-    image.sprite = screen::interfacePicture("hand");
-    image.raycastTarget = false;
+    Node& picture = pointingHand(node, "Hand");
     auto& spotsOfSteps = node.addComponent<HandSpots>();
     spotsOfSteps.tutorial = &tutorial;
     spotsOfSteps.hand = &picture;
@@ -110,6 +103,18 @@ Node& hand(Node& parent, const std::vector<Node*>& spots, Tutorial& tutorial) {
 }
 
 } // namespace
+
+Node& pointingHand(Node& parent, const std::string& name) {
+    Node& picture = screen::area(parent, name, {0, 0}, {kHandSize, kHandSize});
+    // The fingertip sits on the spot; the hand hangs below it.
+    const Vec2 fromTip{(0.5f - kFingertip.x) * kHandPicture.x,
+                       -(0.5f - kFingertip.y) * kHandPicture.y};
+    Node& shape = screen::area(picture, "Shape", fromTip, kHandPicture);
+    auto& image = shape.addComponent<platform::Image>();
+    image.sprite = screen::interfacePicture("hand");
+    image.raycastTarget = false;
+    return picture;
+}
 
 Tutorial& build(Node& parent, const Spots& spots, Sounds& cues) {
     Node& root = screen::fill(parent, "Tutorial");

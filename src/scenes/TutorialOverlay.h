@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 class Sounds;
 class Tutorial;
@@ -16,6 +17,9 @@ constexpr int kStepCount = 10;
 
 // What the hand points at in each step; none where a step points at nothing.
 using Spots = std::array<platform::Node*, kStepCount>;
+
+// The pointing hand's picture, its fingertip on the origin of the node made for it.
+platform::Node& pointingHand(platform::Node& parent, const std::string& name);
 
 // Steps 0, 3 and 8 point at their own Next button whatever `spots` says for them; a press on it
 // sounds the help cue as the next hint comes up.

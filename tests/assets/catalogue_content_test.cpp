@@ -77,7 +77,7 @@ TEST_F(BakedCatalogue, NoPieceIsThinnerThanAFingerCanPlaceOrPickUp) {
         EXPECT_GE(pieces->size(), 3u);
         EXPECT_LE(pieces->size(), 10u);
         // The tray is drawn at the board's scale; it may shrink a piece to fit it in.
-        const auto tray = figures::buildTray(*pieces, puzzle_screen::traySize());
+        const auto tray = figures::buildTray(*pieces, puzzle_screen::trayRoom());
         for (std::size_t i = 0; i < pieces->size(); ++i) {
             const auto& piece = (*pieces)[i];
             const float width = minWidth(figures::outlineOf(piece.shape, piece.size));

@@ -77,6 +77,56 @@ TEST(PuzzleGame, SpanishNarrationNamesCountsAndFinallyNamesTheFigure) {
     EXPECT_TRUE(anyLine(trace, "es_figure_cat")) << "2.5 s after the win";
 }
 
+bool inTree(const nlohmann::json& tree, const std::string& pathEnd) {
+    return std::any_of(tree.begin(), tree.end(), [&](const nlohmann::json& node) {
+        return node["path"].get<std::string>().ends_with(pathEnd);
+    });
+}
+
+// The car (the sixth card, on the collection's second page) has two wheels that look the same:
+// the first one dropped on the second wheel's slot is taken there, the second wheel then fills
+// the first one's slot, and the car is finished.
+TEST(PuzzleGame, TheCarsFirstWheelIsTakenOnTheSecondWheelsSlot) {
+    std::string script = "wait 1\ntap PlayButton\nwait 0.5\ndrag 1150,400 150,400 0.3\nwait 0.6\n"
+                         "tap Card5\nwait 1\ndrag Tray/Piece2 Board/Slot3\nwait 0.5\n"
+                         "dump wheel.json\nwait 12\ndrag Tray/Piece3 Board/Slot2\nwait 12\n";
+    for (const char* piece : {"0", "1", "4"}) {
+        script += std::string("drag Tray/Piece") + piece + " Board/Slot" + piece + "\nwait 14\n";
+    }
+    const GameRun run(script, {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto trace = run.traceLines();
+    EXPECT_FALSE(anyLine(trace, "puzzle_miss")) << "no wheel was sent back";
+    EXPECT_TRUE(anyLine(trace, "en_circle_description")) << "the wheel was named as it went in";
+    const auto wheel = run.json("wheel.json");
+    ASSERT_TRUE(wheel);
+    EXPECT_FALSE(inTree(*wheel, "Tray/Piece2")) << "the first wheel left the tray";
+    EXPECT_TRUE(inTree(*wheel, "Tray/Piece3")) << "the second waits for the other slot";
+    EXPECT_TRUE(anyLine(run.logLines(), "info Shape Unlocked"));
+    const auto saved = run.file("data/SaveGame.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(*platform::base64::decode(*saved),
+                HasSubstr("\"shapes\":[false,false,false,false,false,true,"));
+}
+
+// On a first run the tutorial's hand points at the tray until a piece is taken; the puzzle's own
+// hint waits for it, and shows a piece the way once the child has stopped after that.
+TEST(PuzzleGame, TheIdleHintLeavesTheTutorialsHandAloneAndComesWhenTheChildStops) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\nwait 20\ndump waiting.json\n"
+                      "drag Tray/Piece0 Board/Slot0\nwait 11.5\ndump stopped.json\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto waiting = run.json("waiting.json");
+    const auto stopped = run.json("stopped.json");
+    ASSERT_TRUE(waiting && stopped);
+    EXPECT_TRUE(inTree(*waiting, "ClickedHand/Hand"));
+    EXPECT_FALSE(inTree(*waiting, "IdleHint/HintHand")) << "one hand at a time";
+    EXPECT_FALSE(inTree(*stopped, "ClickedHand/Hand"));
+    EXPECT_TRUE(inTree(*stopped, "IdleHint/HintHand"));
+    EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
+}
+
 TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     const GameRun run("wait 1\nkey back\nwait 1\n", {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

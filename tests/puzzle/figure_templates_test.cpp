@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(OutlineTableTest, AMalformedTableLogsAnErrorAndGivesNoOutlines) {
 class CatalogueTest : public testsupport::EngineTest {};
 
 TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     ASSERT_TRUE(model);
     ASSERT_EQ(model->count(), 40);
     for (const auto& figure : model->data) {
@@ -119,8 +120,35 @@ TEST_F(CatalogueTest, EveryBakedFigureGetsABoardAndATrayThatMatch) {
     EXPECT_FALSE(log.contains(platform::LogLevel::Error, "no valid pieces"));
 }
 
+// Whether two pieces of a figure look the same is read here from the catalogue's own text: the
+// same shape name, colour code and width and height, whatever the turn.
+TEST_F(CatalogueTest, PiecesShareASlotGroupExactlyWhenTheyLookTheSame) {
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
+    const auto records = platform::Assets::instance().dataAsset("catalogue");
+    ASSERT_TRUE(model && records);
+    int pairsWithTurns = 0;
+    for (int f = 0; f < model->count(); ++f) {
+        SCOPED_TRACE(model->data[f].name);
+        const json& pieces = (*records)["data"][f]["pieces"];
+        const SVG& board = *model->data[f].svg->getComponent<SVG>();
+        ASSERT_EQ(board.LookAlikes.size(), pieces.size());
+        const auto looks = [&](std::size_t i) {
+            return std::tuple(pieces[i]["shape"], pieces[i]["color"], pieces[i]["w"],
+                              pieces[i]["h"]);
+        };
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const bool same = looks(i) == looks(j);
+                EXPECT_EQ(board.LookAlikes[i] == board.LookAlikes[j], same) << i << " and " << j;
+                pairsWithTurns += same && pieces[i]["rotation"] != pieces[j]["rotation"];
+            }
+        }
+    }
+    EXPECT_GT(pairsWithTurns, 0) << "the catalogue has look-alikes that differ in their turn";
+}
+
 TEST_F(CatalogueTest, TheFigureVoicesFollowTheCatalogueOneForOne) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     ASSERT_TRUE(model);
     buildSounds(root(), model);
     ASSERT_NE(Sounds::instance(), nullptr);

@@ -285,6 +285,95 @@ TEST_F(BoardTest, ADropWithinAFingertipOfItsSlotCountsAndAMissGlidesBack) {
     }
 }
 
+// Two wheels of one colour and size, the second turned, and a square beside them.
+class LookAlikeTest : public BoardTest {
+protected:
+    static Piece wheel(platform::Vec2 center, float turn) {
+        Piece p = piece(SVGElement::SQUARE, center, {160, 160});
+        p.rotation = turn;
+        return p;
+    }
+    void openWheels(std::vector<Piece> more = {}) {
+        std::vector<Piece> pieces{wheel({250, 300}, 0), wheel({750, 300}, 30),
+                                  piece(SVGElement::TRIANGLE, {500, 750}, {200, 200})};
+        pieces.insert(pieces.end(), more.begin(), more.end());
+        open({pieces}, 0, Translation::LNG_FR);
+    }
+    void put(int piece, int slotIndex, bool byTapping) {
+        if (byTapping) {
+            tap(at(trayPiece(piece)));
+            tap(at(slot(slotIndex)));
+        } else {
+            drag(at(trayPiece(piece)), at(slot(slotIndex)));
+        }
+    }
+};
+
+TEST_F(LookAlikeTest, APieceFillsTheSlotOfAnyLookAlikeWhateverItsTurnAndTheNarrationFollowsIt) {
+    for (const bool byTapping : {false, true}) {
+        SCOPED_TRACE(byTapping ? "tapped" : "dragged");
+        openWheels();
+        put(0, 1, byTapping);
+        EXPECT_TRUE(placed(1)) << "the first wheel fits the second wheel's slot";
+        EXPECT_FALSE(placed(0));
+        EXPECT_FALSE(pieceShown(0));
+        EXPECT_TRUE(pieceShown(1));
+        EXPECT_EQ(missesHeard(), 0);
+        EXPECT_EQ(board().dragItem(), 1) << "the slot filled is the one narrated";
+        seconds(1.6); // the name's pause is over
+        EXPECT_TRUE(board().SVGElements[1]->isTracing());
+        EXPECT_FALSE(board().SVGElements[0]->isTracing());
+        until([&] { return board().dragItem() < 0; });
+
+        put(1, 0, byTapping);
+        EXPECT_TRUE(placed(0)) << "and the second wheel the first one's";
+        EXPECT_FALSE(pieceShown(1));
+        put(2, 2, byTapping);
+        EXPECT_TRUE(log.contains(LogLevel::Info, "Shape Unlocked"));
+        page->node().setActive(false);
+        log.clear();
+    }
+}
+
+TEST_F(LookAlikeTest, APieceTakenAfterItsOwnSlotWasFilledPreviewsTheFreeLookAlike) {
+    openWheels();
+    drag(at(trayPiece(0)), at(slot(1)));
+    until([&] { return board().dragItem() < 0; });
+    tap(at(trayPiece(1)));
+    EXPECT_EQ(board().dragItem(), 0);
+    EXPECT_FLOAT_EQ(slotFill(0).a, 0.5f);
+    EXPECT_EQ(slotFill(1), board().SVGElements[1]->fillColor) << "the filled slot keeps its piece";
+}
+
+TEST_F(LookAlikeTest, PiecesThatOnlyShareSomeLooksStillFitTheirOwnSlotOnly) {
+    Piece otherColour = wheel({250, 650}, 0);
+    otherColour.color = {0.2f, 0.4f, 0.9f, 1};
+    Piece otherSize = wheel({750, 650}, 0);
+    otherSize.size = {150, 150};
+    openWheels({otherColour, otherSize});
+    for (const int stranger : {2, 3, 4}) {
+        SCOPED_TRACE(stranger);
+        drag(at(trayPiece(stranger)), at(slot(0)));
+        EXPECT_FALSE(placed(0));
+        EXPECT_TRUE(pieceShown(stranger));
+        seconds(SVGX::kGlideSeconds + 0.05);
+    }
+    EXPECT_EQ(missesHeard(), 3);
+}
+
+TEST_F(LookAlikeTest, TheLookAlikeNearestTheDropWins) {
+    // Two wheels a little apart: a drop between them, a fingertip from both, goes to the nearer.
+    open({{wheel({400, 500}, 0), wheel({620, 500}, 0)}}, 0, Translation::LNG_FR);
+    const platform::Rect left = platform::screenRect(slot(0));
+    const platform::Rect right = platform::screenRect(slot(1));
+    const float gap = right.x - (left.x + left.width);
+    ASSERT_GT(gap, 10);
+    ASSERT_LT(gap, 2 * SVG::touchTolerance());
+    drag(at(trayPiece(0)), Vec2(left.x + left.width + gap * 0.7f, left.center().y));
+    EXPECT_TRUE(placed(1)) << "nearer the right wheel, though the left one is its own";
+    EXPECT_FALSE(placed(0));
+}
+
 TEST_F(BoardTest, EmptyBoardEndsTheGameOnItsFirstFrame) {
     auto emptyBoard = figures::buildBoard({});
     platform::Node& copy = platform::instantiate(*emptyBoard, root());

@@ -47,7 +47,7 @@ protected:
             figure.name = "figure_cat";
             figure.audio = "figure_cat";
             figure.svg = figures::buildBoard(pieces);
-            figure.svgx = figures::buildTray(pieces, puzzle_screen::traySize());
+            figure.svgx = figures::buildTray(pieces, puzzle_screen::trayRoom());
             model->data.push_back(figure);
         }
         Translation::GetInstance().SetSelectedLanguage(language);

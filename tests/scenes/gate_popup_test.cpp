@@ -25,7 +25,7 @@ protected:
         if (const char* assets = std::getenv("LS_ASSETS")) {
             platform::Assets::instance().setRoot(assets);
         }
-        auto model = figures::loadCatalogue(puzzle_screen::traySize());
+        auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
         GameSounds sounds = buildSounds(root(), model);
         Main& main = root().createChild("Main").addComponent<Main>();
         gate = &popups::buildGate(root(), main, sounds.cues);

@@ -37,7 +37,7 @@ protected:
             platform::Assets::instance().setRoot(assets);
         }
         SGamePackageSave::GetInstance().shapes[0] = true;
-        model = figures::loadCatalogue(puzzle_screen::traySize());
+        model = figures::loadCatalogue(puzzle_screen::trayRoom());
         world_figures::attachPictures(*model);
         buildSounds(root(), model);
         page = &world_screen::build(root(), model);

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(WorldTemplatesTest, EveryBakedFigureLivesWithItsPicturesSoundAndBehaviour) {
-    auto model = figures::loadCatalogue(puzzle_screen::traySize());
+    auto model = figures::loadCatalogue(puzzle_screen::trayRoom());
     ASSERT_TRUE(model);
     world_figures::attachPictures(*model);
     ASSERT_EQ(model->count(), ShapeModel::kMaxFigures);

@@ -268,6 +268,7 @@ TEST_P(TrashTest, AFigureLetGoOnTheTrashIsRemovedAndOnlyStepNineMovesTheTutorial
     EXPECT_EQ(tutorial.CurrentStep, step == 9 ? 10 : step);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TrashTest, ::testing::Values(8, 9));
+INSTANTIATE_TEST_SUITE_P(Steps, TrashTest, ::testing::Values(8, 9),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
 
 } // namespace

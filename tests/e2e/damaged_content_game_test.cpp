@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -86,33 +87,34 @@ std::string textAt(const std::optional<nlohmann::json>& tree, const std::string&
     return "";
 }
 
+// The baked outlines without the triangle's.
+void dropTheTriangle(DamagedAssets& assets) {
+    auto table = assets.original("outlines.json");
+    table.erase("TRIANGLE");
+    assets.write("outlines.json", table.dump());
+}
+
 TEST(DamagedOutlines, TheGameStartsAndEveryPieceStillHasAnOutline) {
     struct Case {
         const char* what;
-        std::optional<std::string> text; // none: the file is gone
-        const char* named;               // the shape the error line names
+        std::function<void(DamagedAssets&)> damage;
+        const char* named; // a shape the error lines name
+    };
+    const auto written = [](const char* text) {
+        return [text](DamagedAssets& assets) { assets.write("outlines.json", text); };
     };
     const std::vector<Case> cases = {
-        {"missing", std::nullopt, "TRIANGLE"},
-        {"not JSON", "{\"TRIANGLE\": [[0, 0.5]", "CIRCLE"},
-        {"not a table", "[1, 2, 3]", "RECTANGLE"},
-        {"lacking the triangle", "{}", "TRIANGLE"},
-        {"a triangle of two corners", R"({"TRIANGLE": [[0, 0.5], [0.5, -0.5]]})", "TRIANGLE"},
+        {"missing", [](DamagedAssets& assets) { assets.remove("outlines.json"); }, "TRIANGLE"},
+        {"not JSON", written("{\"TRIANGLE\": [[0, 0.5]"), "CIRCLE"},
+        {"not a table", written("[1, 2, 3]"), "RECTANGLE"},
+        {"lacking the triangle", dropTheTriangle, "TRIANGLE"},
+        {"a triangle of two corners", written(R"({"TRIANGLE": [[0, 0.5], [0.5, -0.5]]})"),
+         "TRIANGLE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DamagedAssets assets;
-        if (c.text) {
-            auto table = assets.original("outlines.json");
-            if (std::string(c.what) == "lacking the triangle") {
-                table.erase("TRIANGLE");
-                assets.write("outlines.json", table.dump());
-            } else {
-                assets.write("outlines.json", *c.text);
-            }
-        } else {
-            assets.remove("outlines.json");
-        }
+        c.damage(assets);
         const GameRun run(std::string(kOpenTheFirstFigure) + "dump puzzle.json\n",
                           assets.arguments());
         ASSERT_EQ(run.status(), 0) << run.standardError();
@@ -127,9 +129,7 @@ TEST(DamagedOutlines, TheGameStartsAndEveryPieceStillHasAnOutline) {
 
 TEST(DamagedOutlines, AFigureOfPlainTrianglesIsStillBuiltToTheEnd) {
     DamagedAssets assets;
-    auto table = assets.original("outlines.json");
-    table.erase("TRIANGLE");
-    assets.write("outlines.json", table.dump());
+    dropTheTriangle(assets);
     const GameRun run(kOpenTheFirstFigure + buildThePieces(5), assets.arguments());
     ASSERT_EQ(run.status(), 0) << run.standardError();
     int errors = 0;

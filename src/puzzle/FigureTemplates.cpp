@@ -37,7 +37,7 @@ const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
 // A piece's edge: its own hue, darker.
 constexpr float kEdgeDarkening = 0.7f;
 constexpr float kEdgeThickness = 1;
-// Board units: a piece smaller than this is no piece a finger can hold.
+// Board units: a piece narrower than this is a sliver, not a piece.
 constexpr float kLeastPieceSide = 1;
 constexpr float kFullTurn = 360;
 

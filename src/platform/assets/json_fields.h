@@ -9,10 +9,10 @@ namespace platform {
 
 // The fields of one record of a content file, each read with a type check. A field that is
 // present with another type (null included) logs one warning naming the record and the field,
-// and the caller's default stays; a missing field is the default without a word. So does a
-// number outside the field's range, which for a float is at least every finite value: a huge
-// number that turns into infinity as a float is no length or position. Nothing is thrown, so a
-// damaged file costs only its damaged fields.
+// and the caller's default stays; a missing field is the default without a word. A number
+// outside its field's range counts as a field of the wrong type. A float's range never reaches
+// past the finite floats, so a number like 1e308, which would become infinity, is refused too.
+// Nothing is thrown, so a damaged file costs only its damaged fields.
 class JsonFields {
 public:
     // `where` names the record in warnings, such as "catalogue.json, record 3". A record that

@@ -35,6 +35,8 @@ function(ls_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} ls_testsupport GTest::gtest_main GTest::gmock)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   ls_warnings(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  # Parameterised tests are named by their suites' name generators alone: a printed parameter
+  # can hold pointers, which change between builds, and `ctest -R` could not follow it.
+  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "LS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

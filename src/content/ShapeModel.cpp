@@ -6,6 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+
+// No operation reads a figure's size or speed; past this they are no scale of anything.
+constexpr float kMostScale = 100;
+
+} // namespace
+
 std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json,
                                                  const std::string& file) {
     auto list = json.is_object() ? json.find("data") : json.end();
@@ -26,10 +33,10 @@ std::shared_ptr<ShapeModel> ShapeModel::fromJson(const nlohmann::json& json,
                                               file + ", record " + std::to_string(model->count()));
             shape.idx = fields.integer("idx", model->count());
             shape.name = fields.text("name");
-            shape.type = static_cast<ShapeType>(fields.integer("type", 0));
+            shape.type = static_cast<ShapeType>(fields.integer("type", ANIMAL, ANIMAL, VEHICLE));
             shape.canFly = fields.boolean("canFly", false);
-            shape.size = fields.number("size", 1.0f);
-            shape.speed = fields.number("speed", 1.0f);
+            shape.size = fields.number("size", 1.0f, 0, kMostScale);
+            shape.speed = fields.number("speed", 1.0f, 0, kMostScale);
             shape.audio = fields.text("audio");
         } else {
             platform::Log::warning("Shape catalogue entry " + std::to_string(model->count()) +

@@ -39,6 +39,10 @@ public:
         std::string audio;
         platform::AudioClipRef sfx;
         std::shared_ptr<platform::Node> WordTemplate;
+
+        // A figure whose puzzle could not be built has no card and no palette item; it keeps
+        // its index, which is its place in the save file.
+        bool hasPuzzle() const { return svg && svgx; }
     };
 
     std::vector<Shape> data;
@@ -48,7 +52,8 @@ public:
 
     // Reads the records of {"data": [...]}; templates and pictures are attached by whoever
     // builds them. Nothing when the JSON has no such list; figures past 40 are dropped (logged).
-    // A field of the wrong type keeps its default, with a warning naming `file`.
+    // A field of the wrong type or out of its range keeps its default, with a warning naming
+    // `file`.
     static std::shared_ptr<ShapeModel> fromJson(const nlohmann::json& json,
                                                 const std::string& file = "catalogue.json");
 };

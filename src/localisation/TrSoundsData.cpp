@@ -36,17 +36,20 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
     }
     auto bank = std::make_shared<TrSoundsData>();
     bank->useLanguage = platform::JsonFields(json, file).text("useLanguage");
-    for (const auto& record : *list) {
+    for (std::size_t l = 0; l < list->size(); ++l) {
+        const auto& record = (*list)[l];
         if (!record.is_object()) {
+            platform::Log::warning(file + ", language " + std::to_string(l) +
+                                   " is not a record; it is left out");
             continue;
         }
-        const std::string where =
-            file + ", language " + std::to_string(bank->voicesCollection.size());
+        const std::string where = file + ", language " + std::to_string(l);
         Narration narration{platform::JsonFields(record, where).text("languageId"), {}};
         if (auto entries = record.find("narrations");
             entries != record.end() && entries->is_array()) {
             for (const auto& entry : *entries) {
                 if (!entry.is_object()) {
+                    platform::Log::warning(where + ", a narration is not a record; it is left out");
                     continue;
                 }
                 const platform::JsonFields fields(

@@ -1,5 +1,6 @@
 #include "localisation/Translation.h"
 
+#include "localisation/EnglishTexts.h"
 #include "localisation/TrImage.h"
 #include "localisation/TrString.h"
 #include "localisation/TrText.h"
@@ -40,7 +41,8 @@ Translation::Translation() {
                           ? platform::Assets::instance().load<TranslationData>("languages")
                           : nullptr;
     if (!translationData) {
-        platform::Log::info("Translations: Try create without TranslationData");
+        // The screens fall back on the few English texts built in: an error, not a notice.
+        platform::Log::error("Translations: Try create without TranslationData");
     }
 }
 
@@ -113,7 +115,7 @@ std::string Translation::getSystemLanguage() {
 std::string Translation::getString(const std::string& str) {
     const std::string code = getSystemLanguage();
     if (!hasTable()) {
-        return str;
+        return builtInEnglish(str).value_or(str);
     }
     if (const auto* language = translationData->findLanguage(code)) {
         if (const auto* row = language->find(str);
@@ -133,7 +135,7 @@ void Translation::getString(platform::Text& label, const std::string& str) {
 
 std::string Translation::getStringByLanguage(const std::string& str, SystemLanguage sysLanguage) {
     if (!hasTable()) {
-        return str;
+        return builtInEnglish(str).value_or(str);
     }
     const auto rowIn = [&](const std::string& code) -> const TranslationData::TranslationEntry* {
         const auto* language = translationData->findLanguage(code);

@@ -12,11 +12,11 @@
 #include "puzzle/PieceSheen.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGX.h"
+#include "puzzle/ShapeOutlines.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <nlohmann/json.hpp>
 
 using platform::Color;
@@ -37,6 +37,9 @@ const Color kHighlightColor{1.0f, 0.84f, 0.1f, 1};
 // A piece's edge: its own hue, darker.
 constexpr float kEdgeDarkening = 0.7f;
 constexpr float kEdgeThickness = 1;
+// Board units: a piece narrower than this is a sliver, not a piece.
+constexpr float kLeastPieceSide = 1;
+constexpr float kFullTurn = 360;
 
 std::optional<Color> parseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') {
@@ -56,71 +59,12 @@ std::optional<Color> parseColor(const std::string& hex) {
     return Color{channels[0], channels[1], channels[2], 1};
 }
 
-SVGElement::ShapeType parseShape(const std::string& name) {
-    static const std::map<std::string, SVGElement::ShapeType> kNames = {
-        {"TRIANGLE", SVGElement::TRIANGLE},   {"SQUARE", SVGElement::SQUARE},
-        {"RECTANGLE", SVGElement::RECTANGLE}, {"DIAMOND", SVGElement::DIAMOND},
-        {"PENTAGON", SVGElement::PENTAGON},   {"HEXAGON", SVGElement::HEXAGON},
-        {"CIRCLE", SVGElement::CIRCLE}};
-    auto it = kNames.find(name);
-    return it == kNames.end() ? SVGElement::UNKNOW : it->second;
-}
-
-// The outline of every basic shape in the unit box, as the baker draws and checks its figures
-// ("outlines.json"): one source for the art, the content checks and the boards.
-struct UnitOutlines {
-    std::map<SVGElement::ShapeType, std::vector<Vec2>> byShape;
-
-    // Nothing (logged) unless every entry names a basic shape and lists at least three [x, y]
-    // points.
-    static std::shared_ptr<UnitOutlines> fromJson(const nlohmann::json& table,
-                                                  const std::string& file) {
-        if (!table.is_object()) {
-            platform::Log::error(file + ": not an object of outlines");
-            return nullptr;
-        }
-        auto outlines = std::make_shared<UnitOutlines>();
-        for (const auto& [name, points] : table.items()) {
-            const SVGElement::ShapeType shape = parseShape(name);
-            std::optional<std::vector<Vec2>> parsed = parsePoints(points);
-            if (shape == SVGElement::UNKNOW || !parsed) {
-                platform::Log::error(file + ": the outline \"" + name + "\" is malformed");
-                return nullptr;
-            }
-            outlines->byShape[shape] = std::move(*parsed);
-        }
-        return outlines;
-    }
-
-private:
-    static std::optional<std::vector<Vec2>> parsePoints(const nlohmann::json& list) {
-        if (!list.is_array() || list.size() < 3) {
-            return std::nullopt;
-        }
-        std::vector<Vec2> points;
-        for (const auto& point : list) {
-            if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-                !point[1].is_number()) {
-                return std::nullopt;
-            }
-            points.push_back({point[0].get<float>(), point[1].get<float>()});
-        }
-        return points;
-    }
-};
-
-std::vector<Vec2> unitOutline(SVGElement::ShapeType shape) {
-    const auto outlines = platform::Assets::instance().load<UnitOutlines>("outlines");
-    if (!outlines) {
-        return {};
-    }
-    const auto found = outlines->byShape.find(shape);
-    return found == outlines->byShape.end() ? std::vector<Vec2>() : found->second;
-}
-
 // The closed outline, each side cut into equal steps, scaled into the outline node's space.
 std::vector<Vec2> tracedPoints(const std::vector<Vec2>& corners) {
     std::vector<Vec2> points;
+    if (corners.empty()) {
+        return points;
+    }
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const Vec2 from = corners[k];
         const Vec2 to = corners[(k + 1) % corners.size()];
@@ -184,6 +128,36 @@ void addSheen(Node& node, const PieceDefinition& piece) {
     sheen.addComponent<PieceSheen>().shade(outlineOf(piece.shape, piece.size), piece.rotation);
 }
 
+// One piece of a figure; nothing, with what is wrong in `problem`, when it has no basic shape, no
+// colour or no size. A number out of its range is named by the field reader and read as its
+// default.
+std::optional<PieceDefinition> parsePiece(const nlohmann::json& entry, const std::string& where,
+                                          std::string& problem) {
+    if (!entry.is_object()) {
+        problem = "not a record";
+        return std::nullopt;
+    }
+    const platform::JsonFields fields(entry, where);
+    PieceDefinition piece;
+    piece.shape = ShapeOutlines::shapeNamed(fields.text("shape"));
+    const auto color = parseColor(fields.text("color"));
+    piece.center = {fields.number("x", 0, 0, kBoardSize), fields.number("y", 0, 0, kBoardSize)};
+    piece.size = {fields.number("w", 0, kLeastPieceSide, kBoardSize),
+                  fields.number("h", 0, kLeastPieceSide, kBoardSize)};
+    piece.rotation = fields.number("rotation", 0, -kFullTurn, kFullTurn);
+    if (piece.shape == SVGElement::UNKNOW) {
+        problem = "no basic \"shape\"";
+    } else if (!color) {
+        problem = "no \"color\" written #rrggbb";
+    } else if (piece.size.x <= 0 || piece.size.y <= 0) {
+        problem = "no size (\"w\" and \"h\")";
+    } else {
+        piece.color = *color;
+        return piece;
+    }
+    return std::nullopt;
+}
+
 Color edgeOf(Color fill) {
     return {fill.r * kEdgeDarkening, fill.g * kEdgeDarkening, fill.b * kEdgeDarkening, fill.a};
 }
@@ -191,7 +165,8 @@ Color edgeOf(Color fill) {
 } // namespace
 
 std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
-    std::vector<Vec2> points = unitOutline(shape);
+    std::vector<Vec2> points =
+        platform::Assets::instance().load<ShapeOutlines>("outlines")->corners(shape);
     for (Vec2& p : points) {
         p *= size;
     }
@@ -201,27 +176,22 @@ std::vector<Vec2> outlineOf(SVGElement::ShapeType shape, Vec2 size) {
 std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
                                                         const std::string& where) {
     auto list = record.is_object() ? record.find("pieces") : record.end();
-    if (!record.is_object() || list == record.end() || !list->is_array() || list->empty()) {
+    if (!record.is_object() || list == record.end() || !list->is_array()) {
+        platform::Log::warning(where + " has no list of \"pieces\"");
         return std::nullopt;
     }
     std::vector<PieceDefinition> pieces;
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) {
-            return std::nullopt;
+    for (std::size_t k = 0; k < list->size(); ++k) {
+        const std::string piece = where + ", piece " + std::to_string(k);
+        std::string problem;
+        if (auto parsed = parsePiece((*list)[k], piece, problem)) {
+            pieces.push_back(*parsed);
+        } else {
+            platform::Log::warning(piece + " is left out: " + problem);
         }
-        const platform::JsonFields fields(entry,
-                                          where + ", piece " + std::to_string(pieces.size()));
-        PieceDefinition piece;
-        piece.shape = parseShape(fields.text("shape"));
-        const auto color = parseColor(fields.text("color"));
-        piece.center = {fields.number("x", 0), fields.number("y", 0)};
-        piece.size = {fields.number("w", 0), fields.number("h", 0)};
-        piece.rotation = fields.number("rotation", 0);
-        if (piece.shape == SVGElement::UNKNOW || !color || piece.size.x <= 0 || piece.size.y <= 0) {
-            return std::nullopt;
-        }
-        piece.color = *color;
-        pieces.push_back(piece);
+    }
+    if (pieces.empty()) {
+        return std::nullopt;
     }
     return pieces;
 }
@@ -301,8 +271,9 @@ std::shared_ptr<ShapeModel> loadCatalogue(const TrayRoom& trayRoom) {
     for (int i = 0; i < model->count(); ++i) {
         const auto pieces = parsePieces(records[i], "catalogue.json, record " + std::to_string(i));
         if (!pieces) {
-            platform::Log::error("Figure " + std::to_string(i) +
-                                 " has no valid pieces; its puzzle is left out");
+            platform::Log::warning("Figure " + std::to_string(i) +
+                                   " has no valid pieces; it is left out of the collection and "
+                                   "the world");
             continue;
         }
         model->data[i].svg = buildBoard(*pieces);

@@ -33,8 +33,9 @@ constexpr float kBoardSize = 1000;
 // topmost vertex, so that side k runs from vertex k to vertex k + 1. A circle is sampled.
 std::vector<platform::Vec2> outlineOf(SVGElement::ShapeType shape, platform::Vec2 size);
 
-// Nothing (logged) when the record's "pieces" are missing or malformed; `where` names the record
-// in warnings.
+// The record's valid pieces. A piece without a basic shape, a colour or a size in range is left
+// out, with a warning naming `where` (the file and record), the piece and what is wrong; nothing
+// when no piece is left.
 std::optional<std::vector<PieceDefinition>> parsePieces(const nlohmann::json& record,
                                                         const std::string& where = "a figure");
 

@@ -58,15 +58,24 @@ platform::SnapCarousel& carousel(Node& root, ShapeCollection& collection,
     Node& row = screen::fill(window, "Pages");
     auto& snap = window.addComponent<platform::SnapCarousel>();
     snap.content = &row;
-    const int pages = (model->count() + kCardsPerPage - 1) / kCardsPerPage;
-    for (int p = 0; p < pages; ++p) {
-        Node& page = screen::area(row, "Page" + std::to_string(p), {0, 0}, kCarouselSize);
-        for (int slot = 0; slot < kCardsPerPage && p * kCardsPerPage + slot < model->count();
-             ++slot) {
-            Card& c = card(page, p * kCardsPerPage + slot, slot, model, sprites);
-            screen::wire(c.Selected, collection, "CardSelected", true);
-            collection.Cards.push_back(&c);
+    // Cards go on the pages one after another; a figure without a puzzle has none, but keeps its
+    // entry (empty), so that Cards[i] stays figure i.
+    collection.Cards.assign(static_cast<std::size_t>(model->count()), nullptr);
+    Node* page = nullptr;
+    int placed = 0;
+    for (int index = 0; index < model->count(); ++index) {
+        if (!model->data[index].hasPuzzle()) {
+            continue;
         }
+        const int slot = placed % kCardsPerPage;
+        if (slot == 0) {
+            page = &screen::area(row, "Page" + std::to_string(placed / kCardsPerPage), {0, 0},
+                                 kCarouselSize);
+        }
+        Card& c = card(*page, index, slot, model, sprites);
+        screen::wire(c.Selected, collection, "CardSelected", true);
+        collection.Cards[static_cast<std::size_t>(index)] = &c;
+        ++placed;
     }
     return snap;
 }

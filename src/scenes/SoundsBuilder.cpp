@@ -36,7 +36,7 @@ platform::JsonFields playerEntry(const std::optional<json>& players, const std::
 
 template <class Player> void applyCommon(Player& player, const platform::JsonFields& entry) {
     player.PlayOnLoop = entry.boolean("PlayOnLoop", false);
-    player.Volumen = entry.number("Volumen", 1.0f);
+    player.Volumen = entry.number("Volumen", 1.0f, 0, 1);
 }
 
 UISound* effectPlayer(platform::Node& parent, const char* name, const std::optional<json>& players,
@@ -45,6 +45,10 @@ UISound* effectPlayer(platform::Node& parent, const char* name, const std::optio
     const platform::JsonFields entry = playerEntry(players, kEffectPlayers, name);
     player.soundData = bank;
     player.soundIndex = entry.integers("soundIndex");
+    if (bank) {
+        bank->warnOfUnknownIndices(player.soundIndex,
+                                   kEffectPlayers + ".json, player " + name + ", \"soundIndex\"");
+    }
     applyCommon(player, entry);
     return &player;
 }

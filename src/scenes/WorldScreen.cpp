@@ -133,13 +133,19 @@ ShapeListDragger& palette(Node& root, const std::shared_ptr<ShapeModel>& model,
     Node& row = node.createChild("Row");
     row.anchorMin = row.anchorMax = {0, 0.5f};
     row.pivot = {0, 0.5f};
-    row.sizeDelta = {model->count() * kItemWidth + 20, kPaletteHeight};
     auto& dragger = node.addComponent<ShapeListDragger>();
     dragger.Content = &row;
+    // A figure without a puzzle can never be unlocked: it has no item, but keeps its entry
+    // (empty), so that Items[i] stays figure i.
+    dragger.Items.assign(static_cast<std::size_t>(model->count()), nullptr);
+    int placed = 0;
     for (int i = 0; i < model->count(); ++i) {
+        if (!model->data[i].hasPuzzle()) {
+            continue;
+        }
         Node& item = row.createChild("Item" + std::to_string(i));
         item.anchorMin = item.anchorMax = {0, 0.5f};
-        item.anchoredPosition = {10 + kItemWidth * (i + 0.5f), 0};
+        item.anchoredPosition = {10 + kItemWidth * (placed++ + 0.5f), 0};
         item.sizeDelta = {kItemWidth, kPaletteHeight};
         Node& icon = item.createChild("Icon");
         icon.sizeDelta = {kIconSize, kIconSize};
@@ -150,8 +156,9 @@ ShapeListDragger& palette(Node& root, const std::shared_ptr<ShapeModel>& model,
         listItem.model = model;
         listItem.index = i;
         listItem.Icon = &picture;
-        dragger.Items.push_back(&item);
+        dragger.Items[static_cast<std::size_t>(i)] = &item;
     }
+    row.sizeDelta = {placed * kItemWidth + 20, kPaletteHeight};
     return dragger;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundsData.h"
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/json_fields.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
@@ -13,6 +14,7 @@
 #include "world/WordItem.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using nlohmann::json;
 using platform::Node;
@@ -20,16 +22,31 @@ using platform::Node;
 namespace world_figures {
 namespace {
 
-platform::SpriteRef picture(const json& record, const char* field, SpriteLibrary& sprites) {
+// Past these a figure's numbers describe nothing the world can show.
+constexpr float kMostSide = 4096;
+constexpr float kMostSpeedScale = 100;
+constexpr float kMostFrameRate = 100;
+constexpr float kLeastStateTime = 0.01f;
+constexpr float kMostStateTime = 600;
+constexpr int kMostFrame = 100000;
+
+std::string figureWhere(int index) {
+    return "catalogue.json, record " + std::to_string(index);
+}
+
+platform::SpriteRef picture(const json& record, const char* field, const std::string& where,
+                            SpriteLibrary& sprites) {
     const auto entry = record.find(field);
     if (entry == record.end() || !entry->is_object()) {
         return nullptr;
     }
-    return sprites.sprite(entry->value("sheet", ""), entry->value("frame", ""));
+    const platform::JsonFields fields(*entry, where + ", " + field);
+    return sprites.sprite(fields.text("sheet"), fields.text("frame"));
 }
 
-platform::AudioClipRef ownSound(const json& record, const SoundsData* bank) {
-    const std::string name = record.value("sfx", "");
+platform::AudioClipRef ownSound(const json& record, const std::string& where,
+                                const SoundsData* bank) {
+    const std::string name = platform::JsonFields(record, where).text("sfx");
     if (bank) {
         for (const auto& sound : bank->sounds) {
             if (sound.name == name) {
@@ -41,25 +58,52 @@ platform::AudioClipRef ownSound(const json& record, const SoundsData* bank) {
     return nullptr;
 }
 
-std::vector<PackedAnimation> animationsOf(const json& description) {
+std::vector<PackedAnimation> animationsOf(const json& description, const std::string& where) {
     std::vector<PackedAnimation> animations;
-    for (const auto& entry : description.value("animations", json::array())) {
-        if (entry.is_object()) {
-            animations.push_back({entry.value("name", ""), entry.value("start", 0),
-                                  entry.value("end", 0), entry.value("loops", 0)});
+    const auto list = description.find("animations");
+    if (list == description.end() || !list->is_array()) {
+        return animations;
+    }
+    for (std::size_t k = 0; k < list->size(); ++k) {
+        const std::string animation = where + ", animation " + std::to_string(k);
+        if (!(*list)[k].is_object()) {
+            platform::Log::warning(animation + " is not a record; it is left out");
+            continue;
         }
+        const platform::JsonFields fields((*list)[k], animation);
+        animations.push_back({fields.text("name"), fields.integer("start", 0, 0, kMostFrame),
+                              fields.integer("end", 0, 0, kMostFrame), fields.integer("loops", 0)});
     }
     return animations;
 }
 
-void addBehaviour(Node& figure, const json& description, SimplePackedAnimation& player) {
+// The figure's width and height, each a number from 1 to kMostSide; nothing otherwise.
+std::optional<platform::Vec2> sizeOf(const json& description) {
+    const auto size = description.find("size");
+    if (size == description.end() || !size->is_array() || size->size() != 2) {
+        return std::nullopt;
+    }
+    platform::Vec2 sides;
+    for (int k = 0; k < 2; ++k) {
+        const json& side = (*size)[static_cast<std::size_t>(k)];
+        // Checked before narrowing to a float; written so that a NaN fails too.
+        if (!side.is_number() || !(side.get<double>() >= 1 && side.get<double>() <= kMostSide)) {
+            return std::nullopt;
+        }
+        sides[k] = side.get<float>();
+    }
+    return sides;
+}
+
+void addBehaviour(Node& figure, const platform::JsonFields& fields, SimplePackedAnimation& player) {
     auto& item = figure.addComponent<WordItem>();
     item.animator = &player;
-    item.speedScale = description.value("speedScale", 1.0f);
-    item.isVehicle = description.value("isVehicle", false);
-    item.isDeco = description.value("isDeco", false);
-    item.canFly = description.value("canFly", false);
-    item.changeStateTime = description.value("changeStateTime", item.changeStateTime);
+    item.speedScale = fields.number("speedScale", 1.0f, 0, kMostSpeedScale);
+    item.isVehicle = fields.boolean("isVehicle", false);
+    item.isDeco = fields.boolean("isDeco", false);
+    item.canFly = fields.boolean("canFly", false);
+    item.changeStateTime =
+        fields.number("changeStateTime", item.changeStateTime, kLeastStateTime, kMostStateTime);
 }
 
 } // namespace
@@ -67,19 +111,20 @@ void addBehaviour(Node& figure, const json& description, SimplePackedAnimation& 
 std::shared_ptr<Node> buildTemplate(int index, const json& description,
                                     std::shared_ptr<const platform::AudioClip> sound,
                                     SpriteLibrary& sprites) {
-    const std::string sheetName = description.is_object() ? description.value("sheet", "") : "";
+    const std::string where = figureWhere(index) + ", WordTemplate";
+    const platform::JsonFields fields(description, where);
+    const std::string sheetName = fields.text("sheet");
     const platform::SpriteSheet* sheet = sheetName.empty() ? nullptr : sprites.sheet(sheetName);
     const auto table = sheet ? platform::Assets::instance().dataAsset(sheetName) : std::nullopt;
     const auto frames = table ? TexturePackerFrame::fromJson(*table) : nullptr;
-    const auto size = description.is_object() ? description.value("size", std::vector<float>{})
-                                              : std::vector<float>{};
-    if (!frames || sheet->frames.empty() || size.size() != 2) {
+    const auto size = description.is_object() ? sizeOf(description) : std::nullopt;
+    if (!frames || sheet->frames.empty() || !size) {
         platform::Log::error("Figure " + std::to_string(index) +
                              " has no usable world figure; it cannot live in the world");
         return nullptr;
     }
     auto figure = std::make_shared<Node>("Figure" + std::to_string(index));
-    figure->sizeDelta = {size[0], size[1]};
+    figure->sizeDelta = *size;
     // The figure stands on its bottom middle, which is where it is dropped and where it lands.
     figure->pivot = {0.5f, 0};
 
@@ -90,15 +135,15 @@ std::shared_ptr<Node> buildTemplate(int index, const json& description,
 
     auto& player = figure->addComponent<SimplePackedAnimation>();
     player.Sprites = sheet->sprites();
-    player.animations = animationsOf(description);
-    player.frameRate = description.value("frameRate", player.frameRate);
+    player.animations = animationsOf(description, where);
+    player.frameRate = fields.number("frameRate", player.frameRate, 1, kMostFrameRate);
     player.image = &image;
 
     auto& voice = figure->addComponent<platform::AudioSource>();
     voice.clip = std::move(sound);
     voice.traceName = "figure";
 
-    addBehaviour(*figure, description, player);
+    addBehaviour(*figure, fields, player);
     return figure;
 }
 
@@ -116,11 +161,13 @@ void attachPictures(ShapeModel& model) {
             continue;
         }
         ShapeModel::Shape& figure = model.data[i];
-        figure.icon = picture(record, "icon", sprites);
-        figure.icon_ = picture(record, "icon_", sprites);
-        figure.sfx = ownSound(record, bank.get());
-        figure.WordTemplate =
-            buildTemplate(i, record.value("WordTemplate", json()), figure.sfx, sprites);
+        const std::string where = figureWhere(i);
+        figure.icon = picture(record, "icon", where, sprites);
+        figure.icon_ = picture(record, "icon_", where, sprites);
+        figure.sfx = ownSound(record, where, bank.get());
+        const auto description = record.find("WordTemplate");
+        figure.WordTemplate = buildTemplate(i, description == record.end() ? json() : *description,
+                                            figure.sfx, sprites);
     }
 }
 

@@ -160,7 +160,8 @@ protected:
 
 TEST_F(TypedGateTest, EachShowingAsksAfreshWithAnEmptyFocusedFieldAndLiftsThePanelOnce) {
     show();
-    EXPECT_FLOAT_EQ(gate->Popup->localPosition().y, ParentalCtrl::kPanelLift);
+    // Lifted 125 units above where content put it (0), clear of the on-screen keyboard.
+    EXPECT_FLOAT_EQ(gate->Popup->localPosition().y, 125);
     EXPECT_GE(gate->expectedAnswer(), 0);
     EXPECT_TRUE(problem->text().ends_with(" = ")) << problem->text();
     EXPECT_TRUE(field->isFocused());
@@ -170,7 +171,7 @@ TEST_F(TypedGateTest, EachShowingAsksAfreshWithAnEmptyFocusedFieldAndLiftsThePan
     show();
     EXPECT_EQ(field->text(), "");
     EXPECT_TRUE(field->isFocused());
-    EXPECT_FLOAT_EQ(gate->Popup->localPosition().y, ParentalCtrl::kPanelLift);
+    EXPECT_FLOAT_EQ(gate->Popup->localPosition().y, 125) << "lifted once, not on every show";
 }
 
 TEST_F(TypedGateTest, TheAnswerClosesTheGateAndRaisesExactlyOneEvent) {

@@ -333,6 +333,9 @@ TEST_P(GateBackTest, OneBackPressWithTheTypedGateShownOnlyClosesTheGate) {
     EXPECT_EQ(events, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(NavigatorBeforeOrAfterTheGate, GateBackTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(NavigatorBeforeOrAfterTheGate, GateBackTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "NavigatorFirst" : "GateFirst";
+                         });
 
 } // namespace

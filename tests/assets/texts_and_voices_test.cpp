@@ -1,7 +1,9 @@
 #include "baked_assets.h"
+#include "localisation/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,29 @@ TEST(BakedTexts, EveryKeyHasANonEmptyTextInAllTwelveLanguages) {
             EXPECT_EQ(rows[k].value("stringId", ""), keys[k]) << codes[l];
             EXPECT_FALSE(rows[k].value("translation", "").empty()) << codes[l] << " " << keys[k];
         }
+    }
+}
+
+// The English built into the game for a missing table is the baked English, and names every
+// figure and every caption of the puzzle, so it cannot drift from the texts it stands in for.
+TEST(BakedTexts, TheBuiltInEnglishIsTheBakedEnglishOfEveryNameAChildSees) {
+    const json table = baked::json("languages.json");
+    std::map<std::string, std::string> baked;
+    for (const auto& row : table["OriginalText"]["translations"]) {
+        baked[row.value("stringId", "")] = row.value("translation", "");
+    }
+    for (const auto& [key, text] : builtInEnglishTexts()) {
+        EXPECT_EQ(baked[key], text) << key;
+    }
+    std::vector<std::string> seen = {"game_title", "shape",   "triangle", "square",
+                                     "rectangle",  "diamond", "pentagon", "hexagon",
+                                     "circle",     "side_1",  "side_6"};
+    const json catalogue = baked::json("catalogue.json");
+    for (const auto& figure : catalogue["data"]) {
+        seen.push_back(figure.value("name", ""));
+    }
+    for (const auto& key : seen) {
+        EXPECT_TRUE(builtInEnglish(key)) << key;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/scene/node.h"
 #include "sound_fixture.h"
 
+#include <cmath>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -77,11 +79,15 @@ TEST_F(SoundTest, MusicDucksUnderAVoiceAndComesBackAfterIt) {
     frames(1);
     const float easing = manager().musicChannel().volume();
     EXPECT_LT(easing, 0.5f);
-    EXPECT_GT(easing, 0.5f * SSoundManager::kDuckedMusicGain) << "no jump down";
+    // Ducked is 8 dB under the music's own volume: a gain of 10^(-8/20), about 0.398.
+    const auto decibelsUnder = [&](float volume) {
+        return 20 * std::log10(manager().musicChannel().volume() / volume);
+    };
+    EXPECT_GT(decibelsUnder(0.5f), -8) << "no jump down";
     seconds(SSoundManager::kDuckSeconds);
-    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.5f * SSoundManager::kDuckedMusicGain);
+    EXPECT_NEAR(decibelsUnder(0.5f), -8, 0.05);
     manager().setVolumeMusic(0.8f);
-    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.8f * SSoundManager::kDuckedMusicGain)
+    EXPECT_NEAR(decibelsUnder(0.8f), -8, 0.05)
         << "a new music volume stays ducked while the voice goes on";
 
     seconds(1.0 - SSoundManager::kDuckSeconds); // the voice's clip lasts 1 s

@@ -148,7 +148,8 @@ TEST_P(ChoosingTest, ACardLockedOrNotOpensItsFigure) {
     EXPECT_EQ(heard(), std::vector<std::string>{"go"});
 }
 
-INSTANTIATE_TEST_SUITE_P(LockedAndUnlocked, ChoosingTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LockedAndUnlocked, ChoosingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unlocked" : "Locked"; });
 
 TEST_F(CollectionTest, ACardShowsDarkerWhileAFingerIsOnIt) {
     build(4, 4);

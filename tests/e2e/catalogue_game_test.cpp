@@ -180,6 +180,8 @@ TEST_P(EveryFigure, IsBuiltByDraggingAndByTappingAndThenShowsUnlocked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryFigure, testing::Range(0, 40));
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryFigure, testing::Range(0, 40), [](const auto& info) {
+    return catalogue().at(static_cast<std::size_t>(info.param))["name"].template get<std::string>();
+});
 
 } // namespace

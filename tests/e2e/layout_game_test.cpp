@@ -68,8 +68,14 @@ dump tree.json
     expectApart(tree, "ShapePage/TextContainer", "ShapePage/MusicOnButton");
 }
 
+// Each run is named by its screen size, as "1280x800".
+std::string sizeName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLayout,
-                         testing::Values("1280x800", "2048x1536", "800x600", "2400x1080"));
+                         testing::Values("1280x800", "2048x1536", "800x600", "2400x1080"),
+                         sizeName);
 
 // A first run followed through the tour up to the world, where the last two hints explain the
 // palette and the trash: the hints must not hide the figures they talk about, nor the weather
@@ -150,6 +156,7 @@ TEST_P(PuzzleTutorialLayout, TheHintLeavesEverySlotAndPieceInSight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PuzzleTutorialLayout, testing::Values("1280x800", "800x600"));
+INSTANTIATE_TEST_SUITE_P(Screens, PuzzleTutorialLayout, testing::Values("1280x800", "800x600"),
+                         sizeName);
 
 } // namespace

@@ -27,14 +27,12 @@ bool writeInput(const std::uint8_t* data, std::size_t size) {
     return std::fclose(file) == 0 && written;
 }
 
-// Pictures past this many pixels would only meet the fuzzer's memory limit.
-constexpr std::size_t kMostPixels = std::size_t{1} << 22;
 constexpr int kBandRows = 32;
 
 } // namespace
 
 // A picture read as the texture cache reads it, in bands of rows and then one row past its end,
-// whatever the file holds.
+// whatever the file holds and whatever size its header claims.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!writeInput(data, size)) {
         return 0;
@@ -42,8 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto rows = platform::PngRows::open(scratchFile(), platform::PngRows::Order::Argb, error);
     std::remove(scratchFile().c_str());
-    if (!rows || static_cast<std::size_t>(rows->width()) * rows->height() > kMostPixels) {
+    if (!rows) {
         return 0;
+    }
+    // Whatever the header claims, the reader opens nothing past the most pixels a side, so a
+    // band of rows stays small.
+    if (rows->width() > platform::PngRows::kMostSide ||
+        rows->height() > platform::PngRows::kMostSide) {
+        std::abort();
     }
     const std::size_t pitch = static_cast<std::size_t>(rows->width()) * 4;
     std::vector<std::uint8_t> band(pitch * kBandRows);

@@ -97,20 +97,26 @@ TEST_F(TranslationTest, OriginalTextQueries) {
     EXPECT_EQ(tr().getOriginalString("absent"), "absent");
 }
 
-TEST_F(TranslationTest, MissingTableLogsOnceAndEveryLookupGivesItsKey) {
+// Without a table a child still reads the names built in, in English; every other key is shown
+// as it is.
+TEST_F(TranslationTest, MissingTableIsAnErrorAndLookupsFallBackOnTheBuiltInEnglish) {
     log.clear();
     useTable("");
-    EXPECT_TRUE(log.contains(LogLevel::Info, "Translations: Try create without TranslationData"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Translations: Try create without TranslationData"));
     deviceLanguage(SystemLanguage::French);
     EXPECT_EQ(tr().getString("hello"), "hello");
+    EXPECT_EQ(tr().getString("game_title"), "Little Shapes");
+    EXPECT_EQ(tr().getStringByLanguage("figure_cat", SystemLanguage::French), "Cat");
     EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_FR);
     EXPECT_EQ(tr().getSystemLanguage(), "en");
     EXPECT_FALSE(tr().isTranslatedString("hello"));
 
     useTable(R"({"OriginalText": {"languageId": "en", "translations": []}})");
     EXPECT_EQ(tr().getString("hello"), "hello") << "no Languages list counts as no table";
+    EXPECT_EQ(tr().getString("triangle"), "Triangle");
     useTable("{ not json");
     EXPECT_EQ(tr().getString("hello"), "hello");
+    EXPECT_EQ(tr().getString("side_3"), "Side 3");
 }
 
 TEST(NextStringId, IsLowerCaseHexAndDiffersBetweenCalls) {

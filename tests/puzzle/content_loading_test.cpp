@@ -82,4 +82,35 @@ TEST_F(ContentLoadingTest, PlayerRecordsKeepGoingPastAFieldOfTheWrongType) {
         log.contains(LogLevel::Warning, "banks/voice_players.json, player shapeFx: \"soundId\""));
 }
 
+// What would play nothing without a word is named once each, as the content is read: an effect
+// that is no record, a player's index outside its bank, a volume out of 0 to 1, a voice language
+// that is no record.
+TEST_F(ContentLoadingTest, SilentEffectsAndVoicesAreNamedOnceEachAsTheyAreRead) {
+    writeAsset("banks/effects.json",
+               R"({"sounds": [{"name": "click"}, "pop", {"name": "clack"}]})");
+    writeAsset("banks/effect_players.json", R"({"players": {
+        "puzzleFx": {"soundIndex": [2, 1000000, -1, 3], "Volumen": 1e308}}})");
+    writeAsset("banks/voices.json", R"({"voicesCollection": [7, {"languageId": "es",
+        "narrations": [null, {"stringId": "one"}]}]})");
+    platform::Assets::instance().setRoot(dataDir());
+    buildSounds(root(), nullptr);
+    ASSERT_TRUE(Sounds::instance());
+    const UISound& puzzle = *Sounds::instance()->puzzleFx;
+    EXPECT_EQ(puzzle.soundIndex, (std::vector<int>{2, 1000000, -1, 3}))
+        << "the positions of the list stay the player's own";
+    EXPECT_FLOAT_EQ(puzzle.Volumen, 1);
+    const char* named[] = {
+        "banks/effects.json, sound 1 is not a record",
+        "banks/effect_players.json, player puzzleFx, \"soundIndex\": 1000000 is no sound of the 3",
+        "banks/effect_players.json, player puzzleFx, \"soundIndex\": -1 is no sound",
+        "banks/effect_players.json, player puzzleFx, \"soundIndex\": 3 is no sound",
+        "banks/effect_players.json, player puzzleFx: \"Volumen\" is 1e+308",
+        "banks/voices.json, language 0 is not a record",
+        "banks/voices.json, language 1, a narration is not a record",
+    };
+    for (const char* line : named) {
+        EXPECT_EQ(log.count(line), 1) << line;
+    }
+}
+
 } // namespace

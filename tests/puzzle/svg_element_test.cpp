@@ -216,17 +216,18 @@ TEST_F(SVGElementTest, CircleIsTracedInOneSecondWithTheArcGrowing) {
 TEST_F(SVGElementTest, SelectionThickensTheOutlineAtItsNextRebuild) {
     SVGElement& square = makeElement(SVGElement::SQUARE);
     line->clearDirty();
+    // A selected slot's outline is three times as thick as a resting one: 3 against 1.
     square.Selected(true);
-    EXPECT_EQ(line->lineThickness, SVGElement::kSelectedThickness);
+    EXPECT_EQ(line->lineThickness, 3);
     EXPECT_FALSE(line->isDirty()) << "the drawn outline stays as it is until a rebuild";
     square.Selected(false);
-    EXPECT_EQ(line->lineThickness, SVGElement::kUnselectedThickness);
+    EXPECT_EQ(line->lineThickness, 1);
 
     SVGElement& ring = makeElement(SVGElement::CIRCLE);
     ring.Selected(true);
-    EXPECT_EQ(circle->Thickness, SVGElement::kSelectedThickness);
+    EXPECT_EQ(circle->Thickness, 3);
     ring.Selected(false);
-    EXPECT_EQ(circle->Thickness, SVGElement::kUnselectedThickness);
+    EXPECT_EQ(circle->Thickness, 1);
 }
 
 TEST_F(SVGElementTest, EndingKeepsAnOpenSlotsOutlineAndClearsOnlyAPlacedPiecesOne) {
@@ -304,6 +305,6 @@ TEST_F(SVGElementTest, CopiedElementDrawsWithItsOwnLine) {
     auto* copyLine = copyNode.getComponent<MyLineRenderer>();
     ASSERT_TRUE(copy && copyLine);
     copy->Selected(true);
-    EXPECT_EQ(copyLine->lineThickness, SVGElement::kSelectedThickness);
+    EXPECT_EQ(copyLine->lineThickness, 3);
     EXPECT_EQ(line->lineThickness, 2) << "the original's line is untouched";
 }

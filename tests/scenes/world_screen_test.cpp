@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Weathers, WeatherLookTest,
                          ::testing::Values(WeatherCase{0, false, true, "ambient_snow"},
                                            WeatherCase{1, false, false, "ambient_sun"},
                                            WeatherCase{2, true, false, "ambient_rain"},
-                                           WeatherCase{3, false, false, "ambient_night"}));
+                                           WeatherCase{3, false, false, "ambient_night"}),
+                         [](const auto& info) { return std::string(info.param.ambient); });
 
 TEST_F(WorldScreenTest, WithTheSoundOffAWeatherChangeIsSilentUntilItIsTurnedOnAgain) {
     page->ToggleWeatherMusic();

@@ -64,4 +64,39 @@ TEST_F(WorldTemplatesTest, AFigureWithoutAUsableSheetGetsNoWorldFigureAndSaysSo)
     EXPECT_EQ(log.count("Figure 7 has no usable world figure; it cannot live in the world"), 3);
 }
 
+// A damaged description is read field by field: a field of the wrong type or out of its range
+// keeps its default with a warning, and nothing is thrown out of the reader.
+TEST_F(WorldTemplatesTest, ADamagedDescriptionKeepsItsDefaultsAndNamesEachBadField) {
+    SpriteLibrary sprites;
+    auto description = nlohmann::json::parse(R"({"sheet": "sprites/world/figure_cat",
+        "size": [136, 199], "frameRate": "fast", "speedScale": 1e308, "isVehicle": 1,
+        "changeStateTime": -2, "animations": [{"name": "idle", "start": -4, "end": "3"}, 7]})");
+    const auto figure = world_figures::buildTemplate(7, description, nullptr, sprites);
+    ASSERT_TRUE(figure);
+    const auto& item = *figure->getComponent<WordItem>();
+    EXPECT_FLOAT_EQ(item.speedScale, 1);
+    EXPECT_FALSE(item.isVehicle);
+    EXPECT_GT(item.changeStateTime, 0);
+    const auto& player = *figure->getComponent<SimplePackedAnimation>();
+    EXPECT_GE(player.frameRate, 1);
+    ASSERT_EQ(player.animations.size(), 1u);
+    EXPECT_EQ(player.animations[0].start, 0);
+    const char* named[] = {"\"frameRate\"",
+                           "\"speedScale\" is 1e+308",
+                           "\"isVehicle\"",
+                           "\"changeStateTime\" is -2",
+                           "animation 0: \"start\" is -4",
+                           "animation 0: \"end\"",
+                           "animation 1 is not a record"};
+    for (const char* field : named) {
+        EXPECT_EQ(log.count(field), 1) << field;
+    }
+    EXPECT_EQ(log.count("catalogue.json, record 7, WordTemplate"), 7) << "one line each";
+
+    for (const char* size : {R"([1e308, 100])", R"([0, 100])", R"(["100", 100])"}) {
+        description["size"] = nlohmann::json::parse(size);
+        EXPECT_FALSE(world_figures::buildTemplate(8, description, nullptr, sprites)) << size;
+    }
+}
+
 } // namespace

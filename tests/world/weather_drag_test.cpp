@@ -82,6 +82,7 @@ TEST_F(WeatherDragTest, TheStripFollowsTheFingerAndMovesOneStepWhateverTheDistan
 }
 
 struct WrapCase {
+    const char* name;
     int from;
     float pull;
     float slideEnd;
@@ -110,8 +111,9 @@ TEST_P(WeatherWrapTest, TheWeathersWrapWithAJumpAtTheEndOfTheSlide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, WeatherWrapTest,
-                         ::testing::Values(WrapCase{3, 20, 570, 114, 0},
-                                           WrapCase{0, -20, 0, 456, 3}));
+                         ::testing::Values(WrapCase{"LastOnToFirst", 3, 20, 570, 114, 0},
+                                           WrapCase{"FirstBackToLast", 0, -20, 0, 456, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeatherDragTest, LeavingTheSelectorWhilePressedChangesTheWeatherThen) {
     reported.clear();

@@ -34,15 +34,13 @@ std::string Assets::pathOf(const std::string& relative) const {
 }
 
 std::shared_ptr<void> Assets::loadShared(const std::string& key, const std::string& name,
-                                         const Make& make) {
+                                         const Make& make, const MakeStandIn& standIn) {
     if (auto it = typed_.find(key); it != typed_.end()) {
         return it->second;
     }
+    const std::string file = name + ".json";
     auto json = dataAsset(name);
-    if (!json) {
-        return nullptr;
-    }
-    std::shared_ptr<void> made = make(*json, name + ".json");
+    std::shared_ptr<void> made = json ? make(*json, file) : standIn(file);
     if (made) {
         typed_[key] = made;
     }

@@ -29,7 +29,8 @@ public:
     AudioClipRef clip(const std::string& relativePath);
     // A typed asset made once from the data asset `name` by `T::fromJson(json, file name)` (or
     // `T::fromJson(json)`) and shared by every user; nothing when the file is missing or
-    // `fromJson` rejects it.
+    // `fromJson` rejects it, unless T makes a stand-in for a missing or unreadable file
+    // (`T::standIn(file name)`), which is then shared in its place.
     template <class T> std::shared_ptr<T> load(const std::string& name);
     void clearCache() {
         clips_.clear();
@@ -45,9 +46,11 @@ private:
     std::map<std::string, AudioClipRef> clips_;
     using Make =
         std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string& file)>;
-    // The asset cached under `key`, or made from the data asset `name` and cached when made.
+    using MakeStandIn = std::function<std::shared_ptr<void>(const std::string& file)>;
+    // The asset cached under `key`, or made from the data asset `name` (or, when that is
+    // missing or unreadable, by `standIn` if given) and cached when made.
     std::shared_ptr<void> loadShared(const std::string& key, const std::string& name,
-                                     const Make& make);
+                                     const Make& make, const MakeStandIn& standIn);
 
     std::map<std::string, std::shared_ptr<void>> typed_;
 };
@@ -61,6 +64,13 @@ template <class T> std::shared_ptr<T> Assets::load(const std::string& name) {
                 return T::fromJson(json, file);
             } else {
                 return T::fromJson(json);
+            }
+        },
+        [](const std::string& file) -> std::shared_ptr<void> {
+            if constexpr (requires { T::standIn(file); }) {
+                return T::standIn(file);
+            } else {
+                return nullptr;
             }
         }));
 }

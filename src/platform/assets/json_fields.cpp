@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -70,14 +71,29 @@ bool JsonFields::boolean(const char* key, bool fallback) const {
     return value ? value->get<bool>() : fallback;
 }
 
-int JsonFields::integer(const char* key, int fallback) const {
-    const json* value = field(key, isInteger, "a whole number");
-    return value ? value->get<int>() : fallback;
+template <class T> bool JsonFields::inRange(const char* key, T value, T least, T most) const {
+    // Written so that NaN fails too.
+    if (value >= least && value <= most) {
+        return true;
+    }
+    std::ostringstream warning;
+    warning << where_ << ": \"" << key << "\" is " << value << ", outside " << least << " to "
+            << most << "; the default is kept";
+    Log::warning(warning.str());
+    return false;
 }
 
-float JsonFields::number(const char* key, float fallback) const {
+int JsonFields::integer(const char* key, int fallback, int least, int most) const {
+    const json* value = field(key, isInteger, "a whole number");
+    return value && inRange(key, value->get<int>(), least, most) ? value->get<int>() : fallback;
+}
+
+float JsonFields::number(const char* key, float fallback, float least, float most) const {
     const json* value = field(key, isNumber, "a number");
-    return value ? value->get<float>() : fallback;
+    // Checked as read, before it is narrowed: a double past the float range has no float.
+    const double number = value ? value->get<double>() : 0;
+    return value && inRange<double>(key, number, least, most) ? static_cast<float>(number)
+                                                              : fallback;
 }
 
 std::string JsonFields::text(const char* key, const std::string& fallback) const {

@@ -11,15 +11,22 @@ void PngRows::onError(png_struct_def* png, const char* message) {
     png_longjmp(png, 1);
 }
 
-std::unique_ptr<PngRows> PngRows::open(const std::string& path, Order order, std::string& error) {
+std::unique_ptr<PngRows> PngRows::open(const std::string& path, Order order, std::string& error,
+                                       Refusal* refusal) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error = "cannot be opened";
+        if (refusal) {
+            *refusal = Refusal::Unreadable;
+        }
         return nullptr;
     }
     std::unique_ptr<PngRows> rows(new PngRows());
     if (!rows->start(file, order)) {
         error = rows->error_;
+        if (refusal) {
+            *refusal = rows->refusal_;
+        }
         return nullptr;
     }
     return rows;
@@ -32,6 +39,7 @@ bool PngRows::start(std::FILE* file, Order order) {
     if (std::fread(signature, 1, sizeof signature, file) != sizeof signature ||
         png_sig_cmp(signature, 0, sizeof signature) != 0) {
         error_ = "not a PNG file";
+        refusal_ = Refusal::NotPng;
         return false;
     }
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, nullptr);
@@ -46,8 +54,17 @@ bool PngRows::start(std::FILE* file, Order order) {
     png_init_io(png_, file);
     png_set_sig_bytes(png_, sizeof signature);
     png_read_info(png_, info_);
+    const png_uint_32 claimedWidth = png_get_image_width(png_, info_);
+    const png_uint_32 claimedHeight = png_get_image_height(png_, info_);
+    if (claimedWidth > kMostSide || claimedHeight > kMostSide) {
+        error_ = "it claims " + std::to_string(claimedWidth) + "x" + std::to_string(claimedHeight) +
+                 " pixels, more than " + std::to_string(kMostSide) + " a side";
+        refusal_ = Refusal::TooLarge;
+        return false;
+    }
     if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) {
         error_ = "interlaced";
+        refusal_ = Refusal::Interlaced;
         return false;
     }
     png_set_expand(png_);

@@ -21,9 +21,19 @@ public:
         Argb, // the native 32-bit word 0xAARRGGBB: SDL's ARGB8888
     };
 
-    // None, with the reason in error, for a file that is missing or not a PNG, and for an
-    // interlaced one, whose rows come in passes over the whole picture.
-    static std::unique_ptr<PngRows> open(const std::string& path, Order order, std::string& error);
+    // A damaged header can claim any size up to 2^31 a side: a picture past this many pixels a
+    // side (and so past 64 Mpx) is refused before anything is made for it.
+    static constexpr int kMostSide = 8192;
+
+    // Why there is no reader. Only an interlaced PNG and a picture of another kind may still be
+    // decoded whole, by another decoder; the size of an interlaced one has been checked.
+    enum class Refusal { Unreadable, NotPng, Interlaced, TooLarge, Damaged };
+
+    // None, with the reason in error (and its kind in refusal), for a file that is missing, not
+    // a PNG, claims more than kMostSide pixels a side, or is interlaced, whose rows come in
+    // passes over the whole picture.
+    static std::unique_ptr<PngRows> open(const std::string& path, Order order, std::string& error,
+                                         Refusal* refusal = nullptr);
     ~PngRows();
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
@@ -47,6 +57,7 @@ private:
     int height_ = 0;
     int nextRow_ = 0;
     std::string error_;
+    Refusal refusal_ = Refusal::Damaged;
 };
 
 } // namespace platform

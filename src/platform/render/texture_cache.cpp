@@ -149,10 +149,14 @@ SDL_Texture* TextureCache::get(const Texture& texture) {
 }
 
 SDL_Texture* TextureCache::load(const std::string& file, Coverage& coverage, std::string& error) {
-    std::unique_ptr<PngRows> rows = PngRows::open(file, order_, error);
+    PngRows::Refusal refusal = PngRows::Refusal::Damaged;
+    std::unique_ptr<PngRows> rows = PngRows::open(file, order_, error, &refusal);
     if (!rows) {
-        // Interlaced PNGs and other kinds of picture, which come decoded whole.
-        return loadDecoded(file, coverage, error);
+        // Interlaced PNGs and other kinds of picture, which come decoded whole; a PNG that is
+        // damaged or claims too many pixels is not handed on to be tried again whole.
+        const bool decodable =
+            refusal == PngRows::Refusal::Interlaced || refusal == PngRows::Refusal::NotPng;
+        return decodable ? loadDecoded(file, coverage, error) : nullptr;
     }
     SDL_Texture* loaded =
         texels_ ? loadWhole(*rows, coverage, error) : loadInBands(*rows, coverage, error);
@@ -228,6 +232,13 @@ SDL_Texture* TextureCache::loadDecoded(const std::string& file, Coverage& covera
     }
     if (!picture) {
         error = IMG_GetError();
+        return nullptr;
+    }
+    // Another kind of picture has no header read here beforehand: its size is checked once
+    // decoded, so at least it is never kept.
+    if (picture->w > PngRows::kMostSide || picture->h > PngRows::kMostSide) {
+        error = "it has " + std::to_string(picture->w) + "x" + std::to_string(picture->h) +
+                " pixels, more than " + std::to_string(PngRows::kMostSide) + " a side";
         return nullptr;
     }
     const bool measurable = picture->format->format == SDL_PIXELFORMAT_ARGB8888;

@@ -41,4 +41,27 @@ TEST(JsonFields, AFieldOfTheWrongTypeKeepsItsDefaultWithOneWarning) {
     EXPECT_EQ(log.lines().size(), 7u) << "a missing field is no fault";
 }
 
+// A number must be finite once it is a float, and inside its field's range: 1e308 is a number
+// to JSON but infinity to the game.
+TEST(JsonFields, ANumberOutsideItsRangeKeepsItsDefaultWithAWarningNamingTheField) {
+    testsupport::LogCapture log;
+    const auto record = nlohmann::json::parse(
+        R"({"w": 1e308, "h": -1e39, "x": 1200, "y": 0, "turn": 3, "kind": 7, "small": 1e-30})");
+    const JsonFields fields(record, "catalogue.json, record 4, piece 1");
+    EXPECT_FLOAT_EQ(fields.number("w", 5), 5);
+    EXPECT_FLOAT_EQ(fields.number("h", 5), 5) << "past the float range even without bounds";
+    EXPECT_FLOAT_EQ(fields.number("x", 5, 0, 1000), 5);
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "catalogue.json, record 4, piece 1: \"w\" is 1e+308"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"x\" is 1200, outside 0 to 1000"));
+
+    EXPECT_FLOAT_EQ(fields.number("y", 5, 0, 1000), 0) << "the ends of the range are in it";
+    EXPECT_FLOAT_EQ(fields.number("small", 5), 1e-30f);
+    EXPECT_EQ(fields.integer("turn", 0, 0, 3), 3);
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(fields.integer("kind", 0, 0, 3), 0);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"kind\" is 7, outside 0 to 3"));
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/assets/png_rows.h"
+#include "support/forged_png.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -98,6 +100,34 @@ TEST_F(PngRowsTest, BandsOfEveryKindOfPngMatchSdlsDecoding) {
         }
         SDL_FreeSurface(expected);
     }
+}
+
+// A damaged header is refused on what it claims, before anything is made for it, whether its rows
+// come in order or interlaced.
+TEST_F(PngRowsTest, AHeaderClaimingMoreThanTheMostPixelsASideIsRefused) {
+    struct Claim {
+        std::uint32_t width, height;
+        bool interlaced;
+    };
+    for (const Claim claim : {Claim{65535, 65535, false}, Claim{65535, 65535, true},
+                              Claim{8193, 1, false}, Claim{1, 8193, false}}) {
+        const std::string path = folder + "/claim.png";
+        std::ofstream(path, std::ios::binary)
+            << testsupport::pngClaiming(claim.width, claim.height, claim.interlaced);
+        std::string error;
+        PngRows::Refusal refusal = PngRows::Refusal::Damaged;
+        EXPECT_EQ(PngRows::open(path, PngRows::Order::Rgba, error, &refusal), nullptr);
+        EXPECT_EQ(refusal, PngRows::Refusal::TooLarge);
+        EXPECT_NE(error.find(std::to_string(claim.width) + "x" + std::to_string(claim.height)),
+                  std::string::npos)
+            << error;
+    }
+    const std::string path = folder + "/widest.png";
+    std::ofstream(path, std::ios::binary) << testsupport::pngClaiming(8192, 1, false);
+    std::string error;
+    auto widest = PngRows::open(path, PngRows::Order::Rgba, error);
+    ASSERT_NE(widest, nullptr) << "8192 a side is still a picture: " << error;
+    EXPECT_EQ(widest->width(), 8192);
 }
 
 TEST_F(PngRowsTest, MissingForeignTruncatedAndOverreadFilesAreRefusedWithAReason) {

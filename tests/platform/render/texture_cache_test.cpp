@@ -1,12 +1,15 @@
 #include "platform/graphics/sprite.h"
 #include "platform/render/texel_store.h"
 #include "platform/render/texture_cache.h"
+#include "support/forged_png.h"
+#include "support/log_capture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -153,6 +156,26 @@ TEST_F(TextureCacheTest, APictureDecodedInBandsKeepsEveryPixelAndItsCoverage) {
     SDL_DestroyRenderer(drawing);
     SDL_FreeSurface(canvas);
     SDL_FreeSurface(source);
+}
+
+// A header claiming 65535 x 65535 pixels (16 GB) is refused at once with one warning on every
+// path: read in bands, decoded whole into kept pixels, and interlaced, which SDL would decode
+// whole.
+TEST_F(TextureCacheTest, APictureClaimingTooManyPixelsIsRefusedBeforeItIsMade) {
+    for (const bool interlaced : {false, true}) {
+        const std::string path = folder + "/huge.png";
+        std::ofstream(path, std::ios::binary) << testsupport::pngClaiming(65535, 65535, interlaced);
+        TexelStore texels;
+        for (TexelStore* store : {static_cast<TexelStore*>(nullptr), &texels}) {
+            testsupport::LogCapture log;
+            TextureCache cache(renderer, store);
+            EXPECT_EQ(cache.get(Texture{path, 65535, 65535}), nullptr);
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "65535x65535 pixels, more than 8192"))
+                << log.lines()[0].text;
+            EXPECT_EQ(cache.bytes(), 0u);
+        }
+    }
 }
 
 TEST_F(TextureCacheTest, ADamagedPictureIsRefusedOnceAndNotRetried) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace platform;
 
@@ -50,10 +52,17 @@ TEST(Easing, InteriorValuesFollowTheEquations) {
         {EaseCurve::EaseOutCirc, 0.4f, 0.8},
         {EaseCurve::EaseInOutCirc, 0.3f, 0.1},
         {EaseCurve::Linear, 0.3f, 0.3},
+        // One point on each of the bounce's four arcs; in units of 2.75 t each arc is
+        // (u - c)^2 plus its height.
         {EaseCurve::EaseOutBounce, 0.2f, 0.3025},
         {EaseCurve::EaseOutBounce, 0.5f, 0.765625},
+        {EaseCurve::EaseOutBounce, 0.8f, 0.94},
+        {EaseCurve::EaseOutBounce, 0.95f, 0.98453125},
         {EaseCurve::EaseInBounce, 0.5f, 0.234375},
+        {EaseCurve::EaseInBounce, 0.2f, 0.06},
+        {EaseCurve::EaseInBounce, 0.05f, 0.01546875},
         {EaseCurve::EaseInOutBounce, 0.25f, 0.1171875},
+        {EaseCurve::EaseInOutBounce, 0.9f, 0.97},
         {EaseCurve::EaseInBack, 0.5f, -0.0876975},
         {EaseCurve::EaseOutBack, 0.5f, 1.0876975},
         {EaseCurve::EaseInOutBack, 0.25f, -0.0996818},
@@ -64,6 +73,26 @@ TEST(Easing, InteriorValuesFollowTheEquations) {
     for (const Case& c : cases) {
         EXPECT_NEAR(ease(c.curve, c.t), c.expected, 2e-6)
             << "curve " << static_cast<int>(c.curve) << " at " << c.t;
+    }
+}
+
+// Where the pieces of a piecewise curve meet (the bounce's arcs, the halves of every in-out
+// curve) a wrong constant shows as a jump: no step along any curve is far larger than the steps
+// beside it.
+TEST(Easing, EveryCurveRunsWithoutAJump) {
+    constexpr int kSteps = 20000;
+    for (int i = 0; i < kEaseCurveCount; ++i) {
+        std::vector<double> values;
+        for (int k = 0; k <= kSteps; ++k) {
+            values.push_back(ease(curveAt(i), static_cast<float>(k) / kSteps));
+        }
+        for (int k = 1; k + 2 <= kSteps; ++k) {
+            const double step = std::abs(values[k + 1] - values[k]);
+            const double beside = std::max(std::abs(values[k] - values[k - 1]),
+                                           std::abs(values[k + 2] - values[k + 1]));
+            EXPECT_LE(step, 4 * beside + 1e-5)
+                << "curve " << i << " jumps at " << static_cast<double>(k) / kSteps;
+        }
     }
 }
 

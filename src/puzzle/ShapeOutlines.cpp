@@ -1,6 +1,7 @@
 #include "puzzle/ShapeOutlines.h"
 
 #include "platform/core/log.h"
+#include "platform/ui/triangulate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +38,6 @@ bool countFits(SVGElement::ShapeType shape, std::size_t count) {
                : count == static_cast<std::size_t>(SVGElement::sidesOf(shape));
 }
 
-// Twice the signed area: negative for a clockwise outline.
-float doubledArea(const std::vector<Vec2>& points) {
-    float area = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[(i + 1) % points.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area;
-}
-
 std::optional<Vec2> cornerOf(const nlohmann::json& point) {
     if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
         return std::nullopt;
@@ -75,7 +65,7 @@ std::optional<std::vector<Vec2>> outlineOf(SVGElement::ShapeType shape,
         }
         corners.push_back(*corner);
     }
-    if (!(doubledArea(corners) <= -2 * kLeastArea)) {
+    if (!(platform::signedArea(corners) <= -kLeastArea)) {
         return std::nullopt;
     }
     return corners;

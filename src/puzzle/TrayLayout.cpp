@@ -1,6 +1,7 @@
 #include "puzzle/TrayLayout.h"
 
 #include "platform/core/log.h"
+#include "platform/ui/triangulate.h"
 #include "puzzle/FigureTemplates.h"
 
 #include <algorithm>
@@ -25,22 +26,12 @@ struct Footprint {
     float area;
 };
 
-float areaOf(const std::vector<Vec2>& outline) {
-    float twice = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 Footprint footprintOf(const PieceDefinition& piece) {
     const float turn = glm::radians(piece.rotation);
     const float c = std::abs(std::cos(turn));
     const float s = std::abs(std::sin(turn));
     const Vec2 size = piece.size;
-    const float area = areaOf(outlineOf(piece.shape, size));
+    const float area = std::abs(platform::signedArea(outlineOf(piece.shape, size)));
     // Without an outline to measure, the piece counts as its whole box.
     return {{size.x * c + size.y * s, size.x * s + size.y * c}, area > 0 ? area : size.x * size.y};
 }

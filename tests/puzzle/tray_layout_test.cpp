@@ -1,6 +1,7 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
+#include "platform/ui/triangulate.h"
 #include "puzzle/FigureTemplates.h"
 #include "scenes/PuzzleScreen.h"
 #include "support/engine_fixture.h"
@@ -27,14 +28,7 @@ protected:
     };
 
     static float areaOf(const PieceDefinition& piece) {
-        const auto outline = figures::outlineOf(piece.shape, piece.size);
-        float twice = 0;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Vec2 a = outline[i];
-            const Vec2 b = outline[(i + 1) % outline.size()];
-            twice += a.x * b.y - b.x * a.y;
-        }
-        return std::abs(twice) / 2;
+        return std::abs(platform::signedArea(figures::outlineOf(piece.shape, piece.size)));
     }
 
     // The least area of a piece in the tray: a disc as wide as the touch minimum.

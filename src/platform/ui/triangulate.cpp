@@ -11,6 +11,13 @@ float cross(Vec2 o, Vec2 a, Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    // Counter-clockwise triangle; points on an edge count as inside, so no sliver is cut.
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+}
+
+} // namespace
+
 float signedArea(const std::vector<Vec2>& p) {
     float area = 0;
     for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
@@ -18,13 +25,6 @@ float signedArea(const std::vector<Vec2>& p) {
     }
     return area * 0.5f;
 }
-
-bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    // Counter-clockwise triangle; points on an edge count as inside, so no sliver is cut.
-    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
-}
-
-} // namespace
 
 std::vector<std::uint32_t> triangulatePolygon(const std::vector<Vec2>& outline) {
     std::vector<std::uint32_t> triangles;

@@ -12,4 +12,8 @@ namespace platform {
 // of fewer than three distinct points gives no triangles.
 std::vector<std::uint32_t> triangulatePolygon(const std::vector<Vec2>& outline);
 
+// The area a closed polygon encloses: positive when its corners run counter-clockwise, negative
+// when clockwise, zero for fewer than three points.
+float signedArea(const std::vector<Vec2>& outline);
+
 } // namespace platform

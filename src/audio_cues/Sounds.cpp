@@ -6,6 +6,9 @@
 #include "localisation/UITrSound.h"
 #include "platform/core/random.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
+
+#include <algorithm>
 
 void Sounds::awake() {
     platform::ComponentSingleton<Sounds>::claim(*this);
@@ -34,6 +37,10 @@ namespace {
 // The win effects' entries in the puzzle effects.
 constexpr int kFirstWin = 5;
 constexpr int kLastWin = 7;
+
+float voiceLeft(double endsAt) {
+    return static_cast<float>(std::max(0.0, endsAt - platform::Time::time()));
+}
 
 } // namespace
 
@@ -110,6 +117,7 @@ void Sounds::playShapeVoice(int shapeType, int entry) {
         return;
     }
     shapeFx->Play(entry);
+    shapeVoiceEndsAt_ = platform::Time::time() + shapeFx->AudioClipLength;
     invoke("EmitShapeStopped", shapeFx->AudioClipLength);
 }
 
@@ -125,6 +133,7 @@ void Sounds::shapeStop() {
     shapeStopped = nullptr;
     cancelInvoke("EmitShapeStopped");
     shapeFx->Stop();
+    shapeVoiceEndsAt_ = 0;
 }
 
 void Sounds::playSideVoice(int entry) {
@@ -133,6 +142,7 @@ void Sounds::playSideVoice(int entry) {
         return;
     }
     sideFx->Play(entry);
+    sideVoiceEndsAt_ = platform::Time::time() + sideFx->AudioClipLength;
     invoke("EmitSideStopped", sideFx->AudioClipLength);
 }
 
@@ -148,6 +158,18 @@ void Sounds::sideStop() {
     sideStopped = nullptr;
     cancelInvoke("EmitSideStopped");
     sideFx->Stop();
+    sideVoiceEndsAt_ = 0;
+}
+
+void Sounds::narrationEnd() {
+    shapeStopped = nullptr;
+    sideStopped = nullptr;
+    cancelInvoke("EmitShapeStopped");
+    cancelInvoke("EmitSideStopped");
+}
+
+float Sounds::narrationVoiceLeft() const {
+    return std::max(voiceLeft(shapeVoiceEndsAt_), voiceLeft(sideVoiceEndsAt_));
 }
 
 void Sounds::figurePlay(int figureId) {

@@ -54,6 +54,11 @@ public:
     void sidePlay(int sideNumber);
     void numberPlay(int sideNumber);
     void sideStop();
+    // Ends the narration's steps (no end of a shape or side voice is reported any more) but lets
+    // the voice being heard finish its word.
+    void narrationEnd();
+    // Seconds the shape or side voice last started still speaks; 0 once it is over or cut.
+    float narrationVoiceLeft() const;
     void figurePlay(int figureId);
     void figureStop();
 
@@ -73,6 +78,10 @@ private:
     void EmitShapeStopped() { shapeStopped(); }
     void EmitSideStopped() { sideStopped(); }
     void EmitPuzzleWinStopped() { puzzleStopped(); }
+
+    // Game times at which the shape and side voices last started end.
+    double shapeVoiceEndsAt_ = 0;
+    double sideVoiceEndsAt_ = 0;
 };
 
 // Plays through the game's sound cues when they exist; without them (a content error reported

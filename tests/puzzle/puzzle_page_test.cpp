@@ -200,6 +200,47 @@ TEST_F(PageTutorialTest, TutorialLeftDuringTheWinWaitsAtStepFourForTheNextPuzzle
     EXPECT_EQ(countHeard("es_figure_cat"), 1) << "the figure is still named";
 }
 
+TEST_F(PageTest, APieceTakenWhileAVoiceSpeaksLetsItFinishAndIsNarratedAfterIt) {
+    open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_EN);
+    drag(at(trayPiece(0)), at(slot(0)));
+    frames(3);
+    const auto& mixer = backend.headlessAudio();
+    const auto first = mixer.started().back();
+    ASSERT_EQ(first.clip, "en_triangle_description");
+    const double firstEnds = first.time + voices->getAudioClip("triangle_description")->length;
+    drag(at(trayPiece(1)), at(slot(1)));
+    ASSERT_LT(now(), firstEnds) << "the square is in while the triangle is still being named";
+    EXPECT_FALSE(panelShown()) << "the triangle's narration is over";
+
+    until([&] { return !voicesHeard().empty() && voicesHeard().back() == "en_count_1"; });
+    EXPECT_TRUE(mixer.faded().empty()) << "no word is cut";
+    EXPECT_EQ(voicesHeard(),
+              (Strings{"en_triangle_description", "en_square_description", "en_count_1"}))
+        << "the triangle is neither traced nor counted any more";
+    const auto second =
+        std::find_if(mixer.started().begin(), mixer.started().end(),
+                     [](const auto& s) { return s.clip == "en_square_description"; });
+    EXPECT_GE(second->time, firstEnds - 1e-6);
+    EXPECT_LT(second->time, firstEnds + 0.04 + 1e-6) << "and not a frame later than its end";
+    EXPECT_EQ(caption(), tr("side_1")) << "the square's caption came with its voice";
+}
+
+TEST_F(PageTest, LeavingWhileANewPieceWaitsForAVoiceCutsItAndNarratesNothingMore) {
+    open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_EN);
+    drag(at(trayPiece(0)), at(slot(0)));
+    drag(at(trayPiece(1)), at(slot(1)));
+    page->node().setActive(false);
+    const auto& faded = backend.headlessAudio().faded();
+    ASSERT_EQ(faded.size(), 1u);
+    EXPECT_EQ(faded.front().clip, "en_triangle_description") << "cut, with a fade";
+    seconds(10);
+    EXPECT_EQ(voicesHeard(), Strings{"en_triangle_description"});
+}
+
 TEST_F(PageTest, LeavingThePageCutsTheNarration) {
     open({{piece(SVGElement::SQUARE, {500, 500}, {300, 300}),
            piece(SVGElement::CIRCLE, {200, 200}, {100, 100})}},

@@ -49,25 +49,37 @@ bool Sounds::isVoicedLanguage() {
     return language == Translation::LNG_ES || language == Translation::LNG_EN;
 }
 
+void Sounds::playButton(int entry) {
+    buttonsFx->Play(entry);
+    buttonAnsweredFrame_ = platform::Time::frameCount();
+}
+
 void Sounds::buttonPlayGo() {
-    buttonsFx->Play(0);
+    playButton(0);
 }
 
 void Sounds::buttonPlayBack() {
-    buttonsFx->Play(1);
+    playButton(1);
 }
 
 void Sounds::buttonPlayHelp() {
-    buttonsFx->Play(3);
+    playButton(3);
 }
 
 void Sounds::buttonPlayPop() {
-    buttonsFx->Play(2);
+    playButton(2);
+}
+
+void Sounds::buttonPlayTap() {
+    if (buttonAnsweredFrame_ != platform::Time::frameCount()) {
+        buttonPlayGo();
+    }
 }
 
 void Sounds::interfaceSelectLang() {
     if (isVoicedLanguage()) {
         interfaceFx->Play(0);
+        buttonAnsweredFrame_ = platform::Time::frameCount();
     }
 }
 

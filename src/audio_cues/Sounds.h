@@ -37,6 +37,10 @@ public:
     void buttonPlayHelp();
     // The pop of a popup opening over the screen.
     void buttonPlayPop();
+    // The go blip for a tapped button, unless what the tap did has already answered it with a
+    // sound of its own in this frame (a back, a popup coming up, a language said): one tap, one
+    // sound.
+    void buttonPlayTap();
     void interfaceSelectLang();
     void puzzlePlaySlide();
     void puzzlePlayClick();
@@ -73,12 +77,15 @@ protected:
     void onDestroy() override;
 
 private:
+    void playButton(int entry);
     void playShapeVoice(int shapeType, int entry);
     void playSideVoice(int entry);
     void EmitShapeStopped() { shapeStopped(); }
     void EmitSideStopped() { sideStopped(); }
     void EmitPuzzleWinStopped() { puzzleStopped(); }
 
+    // The frame in which a button sound last answered a tap.
+    long buttonAnsweredFrame_ = -1;
     // Game times at which the shape and side voices last started end.
     double shapeVoiceEndsAt_ = 0;
     double sideVoiceEndsAt_ = 0;

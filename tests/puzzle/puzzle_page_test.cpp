@@ -227,6 +227,24 @@ TEST_F(PageTest, APieceTakenWhileAVoiceSpeaksLetsItFinishAndIsNarratedAfterIt) {
     EXPECT_EQ(caption(), tr("side_1")) << "the square's caption came with its voice";
 }
 
+TEST_F(PageTest, APieceTakenByATapOrADragSwishesAtOnceAndClicksWhereItLands) {
+    open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_FR);
+    auto slides = [&] {
+        return countHeard("puzzle_slide_1") + countHeard("puzzle_slide_2") +
+               countHeard("puzzle_slide_3");
+    };
+    tap(at(trayPiece(0)));
+    EXPECT_EQ(slides(), 1) << "taken by a tap";
+    tap(at(slot(0)));
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    seconds(10);
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_EQ(slides(), 2) << "taken by a drag";
+    EXPECT_EQ(countHeard("puzzle_click"), 2);
+}
+
 TEST_F(PageTest, LeavingWhileANewPieceWaitsForAVoiceCutsItAndNarratesNothingMore) {
     open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
            piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},

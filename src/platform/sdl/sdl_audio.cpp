@@ -59,15 +59,16 @@ SdlAudio::SdlAudio() : clips_(kDecodedBudget, [this](const Mix_Chunk* c) { retur
     }
     Mix_AllocateChannels(kFirstChannels);
     opened_ = true;
-    startLimiter();
+    startMasterStages();
 }
 
-void SdlAudio::startLimiter() {
+void SdlAudio::startMasterStages() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
-        Log::warning("The sound device has no 16-bit stereo output; the mix is not limited");
+        Log::warning("The sound device has no 16-bit stereo output; the mix is not limited "
+                     "and stops fade in SDL_mixer's coarser steps");
         return;
     }
     rampFrames_ = static_cast<int>(std::lround(static_cast<float>(rate) * kStopFadeSeconds));

@@ -80,7 +80,8 @@ private:
         const Mix_Chunk* chunk;
     };
 
-    void startLimiter();
+    // The limiter and the fades' ramps, which both need 16-bit stereo output.
+    void startMasterStages();
     bool valid(int voice) const;
     bool holds(const Mix_Chunk* chunk) const;
     bool startChunk(int voice, const AudioClip& clip, bool loop, float volume);

@@ -82,8 +82,8 @@ TEST(SoundGame, APieceDraggedInWhileTheLastOneIsNamedLetsTheVoiceFinishItsWord) 
                                                   "/assets/audio/voices/" + first.clip + ".ogg");
     ASSERT_TRUE(length);
     const double firstEnds = first.time + *length;
-    // A trace time is rounded to the millisecond.
-    constexpr double kRounding = 0.001;
+    // Trace times have two decimals, which frame times at 25 fps fit exactly.
+    constexpr double kRounding = 1e-6;
     for (const auto& effect : voices) {
         if (effect.kind == "stop" && effect.clip == first.clip) {
             EXPECT_GE(effect.time, firstEnds - kRounding) << "cut at " << effect.time;

@@ -200,32 +200,40 @@ TEST_F(PageTutorialTest, TutorialLeftDuringTheWinWaitsAtStepFourForTheNextPuzzle
     EXPECT_EQ(countHeard("es_figure_cat"), 1) << "the figure is still named";
 }
 
-TEST_F(PageTest, APieceTakenWhileAVoiceSpeaksLetsItFinishAndIsNarratedAfterIt) {
+// The square is taken while the triangle's name, a count of one of its sides, or its closing
+// count is being said.
+class VoiceFinishesTest : public PageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VoiceFinishesTest, APieceTakenWhileAVoiceSpeaksLetsItFinishAndIsNarratedAfterIt) {
     open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
            piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
          0, Translation::LNG_EN);
-    drag(at(trayPiece(0)), at(slot(0)));
-    frames(3);
+    const std::string key = GetParam();
     const auto& mixer = backend.headlessAudio();
-    const auto first = mixer.started().back();
-    ASSERT_EQ(first.clip, "en_triangle_description");
-    const double firstEnds = first.time + voices->getAudioClip("triangle_description")->length;
+    drag(at(trayPiece(0)), at(slot(0)));
+    until([&] { return mixer.started().back().clip == "en_" + key; });
+    const auto spoken = mixer.started().back();
+    const double spokenEnds = spoken.time + voices->getAudioClip(key)->length;
+    const Strings before = voicesHeard();
+    frames(1);
     drag(at(trayPiece(1)), at(slot(1)));
-    ASSERT_LT(now(), firstEnds) << "the square is in while the triangle is still being named";
+    ASSERT_LT(now(), spokenEnds) << "the square is in while the voice still speaks";
     EXPECT_FALSE(panelShown()) << "the triangle's narration is over";
 
-    until([&] { return !voicesHeard().empty() && voicesHeard().back() == "en_count_1"; });
+    until([&] { return voicesHeard().size() == before.size() + 2; });
     EXPECT_TRUE(mixer.faded().empty()) << "no word is cut";
-    EXPECT_EQ(voicesHeard(),
-              (Strings{"en_triangle_description", "en_square_description", "en_count_1"}))
-        << "the triangle is neither traced nor counted any more";
-    const auto second =
-        std::find_if(mixer.started().begin(), mixer.started().end(),
-                     [](const auto& s) { return s.clip == "en_square_description"; });
-    EXPECT_GE(second->time, firstEnds - 1e-6);
-    EXPECT_LT(second->time, firstEnds + 0.04 + 1e-6) << "and not a frame later than its end";
+    Strings expected = before;
+    expected.insert(expected.end(), {"en_square_description", "en_count_1"});
+    EXPECT_EQ(voicesHeard(), expected) << "the triangle is neither traced nor counted any more";
+    const auto next = std::find_if(mixer.started().begin(), mixer.started().end(),
+                                   [](const auto& s) { return s.clip == "en_square_description"; });
+    EXPECT_GE(next->time, spokenEnds - 1e-6);
+    EXPECT_LT(next->time, spokenEnds + 0.04 + 1e-6) << "and not a frame later than its end";
     EXPECT_EQ(caption(), tr("side_1")) << "the square's caption came with its voice";
 }
+
+INSTANTIATE_TEST_SUITE_P(Narration, VoiceFinishesTest,
+                         ::testing::Values("triangle_description", "count_1", "sides_3"));
 
 TEST_F(PageTest, APieceTakenByATapOrADragSwishesAtOnceAndClicksWhereItLands) {
     open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),

@@ -6,6 +6,9 @@
 #include "localisation/UITrSound.h"
 #include "platform/core/random.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
+
+#include <algorithm>
 
 void Sounds::awake() {
     platform::ComponentSingleton<Sounds>::claim(*this);
@@ -35,6 +38,10 @@ namespace {
 constexpr int kFirstWin = 5;
 constexpr int kLastWin = 7;
 
+float voiceLeft(double endsAt) {
+    return static_cast<float>(std::max(0.0, endsAt - platform::Time::time()));
+}
+
 } // namespace
 
 bool Sounds::isVoicedLanguage() {
@@ -42,25 +49,37 @@ bool Sounds::isVoicedLanguage() {
     return language == Translation::LNG_ES || language == Translation::LNG_EN;
 }
 
+void Sounds::playButton(int entry) {
+    buttonsFx->Play(entry);
+    buttonAnsweredFrame_ = platform::Time::frameCount();
+}
+
 void Sounds::buttonPlayGo() {
-    buttonsFx->Play(0);
+    playButton(0);
 }
 
 void Sounds::buttonPlayBack() {
-    buttonsFx->Play(1);
+    playButton(1);
 }
 
 void Sounds::buttonPlayHelp() {
-    buttonsFx->Play(3);
+    playButton(3);
 }
 
 void Sounds::buttonPlayPop() {
-    buttonsFx->Play(2);
+    playButton(2);
+}
+
+void Sounds::buttonPlayTap() {
+    if (buttonAnsweredFrame_ != platform::Time::frameCount()) {
+        buttonPlayGo();
+    }
 }
 
 void Sounds::interfaceSelectLang() {
     if (isVoicedLanguage()) {
         interfaceFx->Play(0);
+        buttonAnsweredFrame_ = platform::Time::frameCount();
     }
 }
 
@@ -110,6 +129,7 @@ void Sounds::playShapeVoice(int shapeType, int entry) {
         return;
     }
     shapeFx->Play(entry);
+    shapeVoiceEndsAt_ = platform::Time::time() + shapeFx->AudioClipLength;
     invoke("EmitShapeStopped", shapeFx->AudioClipLength);
 }
 
@@ -125,6 +145,7 @@ void Sounds::shapeStop() {
     shapeStopped = nullptr;
     cancelInvoke("EmitShapeStopped");
     shapeFx->Stop();
+    shapeVoiceEndsAt_ = 0;
 }
 
 void Sounds::playSideVoice(int entry) {
@@ -133,6 +154,7 @@ void Sounds::playSideVoice(int entry) {
         return;
     }
     sideFx->Play(entry);
+    sideVoiceEndsAt_ = platform::Time::time() + sideFx->AudioClipLength;
     invoke("EmitSideStopped", sideFx->AudioClipLength);
 }
 
@@ -148,6 +170,18 @@ void Sounds::sideStop() {
     sideStopped = nullptr;
     cancelInvoke("EmitSideStopped");
     sideFx->Stop();
+    sideVoiceEndsAt_ = 0;
+}
+
+void Sounds::narrationEnd() {
+    shapeStopped = nullptr;
+    sideStopped = nullptr;
+    cancelInvoke("EmitShapeStopped");
+    cancelInvoke("EmitSideStopped");
+}
+
+float Sounds::narrationVoiceLeft() const {
+    return std::max(voiceLeft(shapeVoiceEndsAt_), voiceLeft(sideVoiceEndsAt_));
 }
 
 void Sounds::figurePlay(int figureId) {

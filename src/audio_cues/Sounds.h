@@ -37,6 +37,10 @@ public:
     void buttonPlayHelp();
     // The pop of a popup opening over the screen.
     void buttonPlayPop();
+    // The go blip for a tapped button, unless what the tap did has already answered it with a
+    // sound of its own in this frame (a back, a popup coming up, a language said): one tap, one
+    // sound.
+    void buttonPlayTap();
     void interfaceSelectLang();
     void puzzlePlaySlide();
     void puzzlePlayClick();
@@ -54,6 +58,11 @@ public:
     void sidePlay(int sideNumber);
     void numberPlay(int sideNumber);
     void sideStop();
+    // Ends the narration's steps (no end of a shape or side voice is reported any more) but lets
+    // the voice being heard finish its word.
+    void narrationEnd();
+    // Seconds the shape or side voice last started still speaks; 0 once it is over or cut.
+    float narrationVoiceLeft() const;
     void figurePlay(int figureId);
     void figureStop();
 
@@ -68,11 +77,18 @@ protected:
     void onDestroy() override;
 
 private:
+    void playButton(int entry);
     void playShapeVoice(int shapeType, int entry);
     void playSideVoice(int entry);
     void EmitShapeStopped() { shapeStopped(); }
     void EmitSideStopped() { sideStopped(); }
     void EmitPuzzleWinStopped() { puzzleStopped(); }
+
+    // The frame in which a button sound last answered a tap.
+    long buttonAnsweredFrame_ = -1;
+    // Game times at which the shape and side voices last started end.
+    double shapeVoiceEndsAt_ = 0;
+    double sideVoiceEndsAt_ = 0;
 };
 
 // Plays through the game's sound cues when they exist; without them (a content error reported

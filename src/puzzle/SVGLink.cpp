@@ -1,6 +1,7 @@
 #include "puzzle/SVGLink.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "audio_cues/Sounds.h"
 #include "platform/scene/clone_map.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGX.h"
@@ -13,6 +14,11 @@ constexpr int kDraggingStep = 4;
 } // namespace
 
 void SVGLink::setOverDragIndex(int value) {
+    if (value >= 0) {
+        // A piece taken, by a tap or a drag, answers the finger at once; it answers again where
+        // it lands.
+        withCues([](Sounds& cues) { cues.puzzlePlaySlide(); });
+    }
     _overDragIndex = value;
     if (tangram) {
         tangram->selectPiece(value);

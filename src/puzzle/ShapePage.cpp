@@ -49,10 +49,7 @@ void ShapePage::onEnable() {
 }
 
 void ShapePage::onDisable() {
-    stopNarration();
-}
-
-void ShapePage::stopNarration() {
+    cancelInvoke("PiecePlaced");
     withCues([](Sounds& cues) {
         cues.shapeStop();
         cues.sideStop();
@@ -117,6 +114,14 @@ SVGElement* ShapePage::currentElement() const {
 }
 
 void ShapePage::PiecePlaced() {
+    // A voice still naming or counting the last piece finishes its word: this piece's narration
+    // follows it.
+    float voiceLeft = 0;
+    withCues([&](Sounds& cues) { voiceLeft = cues.narrationVoiceLeft(); });
+    if (voiceLeft > 0) {
+        invoke("PiecePlaced", voiceLeft);
+        return;
+    }
     platform::setShown(TextContainer, true);
     sides = 0;
     isCircle = false;
@@ -186,7 +191,12 @@ void ShapePage::SideVoiceEnded() {
 }
 
 void ShapePage::PieceCompleted() {
-    stopNarration();
+    // A new piece taken ends this one's narration, not the word being said.
+    cancelInvoke("PiecePlaced");
+    withCues([](Sounds& cues) {
+        cues.narrationEnd();
+        cues.figureStop();
+    });
     platform::setShown(TextContainer, false);
 }
 
@@ -224,8 +234,8 @@ void ShapePage::puzzleStopped() {
 }
 
 const platform::OperationTable& ShapePage::operations() const {
-    static const auto table =
-        platform::OperationTable::of<ShapePage>({{"SetupShape", &ShapePage::SetupShape}});
+    static const auto table = platform::OperationTable::of<ShapePage>(
+        {{"SetupShape", &ShapePage::SetupShape}, {"PiecePlaced", &ShapePage::PiecePlaced}});
     return table;
 }
 

@@ -53,7 +53,6 @@ private:
 
     SVGElement* currentElement() const;
     void clearBoardCallbacks();
-    void stopNarration();
 
     std::array<bool, 7> shapeDescrived{};
     int sides = 0;

@@ -13,6 +13,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
 #include "scenes/Chrome.h"
+#include "scenes/ScreenButtons.h"
 #include "scenes/ScreenParts.h"
 #include "widgets/IconButton.h"
 #include "widgets/IconFrameButton.h"
@@ -179,6 +180,7 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
         screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
         // Said in the language just chosen.
         screen::wire(button.OnClicked, cues, "interfaceSelectLang");
+        screen::answerWithSound(button.OnClicked);
         popup.LanguageButtons[static_cast<std::size_t>(i)] = &button;
     }
     chrome::closeButton(panel, main);

@@ -4,6 +4,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/line_primitive.h"
 #include "platform/ui/vector_shape.h"
+#include "scenes/ScreenButtons.h"
 #include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
 
@@ -109,6 +110,7 @@ IconButton& pressRing(Node& node) {
     auto& button = node.addComponent<IconButton>();
     button.BordeLine = &line;
     button.borderColor = rgb(0xffffff);
+    answerWithSound(button.Clicked);
     return button;
 }
 

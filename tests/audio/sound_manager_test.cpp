@@ -17,6 +17,9 @@ TEST_F(SoundTest, EffectsTakeTheFirstIdleChannelAndAFourthIsDropped) {
     manager().stopSFX(bank->getAudioClip(0));
     manager().playSoundFX(bank->getAudioClip(4), false, 1);
     EXPECT_EQ(playing(0), "s4") << "channel 0 again, though channel 2 was used last";
+    const auto& faded = backend.headlessAudio().faded();
+    ASSERT_EQ(faded.size(), 1u);
+    EXPECT_EQ(faded[0].clip, "s0") << "the stopped effect fades out beside the one that follows";
 }
 
 TEST_F(SoundTest, ChannelFreesItselfWhenItsClipEnds) {
@@ -58,6 +61,7 @@ TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {
     manager().playSoundFX(bank->getAudioClip(0), true, 1);
     manager().stopAllSFX();
     EXPECT_EQ(playing(0), "-");
+    ASSERT_EQ(backend.headlessAudio().faded().size(), 1u) << "the loop fades, cut at no edge";
     EXPECT_TRUE(manager().musicChannel().isPlaying());
     manager().pauseMusic();
     EXPECT_FALSE(manager().musicChannel().isPlaying());

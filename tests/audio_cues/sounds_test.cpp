@@ -9,6 +9,7 @@
 #include "support/clips.h"
 #include "support/engine_fixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,58 @@ TEST_F(SoundsTest, ShapeStopCutsTheVoiceAndNoEndIsReported) {
     EXPECT_FALSE(SoundManager::SSoundManager::GetInstance().effectChannel(0).isPlaying());
     seconds(3);
     EXPECT_TRUE(shapeEnds.empty());
+}
+
+TEST_F(SoundsTest, NarrationEndLetsTheVoiceFinishButReportsNoEnd) {
+    select(Translation::LNG_ES);
+    frames(1);
+    sounds->shapePlay(2);
+    sounds->numberPlay(0);
+    frames(5);
+    EXPECT_NEAR(sounds->narrationVoiceLeft(), 1.0 - 0.2, 1e-6) << "the longer of the two voices";
+    sounds->narrationEnd();
+    EXPECT_TRUE(SoundManager::SSoundManager::GetInstance().effectChannel(0).isPlaying());
+    seconds(2);
+    EXPECT_TRUE(shapeEnds.empty());
+    EXPECT_TRUE(sideEnds.empty());
+    EXPECT_TRUE(backend.headlessAudio().faded().empty()) << "both voices ended by themselves";
+    EXPECT_EQ(sounds->narrationVoiceLeft(), 0.0f);
+
+    sounds->shapePlay(2);
+    sounds->shapeStop();
+    EXPECT_EQ(sounds->narrationVoiceLeft(), 0.0f) << "a voice cut has nothing left to say";
+}
+
+TEST_F(SoundsTest, ATapIsAnsweredOnceWhateverItsButtonPlayed) {
+    select(Translation::LNG_FR);
+    frames(1);
+    const struct {
+        const char* what;
+        std::function<void(Sounds&)> action;
+        Strings heard;
+    } cases[] = {
+        {"a silent action", [](Sounds&) {}, {"fx0"}},
+        {"a back", [](Sounds& s) { s.buttonPlayBack(); }, {"fx1"}},
+        {"a popup", [](Sounds& s) { s.buttonPlayPop(); }, {"fx2"}},
+        {"the help", [](Sounds& s) { s.buttonPlayHelp(); }, {"fx3"}},
+        {"a language not voiced", [](Sounds& s) { s.interfaceSelectLang(); }, {"fx0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.headlessAudio().clearHistory();
+        c.action(*sounds);
+        sounds->buttonPlayTap();
+        EXPECT_EQ(heard(), c.heard);
+        frames(20); // every channel free again
+    }
+    select(Translation::LNG_ES);
+    backend.headlessAudio().clearHistory();
+    sounds->interfaceSelectLang();
+    sounds->buttonPlayTap();
+    EXPECT_EQ(heard(), Strings{"lang"}) << "the language said is the answer";
+    frames(1);
+    sounds->buttonPlayTap();
+    EXPECT_EQ(heard(), (Strings{"lang", "fx0"})) << "a tap in a later frame is answered anew";
 }
 
 TEST_F(SoundsTest, ShapeTypeBelowOneDoesNothing) {

@@ -200,6 +200,73 @@ TEST_F(PageTutorialTest, TutorialLeftDuringTheWinWaitsAtStepFourForTheNextPuzzle
     EXPECT_EQ(countHeard("es_figure_cat"), 1) << "the figure is still named";
 }
 
+// The square is taken while the triangle's name, a count of one of its sides, or its closing
+// count is being said.
+class VoiceFinishesTest : public PageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VoiceFinishesTest, APieceTakenWhileAVoiceSpeaksLetsItFinishAndIsNarratedAfterIt) {
+    open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_EN);
+    const std::string key = GetParam();
+    const auto& mixer = backend.headlessAudio();
+    drag(at(trayPiece(0)), at(slot(0)));
+    until([&] { return mixer.started().back().clip == "en_" + key; });
+    const auto spoken = mixer.started().back();
+    const double spokenEnds = spoken.time + voices->getAudioClip(key)->length;
+    const Strings before = voicesHeard();
+    frames(1);
+    drag(at(trayPiece(1)), at(slot(1)));
+    ASSERT_LT(now(), spokenEnds) << "the square is in while the voice still speaks";
+    EXPECT_FALSE(panelShown()) << "the triangle's narration is over";
+
+    until([&] { return voicesHeard().size() == before.size() + 2; });
+    EXPECT_TRUE(mixer.faded().empty()) << "no word is cut";
+    Strings expected = before;
+    expected.insert(expected.end(), {"en_square_description", "en_count_1"});
+    EXPECT_EQ(voicesHeard(), expected) << "the triangle is neither traced nor counted any more";
+    const auto next = std::find_if(mixer.started().begin(), mixer.started().end(),
+                                   [](const auto& s) { return s.clip == "en_square_description"; });
+    EXPECT_GE(next->time, spokenEnds - 1e-6);
+    EXPECT_LT(next->time, spokenEnds + 0.04 + 1e-6) << "and not a frame later than its end";
+    EXPECT_EQ(caption(), tr("side_1")) << "the square's caption came with its voice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Narration, VoiceFinishesTest,
+                         ::testing::Values("triangle_description", "count_1", "sides_3"));
+
+TEST_F(PageTest, APieceTakenByATapOrADragSwishesAtOnceAndClicksWhereItLands) {
+    open({{piece(SVGElement::SQUARE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_FR);
+    auto slides = [&] {
+        return countHeard("puzzle_slide_1") + countHeard("puzzle_slide_2") +
+               countHeard("puzzle_slide_3");
+    };
+    tap(at(trayPiece(0)));
+    EXPECT_EQ(slides(), 1) << "taken by a tap";
+    tap(at(slot(0)));
+    EXPECT_EQ(countHeard("puzzle_click"), 1);
+    seconds(10);
+    drag(at(trayPiece(1)), at(slot(1)));
+    EXPECT_EQ(slides(), 2) << "taken by a drag";
+    EXPECT_EQ(countHeard("puzzle_click"), 2);
+}
+
+TEST_F(PageTest, LeavingWhileANewPieceWaitsForAVoiceCutsItAndNarratesNothingMore) {
+    open({{piece(SVGElement::TRIANGLE, {300, 500}, {200, 200}),
+           piece(SVGElement::SQUARE, {700, 500}, {200, 200})}},
+         0, Translation::LNG_EN);
+    drag(at(trayPiece(0)), at(slot(0)));
+    drag(at(trayPiece(1)), at(slot(1)));
+    page->node().setActive(false);
+    const auto& faded = backend.headlessAudio().faded();
+    ASSERT_EQ(faded.size(), 1u);
+    EXPECT_EQ(faded.front().clip, "en_triangle_description") << "cut, with a fade";
+    seconds(10);
+    EXPECT_EQ(voicesHeard(), Strings{"en_triangle_description"});
+}
+
 TEST_F(PageTest, LeavingThePageCutsTheNarration) {
     open({{piece(SVGElement::SQUARE, {500, 500}, {300, 300}),
            piece(SVGElement::CIRCLE, {200, 200}, {100, 100})}},

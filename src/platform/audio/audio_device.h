@@ -5,8 +5,16 @@
 namespace platform {
 
 // The machine's mixer: numbered voices, each playing at most one clip.
+//
+// A stop never cuts a sound at a hard edge (a tick): the sound fades out over kStopFadeSeconds
+// on the mixer's side, while the voice itself is free at once. A clip played on the voice during
+// the fade starts at once on a mixer channel of its own, so the fade neither delays it nor is cut
+// short by it. A play over a sound still playing, and a voice destroyed while it plays, fade the
+// same way.
 class AudioDevice {
 public:
+    static constexpr float kStopFadeSeconds = 0.01f;
+
     virtual ~AudioDevice() = default;
 
     virtual int createVoice() = 0;

@@ -14,7 +14,20 @@ int HeadlessAudio::createVoice() {
 }
 
 void HeadlessAudio::destroyVoice(int voice) {
-    voices_.erase(voice);
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        fadeOut(voice, it->second);
+        voices_.erase(it);
+    }
+}
+
+void HeadlessAudio::fadeOut(int voice, Voice& v) {
+    // A paused sound is silent already: it ends without a fade, as on a sound card.
+    if (!v.on || v.paused || finished(v)) {
+        return;
+    }
+    const double now = clock_();
+    v.fadingUntil = now + kStopFadeSeconds;
+    faded_.push_back({voice, v.clip->name, now, v.fadingUntil});
 }
 
 void HeadlessAudio::play(int voice, const AudioClipRef& clip, bool loop, float volume) {
@@ -23,6 +36,7 @@ void HeadlessAudio::play(int voice, const AudioClipRef& clip, bool loop, float v
         return;
     }
     Voice& v = it->second;
+    fadeOut(voice, v);
     v.clip = clip;
     v.loop = loop;
     v.volume = volume;
@@ -34,6 +48,7 @@ void HeadlessAudio::play(int voice, const AudioClipRef& clip, bool loop, float v
 
 void HeadlessAudio::stop(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) {
+        fadeOut(voice, it->second);
         it->second.on = false;
         it->second.paused = false;
     }
@@ -86,6 +101,11 @@ bool HeadlessAudio::isPlaying(int voice) const {
 bool HeadlessAudio::isPaused(int voice) const {
     auto it = voices_.find(voice);
     return it != voices_.end() && it->second.on && it->second.paused;
+}
+
+bool HeadlessAudio::isFading(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && clock_() + kEpsilon < it->second.fadingUntil;
 }
 
 float HeadlessAudio::volume(int voice) const {

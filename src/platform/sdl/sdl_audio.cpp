@@ -24,12 +24,23 @@ constexpr std::size_t kDecodedBudget = 8u << 20;
 // Longer clips (the music: 6 MB decoded) stream from their file.
 constexpr float kStreamLongerThan = 20;
 
+constexpr int kFirstChannels = 8;
+constexpr int kStereo = 2;
+constexpr int kFadeMilliseconds = static_cast<int>(AudioDevice::kStopFadeSeconds * 1000);
+
+int framesIn(int bytes) {
+    return bytes / static_cast<int>(sizeof(Sint16) * kStereo);
+}
+
 void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
     // Runs on the audio thread: no Mix_ call here, only the samples.
-    constexpr int kChannels = 2;
-    const int frames = bytes / static_cast<int>(sizeof(Sint16) * kChannels);
-    static_cast<MasterLimiter*>(limiter)->process(reinterpret_cast<Sint16*>(stream), frames,
-                                                  kChannels);
+    static_cast<MasterLimiter*>(limiter)->process(reinterpret_cast<Sint16*>(stream),
+                                                  framesIn(bytes), kStereo);
+}
+
+void SDLCALL fadeChannel(int, void* stream, int bytes, void* ramp) {
+    // Runs on the audio thread, as limitMix.
+    static_cast<FadeRamp*>(ramp)->process(static_cast<Sint16*>(stream), framesIn(bytes), kStereo);
 }
 
 } // namespace
@@ -46,19 +57,21 @@ SdlAudio::SdlAudio() : clips_(kDecodedBudget, [this](const Mix_Chunk* c) { retur
         Log::warning(std::string("No sound device: ") + Mix_GetError());
         return;
     }
-    Mix_AllocateChannels(8);
+    Mix_AllocateChannels(kFirstChannels);
     opened_ = true;
-    startLimiter();
+    startMasterStages();
 }
 
-void SdlAudio::startLimiter() {
+void SdlAudio::startMasterStages() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
-        Log::warning("The sound device has no 16-bit stereo output; the mix is not limited");
+        Log::warning("The sound device has no 16-bit stereo output; the mix is not limited "
+                     "and stops fade in SDL_mixer's coarser steps");
         return;
     }
+    rampFrames_ = static_cast<int>(std::lround(static_cast<float>(rate) * kStopFadeSeconds));
     limiter_.emplace(1.0f / kHeadroom, kCeiling, kReleaseSeconds, rate);
     masterGain_ = kHeadroom;
     Mix_MasterVolume(static_cast<int>(MIX_MAX_VOLUME * kHeadroom));
@@ -71,6 +84,7 @@ SdlAudio::~SdlAudio() {
     }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    fading_.clear();
     Mix_SetPostMix(nullptr, nullptr);
     if (stream_) {
         Mix_FreeMusic(stream_);
@@ -86,9 +100,12 @@ bool SdlAudio::valid(int voice) const {
 }
 
 bool SdlAudio::holds(const Mix_Chunk* chunk) const {
-    return std::any_of(voices_.begin(), voices_.end(), [chunk](const Voice& v) {
-        return v.inUse && v.started && !v.streamed && v.chunk == chunk;
-    });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [chunk](const Voice& v) {
+                           return v.inUse && v.started && !v.streamed && v.chunk == chunk;
+                       }) ||
+           std::any_of(fading_.begin(), fading_.end(),
+                       [chunk](const Fading& f) { return f.chunk == chunk; });
 }
 
 int SdlAudio::createVoice() {
@@ -100,17 +117,31 @@ int SdlAudio::createVoice() {
     }
     voices_[index] = Voice{};
     voices_[index].inUse = true;
-    if (opened_ && Mix_AllocateChannels(-1) < static_cast<int>(voices_.size())) {
-        Mix_AllocateChannels(static_cast<int>(voices_.size()) * 2);
-    }
     return index;
+}
+
+int SdlAudio::freeChannel() {
+    const int allocated = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < allocated; ++channel) {
+        const bool taken =
+            std::any_of(voices_.begin(), voices_.end(),
+                        [channel](const Voice& v) { return v.inUse && v.channel == channel; }) ||
+            std::any_of(fading_.begin(), fading_.end(),
+                        [channel](const Fading& f) { return f.channel == channel; });
+        if (!taken) {
+            return channel;
+        }
+    }
+    // Growing keeps the channels that play as they are.
+    Mix_AllocateChannels(allocated * 2);
+    return allocated;
 }
 
 void SdlAudio::destroyVoice(int voice) {
     if (!valid(voice)) {
         return;
     }
-    halt(voice);
+    fadeOut(voices_[voice]);
     voices_[voice] = Voice{};
 }
 
@@ -118,8 +149,8 @@ void SdlAudio::play(int voice, const AudioClipRef& clip, bool loop, float volume
     if (!valid(voice) || !clip) {
         return;
     }
-    halt(voice);
     Voice& v = voices_[voice];
+    fadeOut(v);
     v.started = false;
     const bool started = clip->length > kStreamLongerThan && !streamTaken()
                              ? startStream(voice, *clip, loop, volume)
@@ -138,8 +169,12 @@ bool SdlAudio::startChunk(int voice, const AudioClip& clip, bool loop, float vol
     if (!chunk) {
         return false;
     }
-    Mix_Volume(voice, mixerVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+    Voice& v = voices_[voice];
+    if (v.channel < 0) {
+        v.channel = freeChannel();
+    }
+    Mix_Volume(v.channel, mixerVolume(volume));
+    if (Mix_PlayChannel(v.channel, chunk, loop ? -1 : 0) < 0) {
         Log::warning(std::string("A sound failed to start: ") + Mix_GetError());
         return false;
     }
@@ -159,6 +194,10 @@ bool SdlAudio::startStream(int voice, const AudioClip& clip, bool loop, float vo
             return false;
         }
         streamPath_ = clip.path;
+    }
+    // SDL_mixer holds a new start back until a fading stream is over, sleeping the game meanwhile.
+    if (Mix_FadingMusic() == MIX_FADING_OUT) {
+        Mix_HaltMusic();
     }
     Mix_VolumeMusic(mixerVolume(volume * masterGain_));
     if (Mix_PlayMusic(stream_, loop ? -1 : 1) < 0) {
@@ -182,12 +221,45 @@ bool SdlAudio::streamTaken() const {
                        [](const Voice& v) { return v.inUse && v.started && v.streamed; });
 }
 
-void SdlAudio::halt(int voice) {
-    Voice& v = voices_[voice];
-    if (v.streamed && v.started) {
-        Mix_HaltMusic();
-    } else if (!v.streamed) {
-        Mix_HaltChannel(voice);
+void SdlAudio::fadeOut(Voice& v) {
+    if (v.streamed) {
+        if (v.started) {
+            // A paused stream would never get through its fade.
+            v.paused ? Mix_HaltMusic() : Mix_FadeOutMusic(kFadeMilliseconds);
+        }
+        return;
+    }
+    if (v.channel < 0) {
+        return;
+    }
+    if (v.started && !v.paused && Mix_Playing(v.channel)) {
+        fadeOutChannel(v.channel, v.chunk);
+        v.channel = -1;
+    } else {
+        // Ended already, or paused and so silent.
+        Mix_HaltChannel(v.channel);
+    }
+}
+
+void SdlAudio::fadeOutChannel(int channel, const Mix_Chunk* chunk) {
+    fading_.push_back({channel, chunk});
+    if (rampFrames_ > 0) {
+        if (ramps_.size() <= static_cast<std::size_t>(channel)) {
+            ramps_.resize(static_cast<std::size_t>(channel) + 1);
+        }
+        auto& ramp = ramps_[static_cast<std::size_t>(channel)];
+        if (!ramp) {
+            ramp = std::make_unique<FadeRamp>(rampFrames_);
+        }
+        ramp->restart();
+        if (Mix_RegisterEffect(channel, fadeChannel, nullptr, ramp.get()) != 0) {
+            return;
+        }
+    }
+    Mix_FadeOutChannel(channel, kFadeMilliseconds);
+    if (Mix_FadingChannel(channel) != MIX_FADING_OUT) {
+        // SDL_mixer does not fade a silent channel.
+        Mix_HaltChannel(channel);
     }
 }
 
@@ -197,14 +269,14 @@ void SdlAudio::applyVolume(int voice, float volume) {
         if (voices_[voice].started) {
             Mix_VolumeMusic(mixerVolume(volume * masterGain_));
         }
-    } else {
-        Mix_Volume(voice, mixerVolume(volume));
+    } else if (voices_[voice].channel >= 0) {
+        Mix_Volume(voices_[voice].channel, mixerVolume(volume));
     }
 }
 
 void SdlAudio::stop(int voice) {
     if (valid(voice)) {
-        halt(voice);
+        fadeOut(voices_[voice]);
         voices_[voice].started = false;
         voices_[voice].paused = false;
     }
@@ -215,7 +287,7 @@ void SdlAudio::pause(int voice) {
         if (voices_[voice].streamed) {
             Mix_PauseMusic();
         } else {
-            Mix_Pause(voice);
+            Mix_Pause(voices_[voice].channel);
         }
         voices_[voice].paused = true;
     }
@@ -226,7 +298,7 @@ void SdlAudio::resume(int voice) {
         if (voices_[voice].streamed) {
             Mix_ResumeMusic();
         } else {
-            Mix_Resume(voice);
+            Mix_Resume(voices_[voice].channel);
         }
         voices_[voice].paused = false;
     }
@@ -250,7 +322,8 @@ bool SdlAudio::isPlaying(int voice) const {
     if (!valid(voice) || !voices_[voice].started || voices_[voice].paused) {
         return false;
     }
-    return voices_[voice].streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(voice) != 0;
+    const Voice& v = voices_[voice];
+    return v.streamed ? Mix_PlayingMusic() != 0 : v.channel >= 0 && Mix_Playing(v.channel) != 0;
 }
 
 bool SdlAudio::isPaused(int voice) const {
@@ -262,6 +335,13 @@ bool SdlAudio::isStreamed(int voice) const {
 }
 
 void SdlAudio::poll() {
+    std::erase_if(fading_, [this](const Fading& f) {
+        const auto index = static_cast<std::size_t>(f.channel);
+        if (index < ramps_.size() && ramps_[index] && ramps_[index]->done()) {
+            Mix_HaltChannel(f.channel);
+        }
+        return !Mix_Playing(f.channel);
+    });
     for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
         Voice& v = voices_[i];
         if (v.inUse && v.started && !v.paused && !isPlaying(i)) {
@@ -276,6 +356,7 @@ void SdlAudio::silence() {
     }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    fading_.clear();
     for (Voice& v : voices_) {
         v.started = false;
         v.paused = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/fade_ramp.h"
 #include "platform/audio/master_limiter.h"
 #include "platform/sdl/sdl_clip_cache.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,13 @@ namespace platform {
 // down and the master limiter brings the mix back up, so several loud sounds at once never clip.
 // Nothing here runs in SDL_mixer's callbacks: whether a channel still plays is asked each frame
 // (`poll`), and pausing is tracked here, since SDL_mixer counts a paused channel as playing.
+//
+// A voice is not tied to one mixer channel. A stopped sound fades out on its channel (a ramp
+// run as the channel's effect, finer than SDL_mixer's own fades, which step once a buffer), and
+// that channel, still playing while it fades, is neither replaced nor freed until `poll` finds
+// the fade over; the voice meanwhile starts its next clip at once on another channel. The one
+// music stream fades with SDL_mixer's own fade-out, and a stream started during that fade cuts
+// it (SDL_mixer would otherwise wait for it, blocking the game).
 class SdlAudio : public AudioDevice {
 public:
     // Opens the mixer; `opened` tells whether a sound device was found.
@@ -40,8 +49,10 @@ public:
     bool isPlaying(int voice) const override;
     bool isPaused(int voice) const override;
 
-    // Once per frame: notes the voices whose clips have ended.
+    // Once per frame: notes the voices whose clips have ended and frees the faded channels.
     void poll();
+    // Whether a stopped sound is still fading out.
+    bool fading() const { return !fading_.empty(); }
     // Frees the decoded clips no voice is playing (low memory).
     void releaseIdleClips();
     // The bytes of decoded sound held.
@@ -61,9 +72,16 @@ private:
         float volume = 1;
         bool streamed = false;
         const Mix_Chunk* chunk = nullptr;
+        int channel = -1; // the mixer channel of its decoded sound, -1 for none yet
+    };
+    // A mixer channel whose sound fades out after a stop, with the sound it holds.
+    struct Fading {
+        int channel;
+        const Mix_Chunk* chunk;
     };
 
-    void startLimiter();
+    // The limiter and the fades' ramps, which both need 16-bit stereo output.
+    void startMasterStages();
     bool valid(int voice) const;
     bool holds(const Mix_Chunk* chunk) const;
     bool startChunk(int voice, const AudioClip& clip, bool loop, float volume);
@@ -71,7 +89,11 @@ private:
     void stopStream();
     // Whether a voice plays on the music stream.
     bool streamTaken() const;
-    void halt(int voice);
+    // Ends what the voice plays with a fade-out.
+    void fadeOut(Voice& v);
+    void fadeOutChannel(int channel, const Mix_Chunk* chunk);
+    // The lowest mixer channel that neither a voice nor a fade holds, allocated if need be.
+    int freeChannel();
     void applyVolume(int voice, float volume);
 
     bool opened_ = false;
@@ -79,6 +101,11 @@ private:
     // The mixer's master volume (its headroom), which SDL_mixer applies to channels, not music.
     float masterGain_ = 1;
     std::vector<Voice> voices_;
+    std::vector<Fading> fading_;
+    // One ramp per mixer channel, by channel; none when the device's samples are not 16-bit
+    // stereo, where SDL_mixer's own fade serves.
+    std::vector<std::unique_ptr<FadeRamp>> ramps_;
+    int rampFrames_ = 0;
     SdlClipCache clips_;
     _Mix_Music* stream_ = nullptr;
     std::string streamPath_;

@@ -1,6 +1,8 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/fade_ramp.h"
 #include "platform/audio/master_limiter.h"
+#include "platform/core/trace.h"
 #include "platform/files/files.h"
 #include "platform/scene/node.h"
 #include "support/clips.h"
@@ -67,6 +69,45 @@ TEST_F(AudioTest, LoopingPlaysOnUntilStoppedAndPauseHoldsThePosition) {
     EXPECT_TRUE(source.isPlaying()) << "0.16 s played in all";
     frames(1);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, AStopFadesForTenMillisecondsWhileTheChannelIsFreeForItsNextClipAtOnce) {
+    std::vector<std::string> trace;
+    Trace::setSink([&](const std::string& line) { trace.push_back(line); });
+    auto& source = root().createChild("fx").addComponent<AudioSource>();
+    source.clip = makeClip("rain", 0.4f);
+    source.loop = true;
+    source.play();
+    frames(3);
+    const double stoppedAt = now();
+    source.stop();
+    HeadlessAudio& mixer = backend.headlessAudio();
+    ASSERT_EQ(mixer.faded().size(), 1u);
+    const auto& fade = mixer.faded().front();
+    EXPECT_EQ(fade.clip, "rain");
+    EXPECT_DOUBLE_EQ(fade.time, stoppedAt);
+    EXPECT_NEAR(fade.until - fade.time, AudioDevice::kStopFadeSeconds, 1e-9);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(mixer.isFading(mixer.started().back().voice));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.back().find("stop fx rain"), std::string::npos) << "traced when asked";
+
+    // The next clip starts in the same frame, beside the fading one.
+    source.clip = makeClip("sun", 0.4f);
+    source.loop = false;
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_DOUBLE_EQ(mixer.started().back().time, stoppedAt);
+    frames(1);
+    EXPECT_FALSE(mixer.isFading(mixer.started().back().voice)) << "a frame is past the fade";
+
+    // Playing over a sound fades it too; a paused sound, silent already, ends without one.
+    source.play();
+    EXPECT_EQ(mixer.faded().size(), 2u);
+    source.pause();
+    source.stop();
+    EXPECT_EQ(mixer.faded().size(), 2u);
+    Trace::setSink(nullptr);
 }
 
 TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
@@ -164,4 +205,30 @@ TEST(MasterLimiter, BringsTheHeadroomBackAndNeverLetsAPeakPassTheCeiling) {
     EXPECT_LT(mix[2 * 1300], 8000) << "the gain recovers gradually after the peak";
     EXPECT_GT(mix[2 * 1300], 4000);
     EXPECT_NEAR(mix[2 * 2999], 8000, 100) << "and is back a few release times later";
+}
+
+TEST(FadeRamp, FallsSampleBySampleToSilenceAcrossBuffersAndStaysThere) {
+    platform::FadeRamp ramp(100);
+    // Two buffers that split the ramp, then one wholly after it; both channels alike.
+    std::vector<std::int16_t> first(2 * 60, 10000);
+    std::vector<std::int16_t> second(2 * 60, -10000);
+    std::vector<std::int16_t> after(2 * 10, 10000);
+    ramp.process(first.data(), 60, 2);
+    EXPECT_FALSE(ramp.done());
+    ramp.process(second.data(), 60, 2);
+    EXPECT_TRUE(ramp.done());
+    ramp.process(after.data(), 10, 2);
+
+    EXPECT_EQ(first[0], 10000) << "full at the stop";
+    EXPECT_EQ(first[2 * 50], 5000);
+    EXPECT_EQ(first[2 * 50 + 1], 5000);
+    EXPECT_EQ(second[2 * 0], -4000) << "carried on from where the last buffer left it";
+    EXPECT_EQ(second[2 * 39], -100);
+    for (std::size_t i = 2 * 40; i < second.size(); ++i) {
+        ASSERT_EQ(second[i], 0) << i;
+    }
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](auto s) { return s == 0; }));
+
+    ramp.restart();
+    EXPECT_FALSE(ramp.done());
 }

@@ -4,6 +4,7 @@
 #include "support/clips.h"
 #include "support/log_capture.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,16 @@ protected:
     }
     AudioClipRef clip(const std::string& name, float seconds) const {
         return std::make_shared<AudioClip>(AudioClip{name, sound(name, seconds), seconds});
+    }
+
+    // The mixer plays in real time, also on the dummy device: the frames go by until every
+    // stopped sound has faded out.
+    bool fadesEnd() const {
+        for (int frame = 0; frame < 25 && audio->fading(); ++frame) {
+            SDL_Delay(5);
+            audio->poll();
+        }
+        return !audio->fading();
     }
 
     std::string folder;
@@ -103,6 +114,8 @@ TEST_F(SdlSoundTest, EveryClipPlaysAtOnceAfterReleaseAndDecodedSoundStaysWithinI
     for (int i = 0; i < 20; ++i) {
         audio->play(voice, clip("line" + std::to_string(i), 3), false, 1);
         ASSERT_TRUE(audio->isPlaying(voice)) << i;
+        // The line it replaced fades out and is held until it has.
+        ASSERT_TRUE(fadesEnd()) << i;
     }
     EXPECT_LE(audio->decodedBytes(), std::size_t{8} << 20);
     EXPECT_GE(audio->decodedBytes(), 3 * kSecond);
@@ -111,6 +124,30 @@ TEST_F(SdlSoundTest, EveryClipPlaysAtOnceAfterReleaseAndDecodedSoundStaysWithinI
     EXPECT_EQ(audio->decodedBytes(), 3 * kSecond);
     audio->play(audio->createVoice(), clip("line0", 3), false, 1);
     EXPECT_EQ(audio->decodedBytes(), 6 * kSecond);
+}
+
+TEST_F(SdlSoundTest, AStoppedSoundFadesOnItsOwnChannelWhileTheVoicePlaysOn) {
+    ASSERT_TRUE(audio->opened());
+    const int voice = audio->createVoice();
+    audio->play(voice, clip("loop", 2), true, 1);
+    audio->stop(voice);
+    EXPECT_FALSE(audio->isPlaying(voice)) << "the voice is free at once";
+    EXPECT_TRUE(audio->fading());
+    // Its next sound starts at once, beside the fading one, which keeps its decoded sound.
+    audio->play(voice, clip("next", 2), false, 1);
+    EXPECT_TRUE(audio->isPlaying(voice));
+    audio->releaseIdleClips();
+    EXPECT_EQ(audio->decodedBytes(), 4 * kSecond);
+    EXPECT_TRUE(fadesEnd());
+    EXPECT_TRUE(audio->isPlaying(voice)) << "the fade ends on its own channel only";
+    audio->releaseIdleClips();
+    EXPECT_EQ(audio->decodedBytes(), 2 * kSecond);
+
+    // A paused sound is silent already: it ends without a fade.
+    audio->pause(voice);
+    audio->stop(voice);
+    EXPECT_FALSE(audio->fading());
+    EXPECT_FALSE(audio->isPaused(voice));
 }
 
 TEST_F(SdlSoundTest, TheMusicStreamsFromItsFileWithTheVoiceControls) {

@@ -1,0 +1,99 @@
+#include "platform/audio/audio_clip.h"
+#include "support/game_run.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using e2e::GameRun;
+
+namespace {
+
+// A trace line taken apart: "<time> <kind> <channel> <clip>".
+struct Effect {
+    double time = 0;
+    std::string kind;
+    std::string channel;
+    std::string clip;
+};
+
+std::vector<Effect> soundEffects(const GameRun& run) {
+    std::vector<Effect> found;
+    for (const auto& line : run.traceLines()) {
+        std::istringstream words(line);
+        Effect effect;
+        if (words >> effect.time >> effect.kind >> effect.channel >> effect.clip &&
+            (effect.kind == "sound" || effect.kind == "stop")) {
+            found.push_back(effect);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> buttonSounds(const GameRun& run) {
+    std::vector<std::string> clips;
+    for (const auto& effect : soundEffects(run)) {
+        if (effect.kind == "sound" && effect.clip.starts_with("button_")) {
+            clips.push_back(effect.clip);
+        }
+    }
+    return clips;
+}
+
+TEST(SoundGame, EveryButtonOfTheMenuAnswersItsTapWithOneSound) {
+    const GameRun run(
+        "wait 1\n"
+        "tap PlayButton\nwait 0.5\ntap ShapeList/BackButton\nwait 1.2\n"
+        "tap WorldButton\nwait 0.5\ntap ShapeWord/BackButton\nwait 1.2\n"
+        "tap MainMenu/MusicOnButton\nwait 0.3\ntap MainMenu/MusicOffButton\nwait 0.3\n"
+        "tap LanguageButton\nwait 0.3\ntap FrBtn\nwait 0.3\n"
+        "tap OptionsButton\nwait 0.3\ntap CloseButton\nwait 0.3\n",
+        {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(buttonSounds(run),
+              (std::vector<std::string>{"button_go", "button_back",    // play, back
+                                        "button_go", "button_back",    // world, back
+                                        "button_go", "button_go",      // music off, on
+                                        "button_pop", "button_go",     // languages, unvoiced French
+                                        "button_pop", "button_back"})) // the gate, closed
+        << "one sound a tap: a button whose action sounds already is not answered twice";
+}
+
+// The first two pieces of the cat, each dragged to its slot; the second while the first's name
+// is still being said.
+TEST(SoundGame, APieceDraggedInWhileTheLastOneIsNamedLetsTheVoiceFinishItsWord) {
+    const GameRun run("wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "drag Tray/Piece0 Board/Slot0\nwait 0.3\n"
+                      "drag Tray/Piece1 Board/Slot1\nwait 8\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    std::vector<Effect> voices;
+    for (const auto& effect : soundEffects(run)) {
+        if (effect.clip.starts_with("en_")) {
+            voices.push_back(effect);
+        }
+    }
+    ASSERT_GE(voices.size(), 2u);
+    const Effect first = voices[0];
+    ASSERT_EQ(first.kind, "sound");
+    const auto length = platform::readAudioLength(std::string(LS_SOURCE_DIR) +
+                                                  "/assets/audio/voices/" + first.clip + ".ogg");
+    ASSERT_TRUE(length);
+    const double firstEnds = first.time + *length;
+    // Trace times have two decimals, which frame times at 25 fps fit exactly.
+    constexpr double kRounding = 1e-6;
+    for (const auto& effect : voices) {
+        if (effect.kind == "stop" && effect.clip == first.clip) {
+            EXPECT_GE(effect.time, firstEnds - kRounding) << "cut at " << effect.time;
+        }
+    }
+    const Effect& next = voices[1];
+    EXPECT_EQ(next.kind, "sound");
+    EXPECT_NE(next.clip, first.clip);
+    EXPECT_GE(next.time, firstEnds - kRounding) << "the next piece is named after the word";
+    EXPECT_LT(next.time, firstEnds + 0.04 + kRounding) << "at once after it";
+}
+
+} // namespace

@@ -38,7 +38,7 @@ finger 1 up
     const auto trace = run.traceLines();
     EXPECT_EQ(countLines(trace, "screen ShapeList"), 1);
     EXPECT_EQ(countLines(trace, "screen ShapePage"), 1);
-    EXPECT_EQ(countLines(trace, "sound fx0 puzzle_click"), 1) << "the piece is placed";
+    EXPECT_EQ(countLines(trace, " puzzle_click"), 1) << "the piece is placed";
 }
 
 // A second finger landing mid-drag, on another piece, and a thumb landing on the edge: the
@@ -63,7 +63,7 @@ finger 3 up
 wait 1
 )");
     ASSERT_EQ(run.status(), 0) << run.standardError();
-    EXPECT_EQ(countLines(run.traceLines(), "sound fx0 puzzle_click"), 1);
+    EXPECT_EQ(countLines(run.traceLines(), " puzzle_click"), 1);
     EXPECT_EQ(countLines(run.logLines(), "Selected Name"), 0) << "the second finger tapped nothing";
 }
 

@@ -140,17 +140,20 @@ void playTimeChoices(Node& panel, ParentsCorner& corner, float y) {
 
 // By shape: its outline, its name, and the two counts.
 void shapeRows(Node& page, ChildKnowsPage& knows) {
+    // The shapes' keys, and the names of their rows.
     static constexpr const char* kShapes[] = {"triangle", "square",  "rectangle", "diamond",
                                               "pentagon", "hexagon", "circle"};
+    static constexpr const char* kRows[] = {"Triangle", "Square",  "Rectangle", "Diamond",
+                                            "Pentagon", "Hexagon", "Circle"};
     translated(page, "PlacedTitle", {-215, 250}, {150, 40}, 22, "knows_placed");
     translated(page, "TracedTitle", {-80, 250}, {150, 40}, 22, "knows_traced");
     for (int i = 0; i < ParentsSettings::kShapeTypes; ++i) {
         const float y = 200.0f - i * 62.0f;
-        Node& row = screen::area(page, std::string("Shape") + kShapes[i], {-390, y}, {260, 56});
+        Node& row = screen::area(page, std::string("Shape") + kRows[i], {-390, y}, {260, 56});
         translated(row, "Name", {0, 0}, {250, 50}, 28, kShapes[i],
                    platform::TextAlignment::MiddleLeft);
-        auto& placed = text(page, std::string("Placed") + kShapes[i], {-215, y}, {120, 50}, 30);
-        auto& traced = text(page, std::string("Traced") + kShapes[i], {-80, y}, {120, 50}, 30);
+        auto& placed = text(page, std::string("Placed") + kRows[i], {-215, y}, {120, 50}, 30);
+        auto& traced = text(page, std::string("Traced") + kRows[i], {-80, y}, {120, 50}, 30);
         placed.languageCode = traced.languageCode = "en";
         knows.PlacedTexts[static_cast<std::size_t>(i)] = &placed;
         knows.TracedTexts[static_cast<std::size_t>(i)] = &traced;

@@ -1,5 +1,6 @@
 #include "parents/pdf/ColouringBook.h"
 
+#include "parents/pdf/ShapedText.h"
 #include "platform/core/log.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ Bounds boundsOf(const Figure& figure) {
 }
 
 // The figure fitted into the top of `box`, its name centred in the band under it.
-void drawFigure(cairo_t* cr, const Figure& figure, const Box& box) {
+void drawFigure(cairo_t* cr, const Figure& figure, const Box& box, const ShapedText& names) {
     const Bounds b = boundsOf(figure);
     const Box art{box.x + kMargin, box.y + kMargin, box.width - 2 * kMargin,
                   box.height - 2 * kMargin - kNameHeight};
@@ -66,12 +67,8 @@ void drawFigure(cairo_t* cr, const Figure& figure, const Box& box) {
             cairo_stroke(cr);
         }
     }
-    cairo_set_font_size(cr, kNameSize);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, figure.name.c_str(), &extents);
-    cairo_move_to(cr, box.x + (box.width - extents.width) / 2 - extents.x_bearing,
-                  box.y + box.height - kMargin - kNameHeight / 2 + kNameSize / 3);
-    cairo_show_text(cr, figure.name.c_str());
+    names.drawCentred(cr, figure.name, kNameSize, box.x + box.width / 2,
+                      box.y + box.height - kMargin - kNameHeight / 2 + kNameSize / 3);
 }
 
 } // namespace
@@ -82,20 +79,22 @@ bool write(const std::string& path, const std::vector<Figure>& figures,
         platform::Log::warning("No figure to put on colouring pages");
         return false;
     }
+    const auto names = ShapedText::forFamily(fontFamily);
+    if (!names) {
+        return false;
+    }
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight), cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
                                                           cairo_destroy);
-    cairo_select_font_face(cr.get(), fontFamily.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
     const double half = kPageHeight / 2;
     for (std::size_t i = 0; i < figures.size(); i += 2) {
         const bool pair = i + 1 < figures.size();
         if (pair) {
-            drawFigure(cr.get(), figures[i], {0, 0, kPageWidth, half});
-            drawFigure(cr.get(), figures[i + 1], {0, half, kPageWidth, half});
+            drawFigure(cr.get(), figures[i], {0, 0, kPageWidth, half}, *names);
+            drawFigure(cr.get(), figures[i + 1], {0, half, kPageWidth, half}, *names);
         } else {
-            drawFigure(cr.get(), figures[i], {0, 0, kPageWidth, kPageHeight});
+            drawFigure(cr.get(), figures[i], {0, 0, kPageWidth, kPageHeight}, *names);
         }
         cairo_show_page(cr.get());
     }

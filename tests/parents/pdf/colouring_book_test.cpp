@@ -41,6 +41,16 @@ TEST_F(ColouringBookTest, TwoFiguresToAnA4PageTheLastAloneEachOutlinedAboveItsNa
         << "alone, the last figure takes the page";
 }
 
+// Shaped, and findable by a reader: a name in Devanagari comes back out of the page as written.
+TEST_F(ColouringBookTest, NamesInEveryScriptReadBackAsWritten) {
+    const std::pair<const char*, const char*> names[] = {
+        {"बिल्ली", "Noto Sans Devanagari"}, {"ねこ", "Noto Sans CJK JP"}, {"Кошка", "Noto Sans"}};
+    for (const auto& [name, family] : names) {
+        ASSERT_TRUE(colouring_book::write(pdf(), {square(name)}, family)) << family;
+        EXPECT_THAT(testsupport::commandOutput("pdftotext " + pdf() + " -"), HasSubstr(name));
+    }
+}
+
 TEST_F(ColouringBookTest, NothingIsWrittenWithoutFiguresOrWhereNoFileCanBe) {
     EXPECT_FALSE(colouring_book::write(pdf(), {}, "Noto Sans"));
     EXPECT_FALSE(std::ifstream(pdf()).good());

@@ -10,7 +10,7 @@ void LeftHandedLayout::onEnable() {
 }
 
 void LeftHandedLayout::onDisable() {
-    ParentsStore::onChanged().removeListener(listener_);
+    ParentsStore::stopListening(listener_);
 }
 
 void LeftHandedLayout::Apply() {

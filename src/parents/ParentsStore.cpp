@@ -82,6 +82,12 @@ void ParentsStore::changed() {
     onChanged().invoke();
 }
 
+void ParentsStore::stopListening(int listener) {
+    if (State* existing = platform::ProcessSingleton<State>::existing()) {
+        existing->changed.removeListener(listener);
+    }
+}
+
 platform::Event<>& ParentsStore::onChanged() {
     settings();
     return state().changed;

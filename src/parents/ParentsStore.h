@@ -20,6 +20,8 @@ public:
     static void changed();
     // Raised after every change a grown-up made.
     static platform::Event<>& onChanged();
+    // Removes a listener of onChanged; nothing to do once the process state has gone.
+    static void stopListening(int listener);
 
     static std::string filePath();
 

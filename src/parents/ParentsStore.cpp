@@ -48,25 +48,14 @@ ParentsSettings ParentsStore::load() {
     return *read;
 }
 
-namespace {
-
-State& state(bool* made = nullptr) {
-    auto* existing = platform::ProcessSingleton<State>::existing();
-    if (made) {
-        *made = !existing;
-    }
-    return platform::ProcessSingleton<State>::get();
-}
-
-} // namespace
-
 ParentsSettings& ParentsStore::settings() {
-    bool made = false;
-    State& s = state(&made);
-    if (made) {
-        s.settings = load();
+    using Process = platform::ProcessSingleton<State>;
+    if (State* existing = Process::existing()) {
+        return existing->settings;
     }
-    return s.settings;
+    State& made = Process::get();
+    made.settings = load();
+    return made.settings;
 }
 
 bool ParentsStore::save() {
@@ -90,5 +79,5 @@ void ParentsStore::stopListening(int listener) {
 
 platform::Event<>& ParentsStore::onChanged() {
     settings();
-    return state().changed;
+    return platform::ProcessSingleton<State>::get().changed;
 }

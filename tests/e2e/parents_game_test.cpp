@@ -316,6 +316,7 @@ TEST(ParentsCorner, OnlyTheGateLeadsPastTheRestAndOnlyForTheRestOfToday) {
         << "lifted for the rest of today";
 }
 
+#if LS_COLOURING_PAGES
 TEST(ParentsCorner, ColouringPagesPutTheBuiltFiguresOnA4PagesNamedInTheGamesLanguage) {
     const DataFolder data;
     data.write("SaveGame.dat", platform::base64::encode(saveOf(true, false, 7, 3)));
@@ -340,5 +341,25 @@ TEST(ParentsCorner, ColouringPagesPutTheBuiltFiguresOnA4PagesNamedInTheGamesLang
     EXPECT_GT(testsupport::pdfInk(pdf, 1, 0.55, 0.9), 0.003) << "the dog's";
     EXPECT_GT(testsupport::pdfInk(pdf, 2, 0.2, 0.7), 0.003) << "the fish's";
 }
+
+TEST(ParentsCorner, ColouringPagesWaitForAFigureToBeBuilt) {
+    const GameRun run = runThroughGates(
+        std::string(kOpenTheCorner) + "tap ColouringPages\nwait 0.3\ndump done.json\n", kEnglish);
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(effects(run, "file").empty());
+    EXPECT_EQ(textAt(run.json("done.json"), "ColouringStatus"), "No figure built yet.");
+}
+
+#else
+
+TEST(ParentsCorner, WithoutTheColouringBookItsEntryIsLeftOut) {
+    const GameRun run =
+        runThroughGates(std::string(kOpenTheCorner) + "dump corner.json\n", kEnglish);
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(nodeAt(run.json("corner.json"), "Options/Panel/WhatMyChildKnows"));
+    EXPECT_FALSE(nodeAt(run.json("corner.json"), "Options/Panel/ColouringPages"));
+}
+
+#endif
 
 } // namespace

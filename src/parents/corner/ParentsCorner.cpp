@@ -142,6 +142,14 @@ void ParentsCorner::ColouringPages() {
         platform::Log::warning("This build cannot write colouring pages");
         return;
     }
+    const std::vector<bool>& built = SGamePackageSave::GetInstance().shapes;
+    if (std::none_of(built.begin(), built.end(), [](bool b) { return b; })) {
+        platform::Log::info("No figure is built yet: no colouring pages");
+        if (ColouringStatus) {
+            Translation::GetInstance().getString(*ColouringStatus, "knows_no_figures");
+        }
+        return;
+    }
     const auto written = writeColouringPages();
     if (written) {
         platform::Trace::write("file " + *written);

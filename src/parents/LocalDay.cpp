@@ -37,7 +37,9 @@ std::optional<int> number(const std::string& day) {
     if (!date.ok()) {
         return std::nullopt;
     }
-    return std::chrono::sys_days(date).time_since_epoch().count();
+    const int days = std::chrono::sys_days(date).time_since_epoch().count();
+    // Only the one way of writing a day: "+027-01-04" or "2027-1-04" name none.
+    return fromNumber(days) == day ? std::optional<int>(days) : std::nullopt;
 }
 
 std::string fromNumber(int number) {

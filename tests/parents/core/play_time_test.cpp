@@ -20,7 +20,8 @@ TEST(LocalDay, DaysCountAcrossMonthsAndYears) {
     ASSERT_TRUE(day);
     EXPECT_EQ(local_day::fromNumber(*day - 1), "2026-12-31");
     EXPECT_EQ(local_day::fromNumber(*local_day::number("2028-02-28") + 1), "2028-02-29");
-    for (const char* bad : {"", "2027-1-4", "2027-13-01", "2027-01-04x", "today"}) {
+    for (const char* bad :
+         {"", "2027-1-4", "2027-13-01", "2027-01-04x", "+027-01-04", "2027-1-004", "today"}) {
         EXPECT_FALSE(local_day::number(bad)) << bad;
     }
 }

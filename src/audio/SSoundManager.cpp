@@ -50,15 +50,16 @@ void SSoundManager::playVoice(const platform::AudioClipRef& voice, bool isLoop, 
 
 void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
                                       bool voice) {
-    if (!clip) {
+    if (!clip || (voice && !m_Levels.voicesOn)) {
         return;
     }
+    const float level = voice ? m_Levels.voices : m_Levels.effects;
     for (int i = 0; i < maxAudioSource; ++i) {
         AudioSource& channel = *m_SourceFX[i];
         if (!channel.isPlaying()) {
             channel.clip = clip;
             channel.loop = isLoop;
-            channel.setVolume(GeneralSfxVolument * volume);
+            channel.setVolume(GeneralSfxVolument * volume * level);
             channel.play();
             m_VoiceOnFX[i] = voice;
             return;
@@ -91,7 +92,7 @@ void SSoundManager::update() {
 }
 
 void SSoundManager::applyMusicVolume() {
-    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck);
+    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck * m_Levels.music);
 }
 
 void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
@@ -143,6 +144,11 @@ void SSoundManager::setVolumeFX(float volume) {
 
 void SSoundManager::setVolumeMusic(float volume) {
     GeneralMusicVolument = volume;
+    applyMusicVolume();
+}
+
+void SSoundManager::setLevels(const Levels& levels) {
+    m_Levels = levels;
     applyMusicVolume();
 }
 

@@ -39,6 +39,16 @@ public:
     void setVolumeFX(float volume);
     void setVolumeMusic(float volume);
 
+    // Each kind's own level, 0 to 1, over the master volumes. With voices off a voice is not
+    // played, while whoever waits for its end still waits as long as it lasts.
+    struct Levels {
+        float music = 1;
+        float voices = 1;
+        float effects = 1;
+        bool voicesOn = true;
+    };
+    void setLevels(const Levels& levels);
+
     // For reading back what plays where.
     const platform::AudioSource& effectChannel(int index) const { return *m_SourceFX.at(index); }
     const platform::AudioSource& musicChannel() const { return *m_SourceMusic; }
@@ -64,6 +74,7 @@ private:
     float GeneralMusicVolument = 1;
     std::array<bool, maxAudioSource> m_VoiceOnFX{};
     float m_MusicDuck = 1;
+    Levels m_Levels;
 };
 
 } // namespace SoundManager

@@ -134,6 +134,8 @@ void ShapePage::PiecePlaced() {
     // A circle is traced in one go and not counted.
     sides = isCircle ? 0 : SVGElement::sidesOf(element->shapeType);
     ShapeTexts->UseIndex(type);
+    placedType_ = type;
+    ShapePlaced.invoke(type);
     withCues([&](Sounds& cues) {
         cues.shapeStopped = [this] { PieceVoiceEnded(); };
         if (shapeDescrived[type - 1]) {
@@ -179,7 +181,11 @@ void ShapePage::SideAnimationEnded() {
 void ShapePage::SideVoiceEnded() {
     withCues([](Sounds& cues) { cues.sideStopped = nullptr; });
     link->tangram->SideVoiceEnded();
-    if (isCircle || link->tangram->dragItem() < 0) {
+    if (link->tangram->dragItem() < 0) {
+        ShapeTraced.invoke(placedType_);
+        return;
+    }
+    if (isCircle) {
         return;
     }
     if (SVGElement* element = currentElement()) {
@@ -250,4 +256,6 @@ void ShapePage::remapReferences(const platform::CloneMap& map) {
     map.remap(Particles);
     map.remap(MusicOnButton);
     map.remap(MusicOffButton);
+    ShapePlaced.remapReferences(map);
+    ShapeTraced.remapReferences(map);
 }

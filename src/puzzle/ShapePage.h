@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 #include <array>
 #include <memory>
@@ -32,6 +33,10 @@ public:
     platform::ParticleEmitter* Particles = nullptr;
     platform::Node* MusicOnButton = nullptr;
     platform::Node* MusicOffButton = nullptr;
+    // Raised with the piece's shape type when it is placed, and when its sides have all been
+    // traced and counted to the end.
+    platform::Event<int> ShapePlaced;
+    platform::Event<int> ShapeTraced;
 
     void SetupShape(int index);
 
@@ -57,4 +62,5 @@ private:
     std::array<bool, 7> shapeDescrived{};
     int sides = 0;
     bool isCircle = false;
+    int placedType_ = 0;
 };

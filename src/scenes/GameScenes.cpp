@@ -11,6 +11,11 @@
 #include "content/ShapeModel.h"
 #include "localisation/TrSoundsData.h"
 #include "localisation/TrText.h"
+#include "parents/LearningCounter.h"
+#include "parents/ParentsStore.h"
+#include "parents/PlayClock.h"
+#include "parents/SoundLevels.h"
+#include "parents/corner/ParentsCorner.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
@@ -24,6 +29,7 @@
 #include "scenes/Chrome.h"
 #include "scenes/CollectionScreen.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/ParentsScreens.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreen.h"
 #include "scenes/ScreenParts.h"
@@ -33,6 +39,10 @@
 #include "scenes/WorldTemplates.h"
 #include "world/ShapeWord.h"
 #include <nlohmann/json.hpp>
+
+#if LS_COLOURING_PAGES
+#include "parents/pdf/ColouringPages.h"
+#endif
 
 namespace game_scenes {
 namespace {
@@ -130,6 +140,26 @@ void buildStartScene(platform::Scene& scene) {
     intro.voices = platform::Assets::instance().load<TrSoundsData>("banks/voices");
 }
 
+// The colouring pages of the built figures, where the build can draw them.
+parents_screens::ColouringWriter colouringPages(const std::shared_ptr<ShapeModel>& model) {
+#if LS_COLOURING_PAGES
+    return [model] { return colouring_pages::writeBuilt(*model); };
+#else
+    static_cast<void>(model);
+    return nullptr;
+#endif
+}
+
+// The puzzle page counts what the child places and traces; the clock counts play, but not
+// while a grown-up's popup or the rest screen is up.
+void countPlay(platform::Node& root, ShapePage& page, const Main& main) {
+    auto& counter = root.addComponent<LearningCounter>();
+    screen::wire(page.ShapePlaced, counter, "CountPlaced", true);
+    screen::wire(page.ShapeTraced, counter, "CountTraced", true);
+    root.addComponent<PlayClock>().notPlayingWhileShown = {main.ParentalControl, main.Options,
+                                                           main.YesNoPopup, main.RestTime};
+}
+
 std::shared_ptr<const WebAddresses> webAddresses() {
     auto addresses = platform::Assets::instance().load<WebAddresses>("settings");
     if (!addresses) {
@@ -162,14 +192,21 @@ void buildMainScene(platform::Scene& scene) {
     page.MusicOffButton = music.off;
     main.ShapePage = &page.node();
     main.ShapeWord = &buildWorld(root, main, model);
+    main.RestTime = &parents_screens::buildRest(root, main);
 
     Tutorial& tutorial = tutorial_overlay::build(root, tutorialSpots(main), sounds.cues);
     tutorial.StepScreens = tutorialScreens(main);
 
     main.ParentalControl = &popups::buildGate(root, main, sounds.cues);
     main.Options = &popups::buildOptions(root, main, webAddresses());
+    ParentsCorner& corner =
+        parents_screens::buildCorner(*main.Options, main, model, colouringPages(model));
     main.Languages = &popups::buildLanguages(root, main, sounds.cues, root, flags, sounds.voices);
-    main.YesNoPopup = &popups::buildYesNo(root, main);
+    const popups::YesNo question = popups::buildYesNo(root, main);
+    parents_screens::askBeforeStartOver(question, corner);
+    main.YesNoPopup = &question.root;
+    countPlay(root, page, main);
+    parents::applySoundLevels(ParentsStore::settings());
 }
 
 } // namespace

@@ -26,6 +26,8 @@ using platform::Vec2;
 namespace {
 
 const platform::Color kInk = screen::rgb(0x37474f);
+// Wide enough for the web entries and the parents' corner beside them.
+const Vec2 kOptionsPanel{1240, 770};
 
 // A hidden popup root that dims the screen and swallows touches, with a rounded panel.
 Node& popupPanel(Node& parent, const std::string& name, Vec2 size) {
@@ -112,11 +114,11 @@ Node& buildGate(Node& parent, Main& main, Sounds& cues) {
 }
 
 Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses> addresses) {
-    Node& panel = popupPanel(parent, "Options", {900, 640});
+    Node& panel = popupPanel(parent, "Options", kOptionsPanel);
     Node& root = *panel.parent();
     auto& options = root.addComponent<OptionsPopup>();
     options.addresses = std::move(addresses);
-    caption(panel, "Title", {0, 250}, {600, 80}, 52, "options_title");
+    caption(panel, "Title", {-440, 320}, {340, 70}, 44, "options_title");
 
     struct Entry {
         const char* operation;
@@ -128,13 +130,13 @@ Node& buildOptions(Node& parent, Main& main, std::shared_ptr<const WebAddresses>
         {"Facebook", "options_facebook"},       {"Twitter", "options_twitter"},
         {"Tutorial", "options_tutorial"},
     };
-    constexpr int kColumns = 2;
+    // One column on the left; the parents' corner takes the rest of the panel.
     for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {
-        const Vec2 at{(i % kColumns) * 420.0f - 210, 130.0f - (i / kColumns) * 120.0f};
-        Node& node = screen::area(panel, kEntries[i].operation, at, {390, 100});
+        const Vec2 at{-440, 235.0f - i * 82.0f};
+        Node& node = screen::area(panel, kEntries[i].operation, at, {320, 70});
         screen::wire(screen::faceButton(node, "button_entry").Clicked, options,
                      kEntries[i].operation);
-        caption(node, "Label", {0, 0}, {370, 90}, 36, kEntries[i].text);
+        caption(node, "Label", {0, 0}, {300, 62}, 30, kEntries[i].text);
     }
     chrome::closeButton(panel, main);
     return root;
@@ -187,21 +189,28 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
     return root;
 }
 
-Node& buildYesNo(Node& parent, Main& main) {
-    Node& panel = popupPanel(parent, "YesNoPopup", {700, 460});
+YesNo buildYesNo(Node& parent, Main& main) {
+    Node& panel = popupPanel(parent, "YesNoPopup", {760, 500});
     Node& root = *panel.parent();
-    caption(panel, "Question", {0, 150}, {620, 90}, 48, "yesno_question");
+    // Only the parents' corner asks, before it starts over.
+    caption(panel, "Question", {0, 170}, {680, 80}, 42, "parents_start_over_question");
+    caption(panel, "Detail", {0, 85}, {680, 90}, 28, "parents_start_over_detail");
     const struct {
         const char* name;
         float x;
         const char* face;
     } kButtons[] = {{"Yes", -150, "button_yes"}, {"No", 150, "button_no"}};
+    YesNo popup{root, nullptr};
     for (const auto& entry : kButtons) {
-        Node& node = screen::area(panel, entry.name, {entry.x, -50}, {200, 200});
-        // Neither answer has anything to confirm yet: both close the popup.
-        screen::wire(screen::faceButton(node, entry.face).Clicked, main, "GoBack");
+        Node& node = screen::area(panel, entry.name, {entry.x, -90}, {200, 200});
+        IconButton& button = screen::faceButton(node, entry.face);
+        // Either answer closes the popup; whoever asks wires what a yes does.
+        screen::wire(button.Clicked, main, "GoBack");
+        if (std::string(entry.name) == "Yes") {
+            popup.yes = &button;
+        }
     }
-    return root;
+    return popup;
 }
 
 } // namespace popups

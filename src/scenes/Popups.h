@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class IconButton;
 class Main;
 class Sounds;
 struct TrSoundsData;
@@ -28,6 +29,11 @@ platform::Node& buildLanguages(platform::Node& parent, Main& main, Sounds& cues,
                                platform::Node& translationRoot,
                                const std::vector<platform::SpriteRef>& flags,
                                std::shared_ptr<TrSoundsData> voices);
-platform::Node& buildYesNo(platform::Node& parent, Main& main);
+struct YesNo {
+    platform::Node& root;
+    // Closes the popup; what a yes does is wired by whoever asks.
+    IconButton* yes;
+};
+YesNo buildYesNo(platform::Node& parent, Main& main);
 
 } // namespace popups

@@ -2,6 +2,7 @@
 
 #include "content/ShapeModel.h"
 #include "localisation/TrString.h"
+#include "parents/LeftHandedLayout.h"
 #include "platform/graphics/canvas_group.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
@@ -118,6 +119,9 @@ ShapePage& build(Node& parent, std::shared_ptr<ShapeModel> model) {
         &captions(panel, label, {"side_1", "side_2", "side_3", "side_4", "side_5", "side_6"});
     page.Particles = &celebration(root);
     idleHint(root, link);
+    // For a left-handed child the tray comes to the left and the board to the right.
+    root.addComponent<LeftHandedLayout>().mirrored = {&trayBack, &board, &tray, &panel,
+                                                      &page.Particles->node()};
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include "app/tutorial/Tutorial.h"
 #include "audio_cues/Sounds.h"
 #include "localisation/TrText.h"
+#include "parents/LeftHandedLayout.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "scenes/ScreenParts.h"
@@ -130,6 +131,17 @@ Tutorial& build(Node& parent, const Spots& spots, Sounds& cues) {
         }
     }
     tutorial.ClickedHand = &hand(root, handSpots, tutorial);
+    // A left-handed child's tray is on the left: the puzzle's hints above it follow, and the
+    // hand is a left hand.
+    auto& leftHanded = root.addComponent<LeftHandedLayout>();
+    for (int k : kPuzzleSteps) {
+        for (const char* part : {"Hint", "Next"}) {
+            if (Node* node = tutorial.Steps[static_cast<std::size_t>(k)]->find(part)) {
+                leftHanded.mirrored.push_back(node);
+            }
+        }
+    }
+    leftHanded.flipped = {tutorial.ClickedHand->find("Hand")};
     root.setActive(true);
     return tutorial;
 }

@@ -10,11 +10,11 @@ namespace {
 
 using nlohmann::json;
 
-// What a grown-up reads: the gate, the options and the way to them.
+// What a grown-up reads: the gate, the options, the parents' corner and the way to them.
 bool forGrownUps(const json& row) {
     const std::string group = row.value("grougId", "");
     const std::string key = row.value("stringId", "");
-    return key == "menu_parents" || group == "options" ||
+    return key == "menu_parents" || group == "options" || group == "parents" ||
            (group == "parental" && key != "ask_grown_up");
 }
 

@@ -1,10 +1,10 @@
 #include "platform/core/base64.h"
 #include "support/game_run.h"
+#include "support/gate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,22 +57,6 @@ std::vector<std::string> stepsShown(const std::optional<nlohmann::json>& tree) {
 std::optional<std::string> savedJson(const GameRun& run) {
     const auto file = run.file("data/SaveGame.dat");
     return file ? platform::base64::decode(*file) : std::nullopt;
-}
-
-// "( 7 + 5 ) - 3 = " and its kin: the answer a grown-up would type.
-int solve(const std::string& question) {
-    std::istringstream in(question);
-    std::string open, inner, close, outer;
-    int b = 0, c = 0, d = 0;
-    in >> open;
-    if (open.size() > 1) { // "(7" when the bracket has no space after it
-        b = std::stoi(open.substr(1));
-    } else {
-        in >> b;
-    }
-    in >> inner >> c >> close >> outer >> d;
-    const int bracket = inner == "+" ? b + c : b - c;
-    return outer == "+" ? bracket + d : outer == "-" ? bracket - d : bracket * d;
 }
 
 // The cat's five pieces, each to the slot of the same number.
@@ -304,7 +288,7 @@ protected:
 
 TEST_F(GateGame, OnlyTheRightAnswerOpensTheOptionsAndOnlyTheyOpenPages) {
     ASSERT_THAT(question, HasSubstr(" = "));
-    const int right = solve(question);
+    const int right = e2e::solveGate(question);
     ASSERT_GE(right, 0) << question;
 
     for (const std::string& typed :
@@ -344,7 +328,7 @@ TEST_F(GateGame, OnlyTheRightAnswerOpensTheOptionsAndOnlyTheyOpenPages) {
 }
 
 TEST_F(GateGame, TheBackKeyClosesTheOptionsBeforeAnythingElse) {
-    const GameRun run = answer(std::to_string(solve(question)), "key back\nwait 0.2\n");
+    const GameRun run = answer(std::to_string(e2e::solveGate(question)), "key back\nwait 0.2\n");
     ASSERT_EQ(run.status(), 0) << run.standardError();
     EXPECT_FALSE(nodeAt(run.json("after.json"), "Options/Panel"));
     EXPECT_TRUE(nodeAt(run.json("after.json"), "MainMenu/PlayButton"));

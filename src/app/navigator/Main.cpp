@@ -5,6 +5,7 @@
 #include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
+#include "parents/PlayClock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
@@ -97,7 +98,31 @@ void Main::moveTutorialOnAt(std::initializer_list<int> steps) {
     }
 }
 
+bool Main::restTakesOver() {
+    if (!RestTime || !PlayClock::restDue()) {
+        return false;
+    }
+    if (CurrentScreen != SCREEN_REST) {
+        platform::Log::info("Play time is over for today: time to rest");
+        showScreen(SCREEN_REST);
+    }
+    hidePopups();
+    DisableMusic();
+    return true;
+}
+
+void Main::ParentalAnswerCorrect() {
+    if (CurrentScreen == SCREEN_REST) {
+        PlayClock::liftRestForToday();
+        GotoMainMenu();
+    }
+    ShowOptions();
+}
+
 void Main::GotoMainMenu() {
+    if (restTakesOver()) {
+        return;
+    }
     showScreen(SCREEN_MAIN_MENU);
     hidePopups();
     moveTutorialOnAt({6});
@@ -105,6 +130,9 @@ void Main::GotoMainMenu() {
 }
 
 void Main::GotoShapeList() {
+    if (restTakesOver()) {
+        return;
+    }
     showScreen(SCREEN_LIST);
     hidePopups();
     // A child who taps the puzzle button over the greeting has done what the step after it
@@ -115,6 +143,9 @@ void Main::GotoShapeList() {
 }
 
 void Main::GotoShapePageFromList() {
+    if (restTakesOver()) {
+        return;
+    }
     returnToWorldOnCompleted = false;
     showScreen(SCREEN_PAGE);
     hidePopups();
@@ -123,6 +154,9 @@ void Main::GotoShapePageFromList() {
 }
 
 void Main::GotoShapePageFromWord() {
+    if (restTakesOver()) {
+        return;
+    }
     returnToWorldOnCompleted = true;
     showScreen(SCREEN_PAGE);
     hidePopups();
@@ -130,6 +164,9 @@ void Main::GotoShapePageFromWord() {
 }
 
 void Main::GotoShapeWord() {
+    if (restTakesOver()) {
+        return;
+    }
     showScreen(SCREEN_WORD);
     if (returnToWorldOnCompleted) {
         unlockElementOn(ShapeWord);
@@ -190,6 +227,7 @@ void Main::GoBack() {
     }
     switch (CurrentScreen) {
     case SCREEN_MAIN_MENU:
+    case SCREEN_REST:
         quitUnlessMashed(previousBack, lastBackTime_);
         break;
     case SCREEN_LIST:
@@ -230,7 +268,7 @@ const platform::OperationTable& Main::operations() const {
 
 void Main::remapReferences(const platform::CloneMap& map) {
     for (platform::Node** node : {&MainMenu, &ShapeList, &ShapePage, &ShapeWord, &ParentalControl,
-                                  &Options, &Languages, &YesNoPopup}) {
+                                  &Options, &Languages, &YesNoPopup, &RestTime}) {
         map.remap(*node);
     }
 }

@@ -25,10 +25,18 @@ public:
     platform::Node* Options = nullptr;
     platform::Node* Languages = nullptr;
     platform::Node* YesNoPopup = nullptr;
+    // The calm screen that takes over at a screen change once the day's play time is used up.
+    platform::Node* RestTime = nullptr;
     // Played looping on the sound manager's music channel.
     platform::AudioClipRef music;
 
-    enum Screen : std::int32_t { SCREEN_MAIN_MENU, SCREEN_LIST, SCREEN_PAGE, SCREEN_WORD };
+    enum Screen : std::int32_t {
+        SCREEN_MAIN_MENU,
+        SCREEN_LIST,
+        SCREEN_PAGE,
+        SCREEN_WORD,
+        SCREEN_REST
+    };
 
     // A back on the main menu that follows another back this quickly does not quit: a child
     // mashing the back key walks out to the menu and stays there. A grown-up's single back, after
@@ -49,7 +57,9 @@ public:
     void ShowOptions() { showPopup(Options); }
     void ShowLanguage() { showPopup(Languages); }
     void ShowYesNoPopup() { showPopup(YesNoPopup); }
-    void ParentalAnswerCorrect() { ShowOptions(); }
+    // From the rest screen, the grown-up lets the child play on today and finds the options on
+    // the main menu.
+    void ParentalAnswerCorrect();
 
     void EnableMusic();
     void DisableMusic();
@@ -70,13 +80,15 @@ protected:
     void update() override;
 
 private:
-    std::array<platform::Node*, 4> screens() const {
-        return {MainMenu, ShapeList, ShapePage, ShapeWord};
+    std::array<platform::Node*, 5> screens() const {
+        return {MainMenu, ShapeList, ShapePage, ShapeWord, RestTime};
     }
     std::array<platform::Node*, 4> popups() const {
         return {ParentalControl, Options, Languages, YesNoPopup};
     }
     void showScreen(Screen screen);
+    // Shows the rest screen instead of the one asked for when the day's play is over.
+    bool restTakesOver();
     void showPopup(platform::Node* popup);
     void hidePopups();
     static void moveTutorialOnAt(std::initializer_list<int> steps);

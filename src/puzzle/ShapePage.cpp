@@ -97,7 +97,7 @@ void ShapePage::SetupShape(int index) {
         return;
     }
     board->gamePage = link;
-    board->PiecePlaced = [this] { PiecePlaced(); };
+    board->PiecePlaced = [this] { PieceLanded(); };
     board->SideAnimated = [this] { SideAnimationEnded(); };
     board->AnimationCompleted = [this] { PieceCompleted(); };
     board->GameEnded = [this] { GameEnded(); };
@@ -111,6 +111,15 @@ SVGElement* ShapePage::currentElement() const {
     const SVG* board = link->tangram;
     return board && board->isSelectable(board->dragItem()) ? board->SVGElements[board->dragItem()]
                                                            : nullptr;
+}
+
+void ShapePage::PieceLanded() {
+    // Counted as it lands: a piece whose narration gives way to the next piece's was placed all
+    // the same.
+    if (const SVGElement* element = currentElement()) {
+        ShapePlaced.invoke(element->shapeType);
+    }
+    PiecePlaced();
 }
 
 void ShapePage::PiecePlaced() {
@@ -135,7 +144,6 @@ void ShapePage::PiecePlaced() {
     sides = isCircle ? 0 : SVGElement::sidesOf(element->shapeType);
     ShapeTexts->UseIndex(type);
     placedType_ = type;
-    ShapePlaced.invoke(type);
     withCues([&](Sounds& cues) {
         cues.shapeStopped = [this] { PieceVoiceEnded(); };
         if (shapeDescrived[type - 1]) {

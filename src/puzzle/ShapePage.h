@@ -48,6 +48,7 @@ protected:
     void onDisable() override;
 
 private:
+    void PieceLanded();
     void PiecePlaced();
     void PieceVoiceEnded();
     void SideAnimationEnded();

@@ -235,7 +235,9 @@ TEST(ParentsCorner, LeftHandedPutsTheTrayLeftAndTheBoardRightAtOnceAndKeepsIt) {
 
 TEST(ParentsCorner, WhatMyChildKnowsShowsTheShapesTheFiguresAndThePlayTime) {
     std::string script = "wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n";
-    // Each new piece cuts the last one's narration short: only the last is traced to the end.
+    // Each new piece placed while a voice speaks waits for it and is narrated only if no other
+    // piece comes before that voice ends: every piece is counted as placed, only the last is
+    // traced to the end.
     for (int i = 0; i < 5; ++i) {
         script += "drag Tray/Piece" + std::to_string(i) + " Board/Slot" + std::to_string(i) +
                   "\nwait 0.5\n";

@@ -41,7 +41,7 @@ int horizontalPlacement(TextAlignment a) {
 
 TextBlock layoutText(std::string_view text, const TextStyle& style) {
     TextBlock block;
-    block.font = fontForLanguage(style.languageCode);
+    block.font = fontForText(style.languageCode, text);
     block.pixelSize = std::max(1, style.pixelSize);
     TTF_Font* font = FontLibrary::instance().font(block.font, block.pixelSize, style.bold);
     if (!font) {

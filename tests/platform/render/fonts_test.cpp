@@ -66,6 +66,24 @@ TEST(Fonts, EveryLanguageHasItsFaceAndScript) {
     }
 }
 
+// The Devanagari face has no Latin letters: a Hindi label that shows a brand's name in them is
+// set in the Latin face, while Devanagari text keeps its own face.
+TEST(Fonts, AHindiTextInLatinLettersAloneIsSetInTheLatinFace) {
+    struct Case {
+        const char* code;
+        const char* text;
+        FontFace face;
+    };
+    for (const Case c :
+         {Case{"hi", "Facebook", FontFace::Latin}, Case{"hi", "फ़ेसबुक", FontFace::Devanagari},
+          Case{"hi", "पज़ल वाला बटन", FontFace::Devanagari}, Case{"en", "Facebook", FontFace::Latin},
+          Case{"ja", "Facebook", FontFace::Japanese}}) {
+        const FontChoice font = fontForText(c.code, c.text);
+        EXPECT_EQ(font.face, c.face) << c.code << " " << c.text;
+        EXPECT_TRUE(FontLibrary::instance().covers(font, c.text)) << c.code << " " << c.text;
+    }
+}
+
 TEST(Fonts, SampleStringsOfAllTwelveLanguagesHaveEveryGlyph) {
     for (const auto& s : kSamples) {
         std::u32string missing;
@@ -81,11 +99,10 @@ TEST(Fonts, EveryTranslatedStringHasEveryGlyph) {
     int checked = 0;
     for (const auto& language : (*table)["Languages"]) {
         const std::string code = language.value("languageId", "");
-        const FontChoice font = fontForLanguage(code);
         for (const auto& entry : language["translations"]) {
             const std::string text = entry.value("translation", "");
             std::u32string missing;
-            EXPECT_TRUE(FontLibrary::instance().covers(font, text, &missing))
+            EXPECT_TRUE(FontLibrary::instance().covers(fontForText(code, text), text, &missing))
                 << code << " \"" << text << "\" lacks" << describeMissing(missing);
             ++checked;
         }

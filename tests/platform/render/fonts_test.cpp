@@ -160,4 +160,27 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
     EXPECT_EQ(fitText("Hi", style, 200, 200).pixelSize, 80);
 }
 
+// Shrinking a little keeps the authored lines whole; a line wrapped at a larger size leaves a word
+// alone on a line of its own ("Every piece is a" / "shape.").
+TEST(TextLayout, BestFitKeepsAuthoredLinesWholeDownToTheSmallestSizeAndWrapsBeyondIt) {
+    const std::string hint = "Every piece is a shape.\nTap to go on.";
+    TextStyle style;
+    style.languageCode = "en";
+    style.pixelSize = 40;
+    const TextBlock full = layoutText(hint, style);
+    const float roomy = full.lineHeight * 8;
+
+    style.maxWidth = full.width * 0.85f;
+    const TextBlock shrunk = fitText(hint, style, style.maxWidth, roomy);
+    EXPECT_EQ(shrunk.lines, (std::vector<std::string>{"Every piece is a shape.", "Tap to go on."}));
+    EXPECT_LT(shrunk.pixelSize, 40);
+    EXPECT_GE(shrunk.pixelSize, 40 * kWholeLinesShare);
+
+    // Whole lines would need less than the smallest size: wrapped, at the largest size that fits.
+    style.maxWidth = full.width * 0.5f;
+    const TextBlock wrapped = fitText(hint, style, style.maxWidth, roomy);
+    EXPECT_EQ(wrapped.pixelSize, 40);
+    EXPECT_GT(wrapped.lines.size(), 2u);
+}
+
 } // namespace

@@ -60,23 +60,24 @@ platform::InputField& answerField(Node& panel) {
     return field;
 }
 
-// The language's flag; its own name in its own script where no flag is drawn.
-void flagOrName(Node& button, platform::SpriteRef flag, std::int32_t language) {
-    if (flag) {
-        auto& image =
-            screen::area(button, "Flag", {0, 0}, {144, 94}).addComponent<platform::Image>();
-        image.raycastTarget = false;
-        image.sprite = std::move(flag);
-        return;
-    }
+// The language's flag with its own name in its own script beneath, so that whoever cannot tell
+// the flags apart still finds their language; the name alone where no flag is drawn.
+void flagAndName(Node& button, platform::SpriteRef flag, std::int32_t language) {
     static constexpr const char* kOwnNames[] = {"Español", "English", "Português", "中文",
                                                 "日本語",  "한국어",  "Français",  "Italiano",
                                                 "Deutsch", "Русский", "Türkçe",    "हिन्दी"};
-    Node& name = screen::area(button, "Name", {0, 0}, {150, 100});
-    auto& label = screen::label(name, 34, kInk);
+    Node& name = flag ? screen::area(button, "Name", {0, -38}, {160, 34})
+                      : screen::area(button, "Name", {0, 0}, {150, 100});
+    auto& label = screen::label(name, flag ? 26 : 34, kInk);
     label.wrap = false;
     label.languageCode = Translation::languageCode(language);
     label.setText(kOwnNames[language - 1]);
+    if (flag) {
+        auto& image =
+            screen::area(button, "Flag", {0, 17}, {102, 68}).addComponent<platform::Image>();
+        image.raycastTarget = false;
+        image.sprite = std::move(flag);
+    }
 }
 
 } // namespace
@@ -169,7 +170,7 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
             layer->sprite = tile;
         }
         const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
-        flagOrName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
+        flagAndName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
 
         auto& button = node.addComponent<IconFrameButton>();
         button.index = i;

@@ -64,7 +64,7 @@ TEST_F(GatePopupTest, EveryTextOfTheOpenGateHasEveryGlyphInEveryLanguage) {
                 const std::string face = text->languageCode.empty() ? code : text->languageCode;
                 std::u32string missing;
                 EXPECT_TRUE(platform::FontLibrary::instance().covers(
-                    platform::fontForLanguage(face), text->text(), &missing))
+                    platform::fontForText(face, text->text()), text->text(), &missing))
                     << text->node().name() << " \"" << text->text() << "\" lacks " << missing.size()
                     << " characters";
                 productShown = productShown || text->text().find("×") != std::string::npos;

@@ -59,38 +59,44 @@ def spain(context):
     _stripes(context, [RED, YELLOW, RED], False, [1, 2, 1])
 
 
-def united_kingdom(context):
-    context.set_source_rgb(0.0, 0.14, 0.49)
-    context.paint()
-    context.set_line_cap(cairo.LINE_CAP_BUTT)
-    for colour, width in ((WHITE, 26), ((0.78, 0.06, 0.18), 9)):
-        context.set_source_rgb(*colour)
-        context.set_line_width(width)
-        context.move_to(0, 0)
-        context.line_to(WIDTH, HEIGHT)
-        context.move_to(WIDTH, 0)
-        context.line_to(0, HEIGHT)
-        context.stroke()
-    for colour, width in ((WHITE, 40), ((0.78, 0.06, 0.18), 24)):
-        context.set_source_rgb(*colour)
-        context.rectangle(0, (HEIGHT - width) / 2, WIDTH, width)
-        context.rectangle((WIDTH - width) / 2, 0, width, HEIGHT)
-        context.fill()
-
-
-def portugal(context):
-    _stripes(context, [(0.0, 0.40, 0.0), (1.0, 0.0, 0.0)], True, [2, 3])
-    cx, cy = WIDTH * 0.4, HEIGHT / 2
-    context.set_source_rgb(*YELLOW)
-    context.set_line_width(7)
-    context.arc(cx, cy, 30, 0, 2 * math.pi)
-    context.stroke()
+def united_states(context):
+    # The game's English is American (its words and its voice), so its flag is too.
+    red, navy = (0.70, 0.13, 0.20), (0.24, 0.23, 0.43)
+    _stripes(context, [red if k % 2 == 0 else WHITE for k in range(13)], False)
+    canton_w, canton_h = WIDTH * 0.4, HEIGHT * 7 / 13
+    context.set_source_rgb(*navy)
+    context.rectangle(0, 0, canton_w, canton_h)
+    context.fill()
+    # Nine rows of stars, six and five in turn, as the real canton has them.
     context.set_source_rgb(*WHITE)
-    raster.rounded_rectangle(context, cx - 17, cy - 20, 34, 40, 12)
+    step_x, step_y = canton_w / 12, canton_h / 10
+    for row in range(9):
+        for column in range(row % 2, 11, 2):
+            _star(context, (column + 1) * step_x, (row + 1) * step_y, step_y * 0.62)
+
+
+def brazil(context):
+    # The game's Portuguese is Brazilian (its words), so its flag is too: the green field, the
+    # yellow diamond and the blue globe with its white band, without the stars and the motto.
+    context.set_source_rgb(0.0, 0.61, 0.23)
+    context.paint()
+    unit = HEIGHT / 14
+    cx, cy = WIDTH / 2, HEIGHT / 2
+    margin_x, margin_y = WIDTH * 1.7 / 20, HEIGHT * 1.7 / 14
+    context.set_source_rgb(1.0, 0.87, 0.0)
+    raster.polygon(context, [(cx, margin_y), (WIDTH - margin_x, cy), (cx, HEIGHT - margin_y), (margin_x, cy)])
     context.fill()
-    context.set_source_rgb(0.0, 0.22, 0.65)
-    raster.rounded_rectangle(context, cx - 10, cy - 12, 20, 24, 8)
-    context.fill()
+    globe = 3.5 * unit
+    _disc(context, (0.0, 0.15, 0.46), cx, cy, globe)
+    context.save()
+    context.arc(cx, cy, globe, 0, 2 * math.pi)
+    context.clip()
+    # The band bends round a centre below and left of the globe's.
+    context.set_source_rgb(*WHITE)
+    context.set_line_width(0.9 * unit)
+    context.arc(cx - 2 * unit, cy + 8.5 * unit, 8.25 * unit, 0, 2 * math.pi)
+    context.stroke()
+    context.restore()
 
 
 def china(context):
@@ -197,8 +203,8 @@ def india(context):
 # By language code, in the order of the language numbers 1 to 12.
 FLAGS = (
     ("es", spain),
-    ("en", united_kingdom),
-    ("pt", portugal),
+    ("en", united_states),
+    ("pt", brazil),
     ("zh", china),
     ("ja", japan),
     ("ko", korea),

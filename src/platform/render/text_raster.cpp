@@ -37,11 +37,17 @@ int horizontalPlacement(TextAlignment a) {
     }
 }
 
+// A tenth smaller, and at least a pixel.
+int smallerSize(int pixelSize) {
+    return std::max(
+        1, std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * 0.9f)));
+}
+
 } // namespace
 
 TextBlock layoutText(std::string_view text, const TextStyle& style) {
     TextBlock block;
-    block.font = fontForLanguage(style.languageCode);
+    block.font = fontForText(style.languageCode, text);
     block.pixelSize = std::max(1, style.pixelSize);
     TTF_Font* font = FontLibrary::instance().font(block.font, block.pixelSize, style.bold);
     if (!font) {
@@ -58,15 +64,31 @@ TextBlock layoutText(std::string_view text, const TextStyle& style) {
 }
 
 TextBlock fitText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight) {
-    TextStyle trial = style;
-    TextBlock block = layoutText(text, trial);
     auto fits = [&](const TextBlock& b) {
         return b.height() <= boxHeight + 0.5f && b.width <= boxWidth + 0.5f;
     };
-    // Shrink by a tenth at a time (at least a pixel) until it fits.
+    const auto authoredLines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') + 1);
+    // Each authored line kept whole at the largest size that fits, down to the smallest size
+    // that still reads as the label's own.
+    const int smallestWhole = std::max(
+        1, static_cast<int>(std::ceil(static_cast<float>(style.pixelSize) * kWholeLinesShare)));
+    TextStyle trial = style;
+    for (;;) {
+        TextBlock block = layoutText(text, trial);
+        if (fits(block) && block.lines.size() == authoredLines) {
+            return block;
+        }
+        if (trial.pixelSize <= smallestWhole) {
+            break;
+        }
+        trial.pixelSize = std::max(smallestWhole, smallerSize(trial.pixelSize));
+    }
+    // No size keeps them whole: they wrap, at the largest size where the wrapped block fits.
+    trial = style;
+    TextBlock block = layoutText(text, trial);
     while (!fits(block) && trial.pixelSize > 1) {
-        trial.pixelSize =
-            std::max(1, std::min(trial.pixelSize - 1, static_cast<int>(trial.pixelSize * 0.9f)));
+        trial.pixelSize = smallerSize(trial.pixelSize);
         block = layoutText(text, trial);
     }
     return block;

@@ -32,7 +32,13 @@ struct TextBlock {
 
 // Lays the text out with the font of its language; an empty block when the font is missing.
 TextBlock layoutText(std::string_view text, const TextStyle& style);
-// Lays the text out at the largest size up to the style's that fits the box (best fit).
+// Authored lines (between line feeds) are kept whole down to this share of a style's size before
+// they are wrapped to fit a box.
+constexpr float kWholeLinesShare = 0.7f;
+
+// Lays the text out at the largest size up to the style's that fits the box (best fit): the
+// largest, down to `kWholeLinesShare` of it, at which no authored line has to wrap; failing
+// that, the largest at which the wrapped text fits.
 TextBlock fitText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight);
 // Draws the block in white (to be tinted), lines aligned as the style says; none when empty.
 SurfacePtr rasterizeText(const TextBlock& block, const TextStyle& style);

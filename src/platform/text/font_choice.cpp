@@ -1,5 +1,7 @@
 #include "platform/text/font_choice.h"
 
+#include "platform/core/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -26,6 +28,18 @@ FontChoice fontForLanguage(std::string_view code) {
         return {FontFace::Latin, "Cyrl"};
     }
     return {FontFace::Latin, "Latn"};
+}
+
+FontChoice fontForText(std::string_view code, std::string_view text) {
+    const FontChoice own = fontForLanguage(code);
+    if (own.face != FontFace::Devanagari) {
+        return own;
+    }
+    const auto characters = utf8::decode(text);
+    const bool devanagari = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
+        return (c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF);
+    });
+    return devanagari ? own : FontChoice{FontFace::Latin, "Latn"};
 }
 
 bool breaksBetweenCharacters(FontFace face) {

@@ -19,6 +19,10 @@ struct FontChoice {
 
 // The face and script for a language code ("en", "ru", "zh", "zh-Hans", "ja", "ko", "hi", ...).
 FontChoice fontForLanguage(std::string_view code);
+// The face and script a text of that language is drawn with: the language's own, except that a
+// Devanagari text without a single Devanagari letter (a brand's name such as "Facebook") is set
+// in the Latin face, which has the letters the Devanagari face lacks.
+FontChoice fontForText(std::string_view code, std::string_view text);
 // Whether the face lays text out without spaces between words, so lines break between
 // characters.
 bool breaksBetweenCharacters(FontFace face);

@@ -66,6 +66,24 @@ TEST(Fonts, EveryLanguageHasItsFaceAndScript) {
     }
 }
 
+// The Devanagari face has no Latin letters: a Hindi label that shows a brand's name in them is
+// set in the Latin face, while Devanagari text keeps its own face.
+TEST(Fonts, AHindiTextInLatinLettersAloneIsSetInTheLatinFace) {
+    struct Case {
+        const char* code;
+        const char* text;
+        FontFace face;
+    };
+    for (const Case c :
+         {Case{"hi", "Facebook", FontFace::Latin}, Case{"hi", "फ़ेसबुक", FontFace::Devanagari},
+          Case{"hi", "पज़ल वाला बटन", FontFace::Devanagari}, Case{"en", "Facebook", FontFace::Latin},
+          Case{"ja", "Facebook", FontFace::Japanese}}) {
+        const FontChoice font = fontForText(c.code, c.text);
+        EXPECT_EQ(font.face, c.face) << c.code << " " << c.text;
+        EXPECT_TRUE(FontLibrary::instance().covers(font, c.text)) << c.code << " " << c.text;
+    }
+}
+
 TEST(Fonts, SampleStringsOfAllTwelveLanguagesHaveEveryGlyph) {
     for (const auto& s : kSamples) {
         std::u32string missing;
@@ -81,11 +99,10 @@ TEST(Fonts, EveryTranslatedStringHasEveryGlyph) {
     int checked = 0;
     for (const auto& language : (*table)["Languages"]) {
         const std::string code = language.value("languageId", "");
-        const FontChoice font = fontForLanguage(code);
         for (const auto& entry : language["translations"]) {
             const std::string text = entry.value("translation", "");
             std::u32string missing;
-            EXPECT_TRUE(FontLibrary::instance().covers(font, text, &missing))
+            EXPECT_TRUE(FontLibrary::instance().covers(fontForText(code, text), text, &missing))
                 << code << " \"" << text << "\" lacks" << describeMissing(missing);
             ++checked;
         }
@@ -141,6 +158,29 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
     EXPECT_LE(fitted.width, 200.5f);
     // Text that fits keeps its size.
     EXPECT_EQ(fitText("Hi", style, 200, 200).pixelSize, 80);
+}
+
+// Shrinking a little keeps the authored lines whole; a line wrapped at a larger size leaves a word
+// alone on a line of its own ("Every piece is a" / "shape.").
+TEST(TextLayout, BestFitKeepsAuthoredLinesWholeDownToTheSmallestSizeAndWrapsBeyondIt) {
+    const std::string hint = "Every piece is a shape.\nTap to go on.";
+    TextStyle style;
+    style.languageCode = "en";
+    style.pixelSize = 40;
+    const TextBlock full = layoutText(hint, style);
+    const float roomy = full.lineHeight * 8;
+
+    style.maxWidth = full.width * 0.85f;
+    const TextBlock shrunk = fitText(hint, style, style.maxWidth, roomy);
+    EXPECT_EQ(shrunk.lines, (std::vector<std::string>{"Every piece is a shape.", "Tap to go on."}));
+    EXPECT_LT(shrunk.pixelSize, 40);
+    EXPECT_GE(shrunk.pixelSize, 40 * kWholeLinesShare);
+
+    // Whole lines would need less than the smallest size: wrapped, at the largest size that fits.
+    style.maxWidth = full.width * 0.5f;
+    const TextBlock wrapped = fitText(hint, style, style.maxWidth, roomy);
+    EXPECT_EQ(wrapped.pixelSize, 40);
+    EXPECT_GT(wrapped.lines.size(), 2u);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ void SSoundManager::update() {
 }
 
 void SSoundManager::applyMusicVolume() {
-    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck);
+    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck * m_MusicFade);
 }
 
 void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
@@ -143,6 +143,11 @@ void SSoundManager::setVolumeFX(float volume) {
 
 void SSoundManager::setVolumeMusic(float volume) {
     GeneralMusicVolument = volume;
+    applyMusicVolume();
+}
+
+void SSoundManager::setMusicFade(float gain) {
+    m_MusicFade = std::clamp(gain, 0.0f, 1.0f);
     applyMusicVolume();
 }
 

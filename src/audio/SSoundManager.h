@@ -38,6 +38,9 @@ public:
     void stopMusic();
     void setVolumeFX(float volume);
     void setVolumeMusic(float volume);
+    // A factor on the music's volume, 0 to 1, by which a change of tune fades one out and the
+    // next in; it stays until set again.
+    void setMusicFade(float gain);
 
     // For reading back what plays where.
     const platform::AudioSource& effectChannel(int index) const { return *m_SourceFX.at(index); }
@@ -64,6 +67,7 @@ private:
     float GeneralMusicVolument = 1;
     std::array<bool, maxAudioSource> m_VoiceOnFX{};
     float m_MusicDuck = 1;
+    float m_MusicFade = 1;
 };
 
 } // namespace SoundManager

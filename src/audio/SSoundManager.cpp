@@ -92,7 +92,7 @@ void SSoundManager::update() {
 }
 
 void SSoundManager::applyMusicVolume() {
-    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck * m_Levels.music);
+    m_SourceMusic->setVolume(GeneralMusicVolument * m_MusicDuck * m_MusicFade * m_Levels.music);
 }
 
 void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
@@ -149,6 +149,11 @@ void SSoundManager::setVolumeMusic(float volume) {
 
 void SSoundManager::setLevels(const Levels& levels) {
     m_Levels = levels;
+    applyMusicVolume();
+}
+
+void SSoundManager::setMusicFade(float gain) {
+    m_MusicFade = std::clamp(gain, 0.0f, 1.0f);
     applyMusicVolume();
 }
 

@@ -38,6 +38,9 @@ public:
     void stopMusic();
     void setVolumeFX(float volume);
     void setVolumeMusic(float volume);
+    // A factor on the music's volume, 0 to 1, by which a change of tune fades one out and the
+    // next in; it stays until set again.
+    void setMusicFade(float gain);
 
     // Each kind's own level, 0 to 1, over the master volumes. With voices off a voice is not
     // played, while whoever waits for its end still waits as long as it lasts.
@@ -75,6 +78,7 @@ private:
     std::array<bool, maxAudioSource> m_VoiceOnFX{};
     float m_MusicDuck = 1;
     Levels m_Levels;
+    float m_MusicFade = 1;
 };
 
 } // namespace SoundManager

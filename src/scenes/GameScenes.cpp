@@ -47,18 +47,40 @@
 namespace game_scenes {
 namespace {
 
-platform::AudioClipRef backgroundMusic() {
-    const auto players = platform::Assets::instance().dataAsset("banks/effect_players");
-    const std::string audio =
-        players && players->is_object() && players->contains("music")
-            ? platform::JsonFields((*players)["music"], "banks/effect_players.json, music")
-                  .text("audio")
-            : std::string();
-    if (audio.empty()) {
-        platform::Log::warning("The background music is not authored");
+// `record`'s field `key`, or none when it has none.
+const nlohmann::json* member(const nlohmann::json* record, const char* key) {
+    if (!record || !record->is_object()) {
         return nullptr;
     }
-    return platform::Assets::instance().clip(audio);
+    const auto found = record->find(key);
+    return found == record->end() ? nullptr : &*found;
+}
+
+// The clip a music entry of banks/effect_players.json names, or none.
+platform::AudioClipRef musicClip(const nlohmann::json* entry, const std::string& where) {
+    const std::string audio =
+        entry ? platform::JsonFields(*entry, "banks/effect_players.json, " + where).text("audio")
+              : std::string();
+    return audio.empty() ? nullptr : platform::Assets::instance().clip(audio);
+}
+
+// The menu's tune, and the collection's and the puzzle's own: a screen without one plays the
+// menu's.
+void loadMusic(Main& main) {
+    const auto players = platform::Assets::instance().dataAsset("banks/effect_players");
+    const nlohmann::json* bank = players ? &*players : nullptr;
+    main.music = musicClip(member(bank, "music"), "music");
+    if (!main.music) {
+        platform::Log::warning("The background music is not authored");
+    }
+    const nlohmann::json* screens = member(bank, "screenMusic");
+    for (auto [screen, tune] : {std::pair{"ShapeList", &main.ShapeListMusic},
+                                std::pair{"ShapePage", &main.ShapePageMusic}}) {
+        *tune = musicClip(member(screens, screen), std::string("screenMusic, ") + screen);
+        if (!*tune) {
+            platform::Log::info(std::string("The ") + screen + " screen has no tune of its own");
+        }
+    }
 }
 
 // Every screen is laid out on the 1280 x 800 reference area, kept whole on any screen; the
@@ -181,7 +203,7 @@ void buildMainScene(platform::Scene& scene) {
     world_figures::attachPictures(*model);
     const GameSounds sounds = buildSounds(root, model);
     auto& main = root.addComponent<Main>();
-    main.music = backgroundMusic();
+    loadMusic(main);
 
     const auto flags = menu_screen::loadFlags();
     main.MainMenu = &menu_screen::build(root, main, flags).node();

@@ -309,6 +309,106 @@ TEST_F(NavigatorTest, MusicPlaysOnEveryScreenButTheWorldAndFollowsTheToggle) {
     EXPECT_TRUE(traced("music play music_main")) << "from its beginning";
 }
 
+// The collection and the puzzle with tunes of their own, the menu with the navigator's `music`.
+class TuneFamilyTest : public NavigatorTest {
+protected:
+    void buildWithTunes() {
+        build();
+        main->ShapeListMusic = testsupport::makeClip(dataDir(), "music_collection", 30);
+        main->ShapePageMusic = testsupport::makeClip(dataDir(), "music_puzzle", 30);
+    }
+    std::vector<std::string> tunesStarted() const {
+        std::vector<std::string> tunes;
+        for (const auto& line : trace) {
+            if (const auto at = line.find("music play "); at != std::string::npos) {
+                tunes.push_back(line.substr(at + 11));
+            }
+        }
+        return tunes;
+    }
+    std::string playing() const { return music().isPlaying() ? music().clip->name : "nothing"; }
+};
+
+TEST_F(TuneFamilyTest, AChangeOfScreenFadesTheOldTuneOutAndTheNewOneIn) {
+    buildWithTunes();
+    run("GotoShapeList");
+    EXPECT_EQ(playing(), "music_main") << "no hard cut: the menu's tune fades out first";
+    int fadeFrames = 1;
+    for (float before = music().volume(); fadeFrames < 50; ++fadeFrames) {
+        frames(1);
+        if (playing() != "music_main") {
+            break;
+        }
+        EXPECT_LT(music().volume(), before) << "frame " << fadeFrames;
+        before = music().volume();
+    }
+    EXPECT_NEAR(fadeFrames / 25.0, MusicFader::kFadeOutSeconds, 0.05);
+    EXPECT_EQ(tunesStarted(), std::vector<std::string>{"music_collection"});
+    EXPECT_LT(music().volume(), 0.1f) << "the new tune starts silent";
+    const float previous = music().volume();
+    frames(10);
+    EXPECT_GT(music().volume(), previous) << "and rises";
+    seconds(MusicFader::kFadeInSeconds);
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+
+    run("GotoShapePageFromList");
+    seconds(2);
+    run("GotoShapeList");
+    seconds(2);
+    run("GotoMainMenu");
+    seconds(2);
+    EXPECT_EQ(tunesStarted(), (std::vector<std::string>{"music_collection", "music_puzzle",
+                                                        "music_collection", "music_main"}));
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+}
+
+TEST_F(TuneFamilyTest, ATuneThatTheNextScreenSharesPlaysOnWithoutARestart) {
+    buildWithTunes();
+    main->ShapePageMusic = nullptr;
+    run("GotoShapePageFromList");
+    seconds(2);
+    EXPECT_TRUE(tunesStarted().empty()) << "a screen without a tune of its own plays the menu's";
+    EXPECT_EQ(playing(), "music_main");
+
+    // Back on the menu while its tune was fading out towards the collection's: it comes back.
+    run("GotoShapeList");
+    frames(5);
+    const float faded = music().volume();
+    ASSERT_LT(faded, 1.0f);
+    run("GotoMainMenu");
+    seconds(2);
+    EXPECT_TRUE(tunesStarted().empty());
+    EXPECT_EQ(playing(), "music_main");
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+}
+
+TEST_F(TuneFamilyTest, SwitchedOffTheMusicStaysSilentOnEveryScreenAndComesBackWithTheScreensTune) {
+    buildWithTunes();
+    run("GotoShapeList");
+    frames(5);
+    run("ToggleMusic");
+    for (const char* screen : {"GotoShapePageFromList", "GotoMainMenu", "GotoShapeList"}) {
+        run(screen);
+        seconds(2);
+        EXPECT_EQ(playing(), "nothing") << screen;
+    }
+    EXPECT_TRUE(tunesStarted().empty()) << "no tune the fade had lined up starts later";
+    run("ToggleMusic");
+    EXPECT_EQ(tunesStarted(), std::vector<std::string>{"music_collection"});
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f) << "a switch starts the tune at once";
+
+    // The world stops the music in the middle of a fade; the menu then starts its tune whole.
+    run("GotoShapePageFromList");
+    frames(5);
+    run("GotoShapeWord");
+    EXPECT_EQ(playing(), "nothing");
+    seconds(2);
+    run("GotoMainMenu");
+    EXPECT_EQ(playing(), "music_main");
+    EXPECT_FLOAT_EQ(music().volume(), 1.0f);
+    EXPECT_EQ(tunesStarted(), (std::vector<std::string>{"music_collection", "music_main"}));
+}
+
 // Whichever of the two sees the key first, one press closes the gate and does nothing else.
 class GateBackTest : public NavigatorTest, public ::testing::WithParamInterface<bool> {};
 

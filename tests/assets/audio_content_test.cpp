@@ -120,7 +120,7 @@ TEST_F(BakedAudio, EveryClipDecodesAndSitsAtItsLoudnessWithoutClipping) {
 }
 
 TEST_F(BakedAudio, EveryLoopRunsOnWithoutAJumpInLevelOrWaveform) {
-    std::vector<std::string> loops = {baked::root() + "/audio/music/music_main.ogg"};
+    std::vector<std::string> loops = clips("music");
     for (const auto& name : weatherLoops().names) {
         loops.push_back(baked::root() + "/audio/sfx/" + name + ".ogg");
     }
@@ -152,9 +152,11 @@ TEST_F(BakedAudio, EveryVoiceStandsClearAboveTheDuckedMusicAndTheWeather) {
     constexpr double kClearance = 10.0; // LU
     constexpr double kStretch = 3.0;    // seconds: a listener's short-term loudness
     const WeatherLoops weather = weatherLoops();
-    const auto music = decode(baked::root() + "/audio/music/music_main.ogg");
-    const double duckedMusic = loudness::loudest(music, kRate, kStretch) +
-                               decibels(SoundManager::SSoundManager::kDuckedMusicGain);
+    double duckedMusic = -std::numeric_limits<double>::infinity();
+    for (const auto& path : clips("music")) {
+        duckedMusic = std::max(duckedMusic, loudness::loudest(decode(path), kRate, kStretch));
+    }
+    duckedMusic += decibels(SoundManager::SSoundManager::kDuckedMusicGain);
     double loudestWeather = -std::numeric_limits<double>::infinity();
     for (const auto& name : weather.names) {
         const auto loop = decode(baked::root() + "/audio/sfx/" + name + ".ogg");

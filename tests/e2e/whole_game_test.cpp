@@ -264,7 +264,29 @@ TEST(WholeGame, EveryScreenShowsTheMusicButtonThatMatchesTheMusic) {
     }
     EXPECT_EQ(effects(run, "music"),
               (std::vector<std::string>{"music play music_main", "music stop",
-                                        "music play music_main", "music stop"}));
+                                        "music play music_collection", "music play music_puzzle",
+                                        "music stop"}));
+}
+
+// The game time of the first trace line that ends with `effect`, or -1.
+double timeOf(const GameRun& run, const std::string& effect) {
+    const auto at = linesEndingWith(run, effect);
+    return at.empty() ? -1 : std::stod(run.traceLines()[at.front()]);
+}
+
+TEST(WholeGame, TheMenuTheCollectionAndThePuzzleEachFadeInATuneOfTheirOwn) {
+    const GameRun run("wait 1\ntap PlayButton\nwait 2\ntap Card0\nwait 2\n"
+                      "key back\nwait 2\nkey back\nwait 2\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(effects(run, "music"),
+              (std::vector<std::string>{"music play music_main", "music play music_collection",
+                                        "music play music_puzzle", "music play music_collection",
+                                        "music play music_main"}));
+    // The old tune fades out before the new one starts: no hard cut as the screen changes.
+    const double change = timeOf(run, "music play music_puzzle") - timeOf(run, "screen ShapePage");
+    EXPECT_GE(change, 0.4);
+    EXPECT_LE(change, 0.7);
 }
 
 // The gate's question of a seeded run, read from its dump.

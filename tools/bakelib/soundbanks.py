@@ -35,7 +35,13 @@ PUZZLE_CUES = (
     ("puzzle_miss", effects.puzzle_miss),
 )
 
+# The menu's tune, also played on any screen without a tune of its own.
 MUSIC = ("music_main", music.music_main)
+# The screens with a tune of their own, by the navigator's name for the screen.
+SCREEN_MUSIC = (
+    ("ShapeList", "music_collection", music.music_collection),
+    ("ShapePage", "music_puzzle", music.music_puzzle),
+)
 WEATHER_VOLUME = 0.7
 
 
@@ -72,8 +78,13 @@ def bake(out_dir: Path, work: audio.Workspace, catalogue: dict) -> None:
         for name, design in group
     ]
     music_entry = _render(out_dir, work, MUSIC_FOLDER, *MUSIC, loudness.MUSIC_LUFS)
+    screen_music = {
+        screen: {**_render(out_dir, work, MUSIC_FOLDER, name, design, loudness.MUSIC_LUFS), "loop": True}
+        for screen, name, design in SCREEN_MUSIC
+    }
 
     names = [sound["name"] for sound in sounds] + [music_entry["name"]]
+    names += [entry["name"] for entry in screen_music.values()]
     if len(set(names)) != len(names):
         raise ContentError("two sound clips share a name; the sound manager matches clips by name")
 
@@ -93,5 +104,6 @@ def bake(out_dir: Path, work: audio.Workspace, catalogue: dict) -> None:
             },
         },
         "music": {**music_entry, "loop": True},
+        "screenMusic": screen_music,
     }
     jsonio.write(out_dir / "banks" / "effect_players.json", players)

@@ -1,12 +1,10 @@
 #include "app/navigator/Main.h"
 
 #include "app/tutorial/Tutorial.h"
-#include "audio/SSoundManager.h"
 #include "audio_cues/Sounds.h"
 #include "content/SPermanetVariables.h"
 #include "content/SSaveLoad.h"
 #include "parents/PlayClock.h"
-#include "platform/audio/audio_source.h"
 #include "platform/backend/input_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -178,31 +176,34 @@ void Main::GotoShapeWord() {
     DisableMusic();
 }
 
-void Main::playMusic() {
-    SoundManager::SSoundManager::GetInstance().playMusic(music, true);
+const platform::AudioClipRef& Main::tune() const {
+    const platform::AudioClipRef& own = CurrentScreen == SCREEN_LIST   ? ShapeListMusic
+                                        : CurrentScreen == SCREEN_PAGE ? ShapePageMusic
+                                                                       : music;
+    return own ? own : music;
 }
 
 void Main::EnableMusic() {
-    if (SPermanetVariables::musicOn &&
-        !SoundManager::SSoundManager::GetInstance().musicChannel().isPlaying()) {
-        playMusic();
+    if (SPermanetVariables::musicOn) {
+        fader_.fadeTo(tune());
     }
 }
 
 void Main::DisableMusic() {
-    SoundManager::SSoundManager::GetInstance().stopMusic();
+    fader_.stop();
 }
 
 void Main::ToggleMusic() {
     SPermanetVariables::musicOn = !SPermanetVariables::musicOn;
     if (SPermanetVariables::musicOn) {
-        playMusic();
+        fader_.play(tune());
     } else {
         DisableMusic();
     }
 }
 
 void Main::update() {
+    fader_.update(platform::Time::unscaledDeltaTime());
     if (platform::services::input().takeBackPress()) {
         GoBack();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/navigator/MusicFader.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
@@ -27,8 +28,13 @@ public:
     platform::Node* YesNoPopup = nullptr;
     // The calm screen that takes over at a screen change once the day's play time is used up.
     platform::Node* RestTime = nullptr;
-    // Played looping on the sound manager's music channel.
+    // Played looping on the sound manager's music channel: the menu's tune, and the tune of
+    // every screen that has none of its own.
     platform::AudioClipRef music;
+    // The collection's and the puzzle page's own tunes; a change of screen fades from one tune
+    // to the other.
+    platform::AudioClipRef ShapeListMusic;
+    platform::AudioClipRef ShapePageMusic;
 
     enum Screen : std::int32_t {
         SCREEN_MAIN_MENU,
@@ -92,7 +98,8 @@ private:
     void showPopup(platform::Node* popup);
     void hidePopups();
     static void moveTutorialOnAt(std::initializer_list<int> steps);
-    void playMusic();
+    // The tune of the screen shown.
+    const platform::AudioClipRef& tune() const;
     // Saves and quits, unless the last back came too soon before this one.
     void quitUnlessMashed(double previousBack, double now);
 
@@ -102,4 +109,5 @@ private:
     double lastBackTime_ = -std::numeric_limits<double>::infinity();
     // The main menu is shown because a back led to it, not because a button did.
     bool menuByBack_ = false;
+    MusicFader fader_;
 };

@@ -77,20 +77,22 @@ std::vector<PackedAnimation> animationsOf(const json& description, const std::st
     return animations;
 }
 
-// The figure's width and height, each a number from 1 to kMostSide; nothing otherwise.
-std::optional<platform::Vec2> sizeOf(const json& description) {
+// The figure's world size, width and height each a number from 1 to kMostSide, as the baker
+// drew it for its kind; nothing, with a warning naming the field, otherwise.
+std::optional<platform::Vec2> sizeOf(const json& description, const std::string& where) {
     const auto size = description.find("size");
-    if (size == description.end() || !size->is_array() || size->size() != 2) {
-        return std::nullopt;
-    }
     platform::Vec2 sides;
-    for (int k = 0; k < 2; ++k) {
+    bool usable = size != description.end() && size->is_array() && size->size() == 2;
+    for (int k = 0; usable && k < 2; ++k) {
         const json& side = (*size)[static_cast<std::size_t>(k)];
         // Checked before narrowing to a float; written so that a NaN fails too.
-        if (!side.is_number() || !(side.get<double>() >= 1 && side.get<double>() <= kMostSide)) {
-            return std::nullopt;
-        }
-        sides[k] = side.get<float>();
+        usable = side.is_number() && side.get<double>() >= 1 && side.get<double>() <= kMostSide;
+        sides[k] = usable ? side.get<float>() : 0;
+    }
+    if (!usable) {
+        platform::Log::warning(where + ": \"size\" must be a width and a height from 1 to " +
+                               std::to_string(static_cast<int>(kMostSide)));
+        return std::nullopt;
     }
     return sides;
 }
@@ -117,7 +119,7 @@ std::shared_ptr<Node> buildTemplate(int index, const json& description,
     const platform::SpriteSheet* sheet = sheetName.empty() ? nullptr : sprites.sheet(sheetName);
     const auto table = sheet ? platform::Assets::instance().dataAsset(sheetName) : std::nullopt;
     const auto frames = table ? TexturePackerFrame::fromJson(*table) : nullptr;
-    const auto size = description.is_object() ? sizeOf(description) : std::nullopt;
+    const auto size = description.is_object() ? sizeOf(description, where) : std::nullopt;
     if (!frames || sheet->frames.empty() || !size) {
         platform::Log::error("Figure " + std::to_string(index) +
                              " has no usable world figure; it cannot live in the world");

@@ -16,7 +16,6 @@ ICON_SIZE = 192
 ICON_MARGIN = 16
 LOCKED_FILL = (0.81, 0.85, 0.86)
 
-FIGURE_HEIGHT = 150  # world units (and sheet pixels) of a figure of size 1
 FRAME_RATE = 10
 HEADROOM = 0.3  # of the figure's height, above it, for jumps
 SIDE_ROOM = 0.1  # of its width, on each side, for tilts
@@ -101,10 +100,12 @@ def _stepped(pieces: list, box: tuple, step: float) -> list:
 class _FrameLayout:
     """Where a figure stands in its untrimmed frame picture, and how big that picture is."""
 
-    def __init__(self, pieces: list, size: float):
+    def __init__(self, pieces: list, world_size: float):
         self.box = raster.bounds(pieces)
         x0, y0, x1, y1 = self.box
-        self.scale = FIGURE_HEIGHT * size / (y1 - y0)
+        # Sheet pixels are world units; the box around the figure is as big as a square of
+        # world_size, so that a flat bus and a tall lighthouse compare by what they cover.
+        self.scale = world_size / math.sqrt((x1 - x0) * (y1 - y0))
         self.figure_w = (x1 - x0) * self.scale
         self.figure_h = (y1 - y0) * self.scale
         self.width = math.ceil(self.figure_w * (1 + 2 * SIDE_ROOM))
@@ -136,9 +137,9 @@ class _FrameLayout:
         return (left, top, right - left, bottom - top)
 
 
-def _world_sheet(out_dir: Path, figure: dict) -> dict:
+def _world_sheet(out_dir: Path, figure: dict, world_size: float) -> dict:
     kind = _kind(figure)
-    layout = _FrameLayout(figure["pieces"], figure["size"])
+    layout = _FrameLayout(figure["pieces"], world_size)
     sheet = raster.Sheet(f"sprites/world/{figure['name']}")
     animations = []
     for name, poses in _poses(kind, figure["canFly"]).items():
@@ -161,11 +162,12 @@ def _world_sheet(out_dir: Path, figure: dict) -> dict:
     }
 
 
-def bake(out_dir: Path, figures: list) -> list:
-    """Draws every figure's pictures; returns the catalogue fields of each, in catalogue order."""
+def bake(out_dir: Path, figures: list, world_sizes: list) -> list:
+    """Draws every figure's pictures, its world sheet at its world size (units, the side of a
+    square as big as the box around it); returns the catalogue fields of each, in order."""
     icons = raster.Sheet("sprites/icons")
     fields = []
-    for figure in figures:
+    for figure, world_size in zip(figures, world_sizes):
         name = figure["name"]
         icons.add(raster.Frame(name, _icon(figure["pieces"])))
         icons.add(raster.Frame(f"{name}_locked", _icon(figure["pieces"], LOCKED_FILL)))
@@ -173,7 +175,7 @@ def bake(out_dir: Path, figures: list) -> list:
             {
                 "icon": {"sheet": "sprites/icons", "frame": name},
                 "icon_": {"sheet": "sprites/icons", "frame": f"{name}_locked"},
-                "WordTemplate": _world_sheet(out_dir, figure),
+                "WordTemplate": _world_sheet(out_dir, figure, world_size),
             }
         )
     icons.write(out_dir)

@@ -3,7 +3,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from bakelib import figure_art, jsonio, paths, raster, scenery
+from bakelib import catalogue, figure_art, jsonio, paths, raster, scenery
 
 ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "walk", "action", "stop"]}
 
@@ -23,14 +23,16 @@ def frames_apart(table: dict) -> bool:
 class ArtTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        figures = jsonio.load(paths.FIGURES_FILE)["data"]
+        authored = jsonio.load(paths.FIGURES_FILE)
+        figures = authored["data"]
         # One figure of each kind: a walker, a flier, a vehicle and a decoration.
         kinds = {}
         for figure in figures:
             kinds.setdefault((figure["type"], figure["canFly"]), figure)
         cls.figures = list(kinds.values())
         cls.out = Path(tempfile.mkdtemp())
-        cls.fields = figure_art.bake(cls.out, cls.figures)
+        sizes = [catalogue.world_size(authored, figure) for figure in cls.figures]
+        cls.fields = figure_art.bake(cls.out, cls.figures, sizes)
 
     def table(self, name: str) -> dict:
         return json.loads((self.out / f"{name}.json").read_text())

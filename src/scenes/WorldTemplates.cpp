@@ -6,7 +6,9 @@
 #include "platform/assets/json_fields.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/graphics/image.h"
 #include "platform/scene/node.h"
+#include "puzzle/ShapePage.h"
 #include "scenes/SpriteLibrary.h"
 #include "spriteanim/PacketImage.h"
 #include "spriteanim/SimplePackedAnimation.h"
@@ -29,6 +31,7 @@ constexpr float kMostFrameRate = 100;
 constexpr float kLeastStateTime = 0.01f;
 constexpr float kMostStateTime = 600;
 constexpr int kMostFrame = 100000;
+constexpr float kBoardSide = 1000;
 
 std::string figureWhere(int index) {
     return "catalogue.json, record " + std::to_string(index);
@@ -95,6 +98,34 @@ std::optional<platform::Vec2> sizeOf(const json& description, const std::string&
         return std::nullopt;
     }
     return sides;
+}
+
+// The face the finished board wears over the figure's head, hidden while it is a puzzle.
+void addBoardFace(Node& board, const json& record, const std::string& where,
+                  SpriteLibrary& sprites) {
+    const auto entry = record.find("face");
+    if (entry == record.end()) {
+        return;
+    }
+    if (!entry->is_object()) {
+        platform::Log::warning(where + ": \"face\" is not a record; the figure has none");
+        return;
+    }
+    const platform::JsonFields fields(*entry, where + ", face");
+    auto sprite = sprites.sprite(fields.text("sheet"), fields.text("frame"));
+    if (!sprite) {
+        return;
+    }
+    Node& face = board.createChild(ShapePage::kFaceName);
+    face.anchorMin = face.anchorMax = {0.5f, 0.5f};
+    face.anchoredPosition = platform::Vec2(fields.number("x", 500, 0, kBoardSide),
+                                           fields.number("y", 500, 0, kBoardSide)) -
+                            platform::Vec2(kBoardSide / 2);
+    face.sizeDelta = {fields.number("w", 1, 1, kBoardSide), fields.number("h", 1, 1, kBoardSide)};
+    auto& image = face.addComponent<platform::Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    face.setActive(false);
 }
 
 void addBehaviour(Node& figure, const platform::JsonFields& fields, SimplePackedAnimation& player) {
@@ -167,6 +198,9 @@ void attachPictures(ShapeModel& model) {
         figure.icon = picture(record, "icon", where, sprites);
         figure.icon_ = picture(record, "icon_", where, sprites);
         figure.sfx = ownSound(record, where, bank.get());
+        if (figure.svg) {
+            addBoardFace(*figure.svg, record, where, sprites);
+        }
         const auto description = record.find("WordTemplate");
         figure.WordTemplate = buildTemplate(i, description == record.end() ? json() : *description,
                                             figure.sfx, sprites);

@@ -26,6 +26,9 @@ RECORD_FIELDS = ("idx", "name", "type", "kind", "canFly", "size", "speed", "audi
 WORLD_SIZES = (20.0, 400.0)
 # A figure's `size` scales its kind's world size: a big dog or a small car, never a kind apart.
 SIZE_FACTORS = (0.5, 2.0)
+OPTIONAL_FIELDS = ("face",)
+FACE_FIELDS = ("x", "y", "w")
+FACE_WIDTHS = (40.0, 400.0)
 PIECE_FIELDS = ("shape", "color", "x", "y", "w", "h", "rotation")
 
 
@@ -33,9 +36,9 @@ def _is_number(value) -> bool:
     return isinstance(value, (int, float)) and not isinstance(value, bool)
 
 
-def _check_fields(where: str, record: dict, fields: tuple) -> None:
+def _check_fields(where: str, record: dict, fields: tuple, optional: tuple = ()) -> None:
     missing = [field for field in fields if field not in record]
-    extra = [field for field in record if field not in fields]
+    extra = [field for field in record if field not in fields + optional]
     if missing or extra:
         raise ContentError(f"{where}: missing fields {missing}, unknown fields {extra}")
 
@@ -77,6 +80,16 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
             raise ContentError(f"{where}: pieces {i} and {j} have the same colour but are no mirrored pair")
 
 
+def _check_face(where: str, face) -> None:
+    if not isinstance(face, dict):
+        raise ContentError(f"{where}: face must be a record of x, y and w")
+    _check_fields(f"{where} face", face, FACE_FIELDS)
+    if not all(_in_range(face[field], (0, BOARD_SIZE)) for field in ("x", "y")):
+        raise ContentError(f"{where}: face x and y must lie on the board")
+    if not _in_range(face["w"], FACE_WIDTHS):
+        raise ContentError(f"{where}: face w must be a number from {FACE_WIDTHS[0]:.0f} to {FACE_WIDTHS[1]:.0f}")
+
+
 def _in_range(value, bounds: tuple) -> bool:
     return _is_number(value) and math.isfinite(value) and bounds[0] <= value <= bounds[1]
 
@@ -96,7 +109,9 @@ def world_size(catalogue: dict, figure: dict) -> float:
 
 def _check_figure(source: Path, position: int, figure: dict, text_keys: set, world_sizes: dict) -> None:
     where = f"{source} figure {position}"
-    _check_fields(where, figure, RECORD_FIELDS)
+    _check_fields(where, figure, RECORD_FIELDS, OPTIONAL_FIELDS)
+    if "face" in figure:
+        _check_face(where, figure["face"])
     if not isinstance(figure["idx"], int) or figure["idx"] != position:
         raise ContentError(f"{where}: idx must equal its position in the list")
     if figure["name"] not in text_keys:

@@ -53,6 +53,22 @@ class ArtTest(unittest.TestCase):
                 expected = animation["end"] + 1
             self.assertEqual(expected, len(sheet["frames"]))
 
+    def test_a_figure_with_a_face_gets_it_alone_for_the_board_and_worn_on_its_icon(self):
+        faces = self.table("sprites/faces")
+        icons = self.table("sprites/icons")
+        with_face = [(f, d) for f, d in zip(self.figures, self.fields) if "face" in f]
+        self.assertTrue(with_face)
+        for figure, fields in with_face:
+            face = fields["face"]
+            self.assertEqual(list(faces["frames"][face["frame"]]["sourceSize"].values()), [face["w"], face["h"]])
+            self.assertEqual((face["x"], face["y"]), (figure["face"]["x"], figure["face"]["y"]))
+            plain = figure_art._icon(figure["pieces"])
+            worn = figure_art._icon(figure["pieces"], figure["face"])
+            self.assertNotEqual(bytes(plain.get_data()), bytes(worn.get_data()), figure["name"])
+            self.assertIn(fields["icon"]["frame"], icons["frames"])
+        for figure, fields in zip(self.figures, self.fields):
+            self.assertEqual("face" in fields, "face" in figure)
+
     def test_trimmed_frames_lie_inside_their_source_and_apart_in_the_atlas(self):
         for fields in self.fields:
             sheet = self.table(fields["WordTemplate"]["sheet"])

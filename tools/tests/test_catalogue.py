@@ -54,6 +54,9 @@ class CatalogueTest(unittest.TestCase):
             ("size infinite", lambda f: f.update(size=float("inf")), "size must be"),
             ("size past its kind", lambda f: f.update(size=3.0), "size must be"),
             ("unknown kind", lambda f: f.update(kind="dragon"), "kind 'dragon'"),
+            ("face off the board", lambda f: f["face"].update(x=1200), "face x and y"),
+            ("face too small to see", lambda f: f["face"].update(w=5), "face w"),
+            ("face without its width", lambda f: f["face"].pop("w"), "missing fields \\['w'\\]"),
         ]
         for name, change, reason in cases:
             with self.subTest(name):
@@ -78,6 +81,12 @@ class CatalogueTest(unittest.TestCase):
                            ("character", "vehicle"), ("vehicle", "building"), ("vehicle", "tree")):
             with self.subTest(f"{small} < {big}"):
                 self.assertLess(max(sizes[small]), min(sizes[big]))
+
+    def test_the_animals_and_characters_have_faces_and_nothing_else_has(self):
+        for figure in self.figures["data"]:
+            with self.subTest(figure["name"]):
+                alive = catalogue.FIGURE_TYPES[figure["type"]] in ("ANIMAL", "PROTA")
+                self.assertEqual("face" in figure, alive)
 
     def test_two_figures_cannot_share_a_voice(self):
         figures = copy.deepcopy(self.figures)

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -216,6 +216,10 @@ void ShapePage::PieceCompleted() {
 
 void ShapePage::GameEnded() {
     platform::setShown(TextContainer, true);
+    // The finished figure smiles; while it is being built it is a puzzle of shapes alone.
+    if (link && link->tangram) {
+        platform::setShown(link->tangram->node().find(kFaceName), true);
+    }
     const int figure = SPermanetVariables::ShapeIndex;
     if (model && model->contains(figure) && text) {
         Translation::GetInstance().getString(*text, model->data[figure].name);

@@ -21,6 +21,8 @@ class Text;
 class ShapePage : public platform::ComponentOf<ShapePage> {
 public:
     static constexpr int kCelebrationParticles = 500;
+    // The board's child that holds the finished figure's face, hidden until the win.
+    static constexpr const char* kFaceName = "Face";
 
     std::shared_ptr<ShapeModel> model;
     SVGLink* link = nullptr;

@@ -11,6 +11,7 @@
 #include "scenes/SoundsBuilder.h"
 #include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
+#include "world/DepthOrder.h"
 #include "world/FigureNoticeReceiver.h"
 #include "world/ListItem.h"
 #include "world/ShapeListDragger.h"
@@ -30,6 +31,9 @@ constexpr float kWorldTop = 300;    // above the screen's middle
 constexpr float kPaletteHeight = 140;
 constexpr float kItemWidth = 130;
 constexpr float kIconSize = 150;
+// Three ground lines on the meadow, the nearest on the palette's top edge, and the sky above the
+// hills for the fliers, in heights above the world's floor.
+const WorldDepths kDepths{{{0, 1}, {55, 0.9f}, {110, 0.8f}}, 230, kWorldHeight};
 const char* const kUi = "sprites/ui";
 
 void landscape(Node& root, ShapeWord& page, SpriteLibrary& sprites) {
@@ -106,6 +110,7 @@ Node& worldContainer(Node& root) {
     world.sizeDelta = {0, kWorldHeight};
     world.anchoredPosition = {0, kWorldTop};
     world.addComponent<FigureNoticeReceiver>();
+    world.addComponent<DepthOrder>();
     return world;
 }
 
@@ -223,6 +228,7 @@ ShapeWord& build(Node& parent, std::shared_ptr<ShapeModel> model) {
     weatherEffects(root, page, sprites);
     page.trash = page.trashRectangle = &trash(root, sprites);
     page.WordContainer = &worldContainer(root);
+    page.depths = kDepths;
     page.listDragger = &palette(root, model, sprites);
     screen::wire(page.listDragger->StartDrag, page, "StartDrag", true);
     page.DragItem = &dragHolder(root);

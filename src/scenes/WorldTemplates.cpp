@@ -6,7 +6,9 @@
 #include "platform/assets/json_fields.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/graphics/image.h"
 #include "platform/scene/node.h"
+#include "puzzle/ShapePage.h"
 #include "scenes/SpriteLibrary.h"
 #include "spriteanim/PacketImage.h"
 #include "spriteanim/SimplePackedAnimation.h"
@@ -29,6 +31,7 @@ constexpr float kMostFrameRate = 100;
 constexpr float kLeastStateTime = 0.01f;
 constexpr float kMostStateTime = 600;
 constexpr int kMostFrame = 100000;
+constexpr float kBoardSide = 1000;
 
 std::string figureWhere(int index) {
     return "catalogue.json, record " + std::to_string(index);
@@ -77,22 +80,52 @@ std::vector<PackedAnimation> animationsOf(const json& description, const std::st
     return animations;
 }
 
-// The figure's width and height, each a number from 1 to kMostSide; nothing otherwise.
-std::optional<platform::Vec2> sizeOf(const json& description) {
+// The figure's world size, width and height each a number from 1 to kMostSide, as the baker
+// drew it for its kind; nothing, with a warning naming the field, otherwise.
+std::optional<platform::Vec2> sizeOf(const json& description, const std::string& where) {
     const auto size = description.find("size");
-    if (size == description.end() || !size->is_array() || size->size() != 2) {
-        return std::nullopt;
-    }
     platform::Vec2 sides;
-    for (int k = 0; k < 2; ++k) {
+    bool usable = size != description.end() && size->is_array() && size->size() == 2;
+    for (int k = 0; usable && k < 2; ++k) {
         const json& side = (*size)[static_cast<std::size_t>(k)];
         // Checked before narrowing to a float; written so that a NaN fails too.
-        if (!side.is_number() || !(side.get<double>() >= 1 && side.get<double>() <= kMostSide)) {
-            return std::nullopt;
-        }
-        sides[k] = side.get<float>();
+        usable = side.is_number() && side.get<double>() >= 1 && side.get<double>() <= kMostSide;
+        sides[k] = usable ? side.get<float>() : 0;
+    }
+    if (!usable) {
+        platform::Log::warning(where + ": \"size\" must be a width and a height from 1 to " +
+                               std::to_string(static_cast<int>(kMostSide)));
+        return std::nullopt;
     }
     return sides;
+}
+
+// The face the finished board wears over the figure's head, hidden while it is a puzzle.
+void addBoardFace(Node& board, const json& record, const std::string& where,
+                  SpriteLibrary& sprites) {
+    const auto entry = record.find("face");
+    if (entry == record.end()) {
+        return;
+    }
+    if (!entry->is_object()) {
+        platform::Log::warning(where + ": \"face\" is not a record; the figure has none");
+        return;
+    }
+    const platform::JsonFields fields(*entry, where + ", face");
+    auto sprite = sprites.sprite(fields.text("sheet"), fields.text("frame"));
+    if (!sprite) {
+        return;
+    }
+    Node& face = board.createChild(ShapePage::kFaceName);
+    face.anchorMin = face.anchorMax = {0.5f, 0.5f};
+    face.anchoredPosition = platform::Vec2(fields.number("x", 500, 0, kBoardSide),
+                                           fields.number("y", 500, 0, kBoardSide)) -
+                            platform::Vec2(kBoardSide / 2);
+    face.sizeDelta = {fields.number("w", 1, 1, kBoardSide), fields.number("h", 1, 1, kBoardSide)};
+    auto& image = face.addComponent<platform::Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    face.setActive(false);
 }
 
 void addBehaviour(Node& figure, const platform::JsonFields& fields, SimplePackedAnimation& player) {
@@ -117,7 +150,7 @@ std::shared_ptr<Node> buildTemplate(int index, const json& description,
     const platform::SpriteSheet* sheet = sheetName.empty() ? nullptr : sprites.sheet(sheetName);
     const auto table = sheet ? platform::Assets::instance().dataAsset(sheetName) : std::nullopt;
     const auto frames = table ? TexturePackerFrame::fromJson(*table) : nullptr;
-    const auto size = description.is_object() ? sizeOf(description) : std::nullopt;
+    const auto size = description.is_object() ? sizeOf(description, where) : std::nullopt;
     if (!frames || sheet->frames.empty() || !size) {
         platform::Log::error("Figure " + std::to_string(index) +
                              " has no usable world figure; it cannot live in the world");
@@ -165,6 +198,9 @@ void attachPictures(ShapeModel& model) {
         figure.icon = picture(record, "icon", where, sprites);
         figure.icon_ = picture(record, "icon_", where, sprites);
         figure.sfx = ownSound(record, where, bank.get());
+        if (figure.svg) {
+            addBoardFace(*figure.svg, record, where, sprites);
+        }
         const auto description = record.find("WordTemplate");
         figure.WordTemplate = buildTemplate(i, description == record.end() ? json() : *description,
                                             figure.sfx, sprites);

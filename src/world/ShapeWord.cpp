@@ -21,6 +21,8 @@
 #include "platform/scene/services.h"
 #include "platform/ui/particle_emitter.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using platform::Node;
@@ -144,15 +146,19 @@ void ShapeWord::dropFigure() {
 }
 
 void ShapeWord::makeRoomForOneMore() {
-    // Figures the trash took this frame are still children until the frame ends.
-    std::vector<Node*> living;
+    // Figures the trash took this frame are still children until the frame ends. The container
+    // is kept in order of depth, so the oldest are found by their arrival.
+    std::vector<std::pair<int, Node*>> living;
     for (const auto& child : WordContainer->children()) {
         if (!child->isDestroyPending()) {
-            living.push_back(child.get());
+            const auto* item = child->getComponent<WordItem>();
+            living.emplace_back(item ? item->arrival : 0, child.get());
         }
     }
+    std::stable_sort(living.begin(), living.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i + kMaxFigures <= living.size(); ++i) {
-        forgetFigure(*living[i]);
+        forgetFigure(*living[i].second);
     }
 }
 
@@ -168,6 +174,8 @@ void ShapeWord::adopt(WordItem& figure) {
     figure.startMove.addListener([this] { StartMoving(); });
     figure.stopMove.addListener([this] { StopMoving(); });
     figure.trashRect = trashRectangle;
+    figure.depths = depths;
+    figure.arrival = ++arrivals;
 }
 
 void ShapeWord::endLockedPress() {

@@ -4,6 +4,7 @@
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "world/WorldDepths.h"
 
 #include <array>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     ShapeListDragger* listDragger = nullptr;
     platform::ParticleEmitter* Particles = nullptr;
     platform::Event<> LockedPressed;
+    // The ground lines and the sky band handed to every figure dropped into the world.
+    WorldDepths depths;
 
     void StartDrag(int index);
     void StartMoving();
@@ -95,4 +98,6 @@ private:
     static constexpr int kNoWeather = -1;
     // The weather whose loop this page started and has not stopped since.
     int soundingWeather = kNoWeather;
+    // Figures dropped so far: the world container's order is the order of depth, not of age.
+    int arrivals = 0;
 };

@@ -21,6 +21,8 @@ namespace {
 constexpr float kSpeedUnit = 100;
 constexpr float kWalkSpeed = 0.5f;
 constexpr float kDriveSpeed = 1;
+// Units per second a flier rises or sinks towards the height it chose.
+constexpr float kGlideSpeed = 20;
 
 enum GroundState { Idle = 0, WalkRight = 1, WalkLeft = 2, Action = 3 };
 enum VehicleState { DriveRight = 0, DriveLeft = 1 };
@@ -32,7 +34,8 @@ void WordItem::start() {
     audioSfx = getComponent<platform::AudioSource>();
     parentRect = node().parent();
     floorY = -worldHeight();
-    startScale = node().localScale;
+    startScale = templateScale = node().localScale;
+    settle();
     if (isDeco) {
         Vec3 p = node().localPosition();
         p.y = floorY;
@@ -95,13 +98,50 @@ void WordItem::pickUp() {
     withCues([](Sounds& cues) { cues.puzzlePlayClack(); });
 }
 
+void WordItem::settle() {
+    const float y = node().localPosition().y;
+    if (canFly) {
+        cruiseY = y;
+        return;
+    }
+    const int line = depths.lineFor(y + worldHeight());
+    if (line < 0) {
+        return;
+    }
+    const WorldDepths::GroundLine& ground = depths.lines[static_cast<std::size_t>(line)];
+    floorY = ground.lift - worldHeight();
+    startScale = {templateScale.x * ground.scale, templateScale.y * ground.scale, templateScale.z};
+    node().localScale = startScale;
+}
+
+void WordItem::pickCruiseHeight() {
+    const float low = depths.skyLow - worldHeight();
+    const float high = std::max(low, depths.skyHigh - worldHeight() - height());
+    cruiseY = platform::Random::instance().range(low, high);
+}
+
 void WordItem::keepAloft() {
+    if (depths.hasSky()) {
+        const float low = depths.skyLow - worldHeight();
+        glide(low, std::max(low, depths.skyHigh - worldHeight() - height()));
+        return;
+    }
     const float ceiling = 0.5f * height() - 0.5f * worldHeight();
     Vec3 p = node().localPosition();
     if (p.y > ceiling) {
         p.y = ceiling;
         node().setLocalPosition(p);
     }
+}
+
+void WordItem::glide(float low, float high) {
+    // Let go anywhere, a flier comes into the sky's band, then drifts to the height it chose.
+    Vec3 p = node().localPosition();
+    cruiseY = std::min(std::max(cruiseY, low), high);
+    const float step = kGlideSpeed * platform::Time::deltaTime();
+    p.y = std::min(std::max(p.y, low), high);
+    p.y = p.y < cruiseY ? std::min(p.y + step, cruiseY) : std::max(p.y - step, cruiseY);
+    node().setLocalPosition(p);
 }
 
 void WordItem::fall() {
@@ -124,6 +164,10 @@ void WordItem::moveSideways() {
 }
 
 void WordItem::chooseBehaviour() {
+    // A flier that reached its height picks the next one, so fliers sweep the whole sky.
+    if (canFly && depths.hasSky() && node().localPosition().y == cruiseY) {
+        pickCruiseHeight();
+    }
     if (isDeco) {
         chooseDecorationPose();
     } else if (isVehicle) {
@@ -272,7 +316,10 @@ void WordItem::putDown(const PointerEventData& event) {
         if (Tutorial::isAt(kTrashStep)) {
             Tutorial::instance()->NextStep();
         }
-    } else if (audioSfx && !audioSfx->isPlaying()) {
+        return;
+    }
+    settle();
+    if (audioSfx && !audioSfx->isPlaying()) {
         audioSfx->play();
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "world/WorldDepths.h"
 
 class SimplePackedAnimation;
 namespace platform {
@@ -36,6 +37,10 @@ public:
     platform::Event<> stopMove;
     // The trash's drop area; the world page sets it on every figure it creates.
     platform::Node* trashRect = nullptr;
+    // The world's ground lines and sky band, and the figure's place in the order of arrival;
+    // the world page sets both on every figure it creates.
+    WorldDepths depths;
+    int arrival = 0;
 
     bool held() const { return isMoving; }
 
@@ -57,6 +62,10 @@ private:
     void pickUp();
     void fall();
     void keepAloft();
+    void glide(float low, float high);
+    // Takes the ground line nearest where the figure is, or the sky height where it is.
+    void settle();
+    void pickCruiseHeight();
     void moveSideways();
     void chooseBehaviour();
     void chooseDecorationPose();
@@ -85,6 +94,9 @@ private:
     float currentStateTimer = 0;
     int currentState = -1;
     platform::Vec3 startScale{1, 1, 1};
+    platform::Vec3 templateScale{1, 1, 1};
+    // The height a flier glides to, in the world's local y.
+    float cruiseY = 0;
     platform::Vec3 deltaPosition{0, 0, 0};
     float starMoveTimer = 0.25f;
     double moveTimer = 0;

@@ -61,6 +61,40 @@ TEST(PuzzleGame, FirstRunOnAFrenchSystemPlaysTheCatInFrenchAndSilently) {
     EXPECT_THAT(*json, HasSubstr("\"langSelected\":7"));
 }
 
+const nlohmann::json* nodeAt(const nlohmann::json& tree, const std::string& end) {
+    for (const auto& node : tree) {
+        if (node["path"].get<std::string>().ends_with(end)) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+// The board is a puzzle of shapes: the cat's face shows only once its last piece is in, over
+// its head (piece 1).
+TEST(PuzzleGame, TheFinishedFigureSmilesAndTheBoardHasNoFaceBefore) {
+    std::string script = buildTheCat(12);
+    const std::string lastPiece = "drag Tray/Piece4 Board/Slot4\n";
+    script.insert(script.find(lastPiece), "dump building.json\n");
+    const GameRun run(script + "wait 1\ndump finished.json\n", {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto building = run.json("building.json");
+    const auto finished = run.json("finished.json");
+    ASSERT_TRUE(building && finished);
+    EXPECT_TRUE(nodeAt(*building, "Board/Slot3")) << "the board is shown";
+    EXPECT_FALSE(nodeAt(*building, "Board/Face"));
+    const auto* face = nodeAt(*finished, "Board/Face");
+    const auto* head = nodeAt(*finished, "Board/Slot1");
+    ASSERT_TRUE(face && head);
+    EXPECT_EQ((*face)["sprite"], "figure_cat");
+    const auto middle = [](const nlohmann::json& node, const char* axis, const char* side) {
+        return node["rect"][axis].get<double>() + node["rect"][side].get<double>() / 2;
+    };
+    EXPECT_NEAR(middle(*face, "x", "width"), middle(*head, "x", "width"), 2);
+    EXPECT_NEAR(middle(*face, "y", "height"), middle(*head, "y", "height"), 2);
+    EXPECT_LT((*face)["rect"]["width"].get<double>(), (*head)["rect"]["width"].get<double>());
+}
+
 TEST(PuzzleGame, SpanishNarrationNamesCountsAndFinallyNamesTheFigure) {
     const GameRun run(buildTheCat(14) + "wait 5\n", {"--system-language", "es"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

@@ -218,11 +218,12 @@ TEST(WorldGame, LeavingStopsTheWeatherButNotTheBackCue) {
     }
 }
 
-// Into the world with the cat unlocked, one cat pulled out and standing on the floor.
+// Into the world with the cat unlocked, one cat pulled out and let go just over the floor, so
+// that it stands on the nearest ground line, the floor itself.
 const char* const kACatInTheWorld = R"(wait 1
 tap WorldButton
 wait 1
-drag Palette/Row/Item0 95,400 0.5
+drag Palette/Row/Item0 95,170 0.5
 wait 2
 )";
 

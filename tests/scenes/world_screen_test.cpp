@@ -82,7 +82,8 @@ protected:
 };
 
 TEST_F(WorldScreenTest, AnUnlockedFigurePulledUpLandsInTheWorldWhereTheFingerLetGo) {
-    const Vec2 target = centreOf(world());
+    // Just over the floor, the nearest of the ground lines.
+    const Vec2 target = centreOf(world()) - Vec2(0, 0.5f * world().size().y - 10);
     pullOut(0, target);
     ASSERT_EQ(livingFigures(), 1);
     const Node& figure = world().child(0);

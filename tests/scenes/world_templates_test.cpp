@@ -97,6 +97,8 @@ TEST_F(WorldTemplatesTest, ADamagedDescriptionKeepsItsDefaultsAndNamesEachBadFie
         description["size"] = nlohmann::json::parse(size);
         EXPECT_FALSE(world_figures::buildTemplate(8, description, nullptr, sprites)) << size;
     }
+    EXPECT_EQ(log.count("catalogue.json, record 8, WordTemplate: \"size\" must be"), 3)
+        << "a world size out of range is named";
 }
 
 } // namespace

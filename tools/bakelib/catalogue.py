@@ -3,6 +3,7 @@ record with the pictures drawn from its pieces (`icon`, `icon_`, `WordTemplate`)
 of the basic shapes its pieces are drawn with in assets/outlines.json."""
 
 import itertools
+import math
 import re
 from pathlib import Path
 
@@ -19,7 +20,15 @@ MIN_PIECE_WIDTH = 71
 MIN_FIGURES_PER_SHAPE = 5
 MAX_SHARED_FRACTION = 0.12  # of the smaller piece: a piece mostly covered by another cannot be tapped
 COLOR = re.compile(r"#[0-9a-f]{6}")
-RECORD_FIELDS = ("idx", "name", "type", "canFly", "size", "speed", "audio", "sfx", "pieces")
+RECORD_FIELDS = ("idx", "name", "type", "kind", "canFly", "size", "speed", "audio", "sfx", "pieces")
+# A kind's world size is the side of a square as big as the box around its figures, in world
+# units: the world is 550 high, and a figure must stay big enough to press and small enough to fit.
+WORLD_SIZES = (20.0, 400.0)
+# A figure's `size` scales its kind's world size: a big dog or a small car, never a kind apart.
+SIZE_FACTORS = (0.5, 2.0)
+OPTIONAL_FIELDS = ("face",)
+FACE_FIELDS = ("x", "y", "w")
+FACE_WIDTHS = (40.0, 400.0)
 PIECE_FIELDS = ("shape", "color", "x", "y", "w", "h", "rotation")
 
 
@@ -27,9 +36,9 @@ def _is_number(value) -> bool:
     return isinstance(value, (int, float)) and not isinstance(value, bool)
 
 
-def _check_fields(where: str, record: dict, fields: tuple) -> None:
+def _check_fields(where: str, record: dict, fields: tuple, optional: tuple = ()) -> None:
     missing = [field for field in fields if field not in record]
-    extra = [field for field in record if field not in fields]
+    extra = [field for field in record if field not in fields + optional]
     if missing or extra:
         raise ContentError(f"{where}: missing fields {missing}, unknown fields {extra}")
 
@@ -71,9 +80,38 @@ def _check_pieces_apart(where: str, pieces: list) -> None:
             raise ContentError(f"{where}: pieces {i} and {j} have the same colour but are no mirrored pair")
 
 
-def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> None:
+def _check_face(where: str, face) -> None:
+    if not isinstance(face, dict):
+        raise ContentError(f"{where}: face must be a record of x, y and w")
+    _check_fields(f"{where} face", face, FACE_FIELDS)
+    if not all(_in_range(face[field], (0, BOARD_SIZE)) for field in ("x", "y")):
+        raise ContentError(f"{where}: face x and y must lie on the board")
+    if not _in_range(face["w"], FACE_WIDTHS):
+        raise ContentError(f"{where}: face w must be a number from {FACE_WIDTHS[0]:.0f} to {FACE_WIDTHS[1]:.0f}")
+
+
+def _in_range(value, bounds: tuple) -> bool:
+    return _is_number(value) and math.isfinite(value) and bounds[0] <= value <= bounds[1]
+
+
+def _check_world_sizes(source: Path, world_sizes) -> None:
+    if not isinstance(world_sizes, dict) or not world_sizes:
+        raise ContentError(f"{source}: worldSizes must name each kind of figure with its size")
+    for kind, size in world_sizes.items():
+        if not _in_range(size, WORLD_SIZES):
+            raise ContentError(f"{source}: worldSizes {kind!r} must be a number from {WORLD_SIZES[0]:.0f} to {WORLD_SIZES[1]:.0f}")
+
+
+def world_size(catalogue: dict, figure: dict) -> float:
+    """The figure's size in the world: the side of a square as big as the box around it."""
+    return catalogue["worldSizes"][figure["kind"]] * figure["size"]
+
+
+def _check_figure(source: Path, position: int, figure: dict, text_keys: set, world_sizes: dict) -> None:
     where = f"{source} figure {position}"
-    _check_fields(where, figure, RECORD_FIELDS)
+    _check_fields(where, figure, RECORD_FIELDS, OPTIONAL_FIELDS)
+    if "face" in figure:
+        _check_face(where, figure["face"])
     if not isinstance(figure["idx"], int) or figure["idx"] != position:
         raise ContentError(f"{where}: idx must equal its position in the list")
     if figure["name"] not in text_keys:
@@ -82,8 +120,12 @@ def _check_figure(source: Path, position: int, figure: dict, text_keys: set) -> 
         raise ContentError(f"{where}: type must be one of {FIGURE_TYPES}")
     if not isinstance(figure["canFly"], bool):
         raise ContentError(f"{where}: canFly must be true or false")
-    if not (_is_number(figure["size"]) and _is_number(figure["speed"])):
-        raise ContentError(f"{where}: size and speed must be numbers")
+    if not _is_number(figure["speed"]) or not math.isfinite(figure["speed"]):
+        raise ContentError(f"{where}: speed must be a number")
+    if not _in_range(figure["size"], SIZE_FACTORS):
+        raise ContentError(f"{where}: size must be a number from {SIZE_FACTORS[0]} to {SIZE_FACTORS[1]}")
+    if figure["kind"] not in world_sizes:
+        raise ContentError(f"{where}: kind {figure['kind']!r} is not one of worldSizes")
     for field in ("audio", "sfx"):
         if not isinstance(figure[field], str) or not re.fullmatch(r"[a-z0-9_]+", figure[field]):
             raise ContentError(f"{where}: {field} must be a lower-case clip key")
@@ -102,8 +144,9 @@ def validate(catalogue: dict, text_keys: set, source: Path = paths.FIGURES_FILE)
     figures = catalogue.get("data")
     if not isinstance(figures, list) or not 0 < len(figures) <= MAX_FIGURES:
         raise ContentError(f"{source}: 'data' must hold 1 to {MAX_FIGURES} figures")
+    _check_world_sizes(source, catalogue.get("worldSizes"))
     for position, figure in enumerate(figures):
-        _check_figure(source, position, figure, text_keys)
+        _check_figure(source, position, figure, text_keys, catalogue["worldSizes"])
     for field in ("audio", "sfx"):
         keys = [figure[field] for figure in figures]
         if len(set(keys)) != len(keys):
@@ -119,7 +162,8 @@ def validate(catalogue: dict, text_keys: set, source: Path = paths.FIGURES_FILE)
 def bake(out_dir: Path, text_keys: set) -> dict:
     catalogue = jsonio.load(paths.FIGURES_FILE)
     validate(catalogue, text_keys)
-    pictures = figure_art.bake(out_dir, catalogue["data"])
+    sizes = [world_size(catalogue, figure) for figure in catalogue["data"]]
+    pictures = figure_art.bake(out_dir, catalogue["data"], sizes)
     records = [dict(figure, **drawn) for figure, drawn in zip(catalogue["data"], pictures)]
     jsonio.write(out_dir / "catalogue.json", dict(catalogue, data=records))
     jsonio.write(out_dir / "outlines.json", geometry.unit_outline_table())

@@ -1,8 +1,11 @@
 """Each figure's pictures, drawn from its own puzzle pieces: its icon and locked icon, and its
 animated world sprite sheet with the animations "idle", "walk", "action" and "stop".
 
-Writes sprites/icons.{png,json} and sprites/world/<figure name>.{png,json}, and returns, per
-figure, the catalogue fields that name them (`icon`, `icon_`, `WordTemplate`).
+Animals and characters wear their face (bakelib/faces.py) on the icon and in the world.
+
+Writes sprites/icons.{png,json}, sprites/world/<figure name>.{png,json} and sprites/faces.{png,json},
+and returns, per figure, the catalogue fields that name them (`icon`, `icon_`, `WordTemplate`, and
+`face` for a figure with one).
 """
 
 import math
@@ -10,13 +13,12 @@ from pathlib import Path
 
 import cairo
 
-from . import raster
+from . import faces, raster
 
 ICON_SIZE = 192
 ICON_MARGIN = 16
 LOCKED_FILL = (0.81, 0.85, 0.86)
 
-FIGURE_HEIGHT = 150  # world units (and sheet pixels) of a figure of size 1
 FRAME_RATE = 10
 HEADROOM = 0.3  # of the figure's height, above it, for jumps
 SIDE_ROOM = 0.1  # of its width, on each side, for tilts
@@ -27,7 +29,7 @@ TYPE_DECO, TYPE_VEHICLE = 1, 3
 CHANGE_STATE_TIME = {"ground": 2.5, "vehicle": 3.0, "deco": 3.5}
 
 
-def _icon(pieces: list, silhouette: tuple = None):
+def _icon(pieces: list, face: dict = None, silhouette: tuple = None):
     surface, context = raster.new_surface(ICON_SIZE, ICON_SIZE)
     raster.y_up(context, ICON_SIZE)
     x0, y0, x1, y1 = raster.bounds(pieces)
@@ -37,6 +39,8 @@ def _icon(pieces: list, silhouette: tuple = None):
     context.scale(scale, scale)
     context.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
     raster.draw_pieces(context, pieces, 3 / scale * 1.6, silhouette)
+    if face and not silhouette:
+        faces.draw(context, face, faces.ink_for(pieces, face))
     return surface
 
 
@@ -101,10 +105,14 @@ def _stepped(pieces: list, box: tuple, step: float) -> list:
 class _FrameLayout:
     """Where a figure stands in its untrimmed frame picture, and how big that picture is."""
 
-    def __init__(self, pieces: list, size: float):
+    def __init__(self, pieces: list, world_size: float, face: dict = None):
+        self.face = face
+        self.ink = faces.ink_for(pieces, face) if face else None
         self.box = raster.bounds(pieces)
         x0, y0, x1, y1 = self.box
-        self.scale = FIGURE_HEIGHT * size / (y1 - y0)
+        # Sheet pixels are world units; the box around the figure is as big as a square of
+        # world_size, so that a flat bus and a tall lighthouse compare by what they cover.
+        self.scale = world_size / math.sqrt((x1 - x0) * (y1 - y0))
         self.figure_w = (x1 - x0) * self.scale
         self.figure_h = (y1 - y0) * self.scale
         self.width = math.ceil(self.figure_w * (1 + 2 * SIDE_ROOM))
@@ -123,6 +131,8 @@ class _FrameLayout:
         posed = _stepped(pieces, self.box, pose["step"])
         trim = self._painted(context, posed)
         raster.draw_pieces(context, posed, self.outline)
+        if self.face:
+            faces.draw(context, self.face, self.ink)
         return raster.Frame("", surface, trim)
 
     def _painted(self, context, pieces: list) -> tuple:
@@ -136,9 +146,9 @@ class _FrameLayout:
         return (left, top, right - left, bottom - top)
 
 
-def _world_sheet(out_dir: Path, figure: dict) -> dict:
+def _world_sheet(out_dir: Path, figure: dict, world_size: float) -> dict:
     kind = _kind(figure)
-    layout = _FrameLayout(figure["pieces"], figure["size"])
+    layout = _FrameLayout(figure["pieces"], world_size, figure.get("face"))
     sheet = raster.Sheet(f"sprites/world/{figure['name']}")
     animations = []
     for name, poses in _poses(kind, figure["canFly"]).items():
@@ -161,20 +171,23 @@ def _world_sheet(out_dir: Path, figure: dict) -> dict:
     }
 
 
-def bake(out_dir: Path, figures: list) -> list:
-    """Draws every figure's pictures; returns the catalogue fields of each, in catalogue order."""
+def bake(out_dir: Path, figures: list, world_sizes: list) -> list:
+    """Draws every figure's pictures, its world sheet at its world size (units, the side of a
+    square as big as the box around it); returns the catalogue fields of each, in order."""
     icons = raster.Sheet("sprites/icons")
+    face_fields = faces.bake(out_dir, figures)
     fields = []
-    for figure in figures:
+    for figure, world_size in zip(figures, world_sizes):
         name = figure["name"]
-        icons.add(raster.Frame(name, _icon(figure["pieces"])))
-        icons.add(raster.Frame(f"{name}_locked", _icon(figure["pieces"], LOCKED_FILL)))
-        fields.append(
-            {
-                "icon": {"sheet": "sprites/icons", "frame": name},
-                "icon_": {"sheet": "sprites/icons", "frame": f"{name}_locked"},
-                "WordTemplate": _world_sheet(out_dir, figure),
-            }
-        )
+        icons.add(raster.Frame(name, _icon(figure["pieces"], figure.get("face"))))
+        icons.add(raster.Frame(f"{name}_locked", _icon(figure["pieces"], silhouette=LOCKED_FILL)))
+        drawn = {
+            "icon": {"sheet": "sprites/icons", "frame": name},
+            "icon_": {"sheet": "sprites/icons", "frame": f"{name}_locked"},
+            "WordTemplate": _world_sheet(out_dir, figure, world_size),
+        }
+        if name in face_fields:
+            drawn["face"] = face_fields[name]
+        fields.append(drawn)
     icons.write(out_dir)
     return fields

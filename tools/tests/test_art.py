@@ -3,7 +3,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from bakelib import figure_art, jsonio, paths, raster, scenery
+from bakelib import catalogue, figure_art, jsonio, paths, raster, scenery
 
 ANIMATIONS = {"ground": ["idle", "walk", "action", "stop"], "vehicle": ["walk", "idle", "action", "stop"], "deco": ["idle", "walk", "action", "stop"]}
 
@@ -23,14 +23,16 @@ def frames_apart(table: dict) -> bool:
 class ArtTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        figures = jsonio.load(paths.FIGURES_FILE)["data"]
+        authored = jsonio.load(paths.FIGURES_FILE)
+        figures = authored["data"]
         # One figure of each kind: a walker, a flier, a vehicle and a decoration.
         kinds = {}
         for figure in figures:
             kinds.setdefault((figure["type"], figure["canFly"]), figure)
         cls.figures = list(kinds.values())
         cls.out = Path(tempfile.mkdtemp())
-        cls.fields = figure_art.bake(cls.out, cls.figures)
+        sizes = [catalogue.world_size(authored, figure) for figure in cls.figures]
+        cls.fields = figure_art.bake(cls.out, cls.figures, sizes)
 
     def table(self, name: str) -> dict:
         return json.loads((self.out / f"{name}.json").read_text())
@@ -50,6 +52,22 @@ class ArtTest(unittest.TestCase):
                 self.assertGreaterEqual(animation["end"], animation["start"])
                 expected = animation["end"] + 1
             self.assertEqual(expected, len(sheet["frames"]))
+
+    def test_a_figure_with_a_face_gets_it_alone_for_the_board_and_worn_on_its_icon(self):
+        faces = self.table("sprites/faces")
+        icons = self.table("sprites/icons")
+        with_face = [(f, d) for f, d in zip(self.figures, self.fields) if "face" in f]
+        self.assertTrue(with_face)
+        for figure, fields in with_face:
+            face = fields["face"]
+            self.assertEqual(list(faces["frames"][face["frame"]]["sourceSize"].values()), [face["w"], face["h"]])
+            self.assertEqual((face["x"], face["y"]), (figure["face"]["x"], figure["face"]["y"]))
+            plain = figure_art._icon(figure["pieces"])
+            worn = figure_art._icon(figure["pieces"], figure["face"])
+            self.assertNotEqual(bytes(plain.get_data()), bytes(worn.get_data()), figure["name"])
+            self.assertIn(fields["icon"]["frame"], icons["frames"])
+        for figure, fields in zip(self.figures, self.fields):
+            self.assertEqual("face" in fields, "face" in figure)
 
     def test_trimmed_frames_lie_inside_their_source_and_apart_in_the_atlas(self):
         for fields in self.fields:

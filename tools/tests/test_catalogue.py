@@ -50,11 +50,43 @@ class CatalogueTest(unittest.TestCase):
             ("thin tail", lambda f: f["pieces"][4].update(w=60), "thinner than"),
             ("unknown type", lambda f: f.update(type=4), "type"),
             ("extra field", lambda f: f.update(icon="cat.png"), "unknown fields"),
+            ("size not a number", lambda f: f.update(size="big"), "size must be"),
+            ("size infinite", lambda f: f.update(size=float("inf")), "size must be"),
+            ("size past its kind", lambda f: f.update(size=3.0), "size must be"),
+            ("unknown kind", lambda f: f.update(kind="dragon"), "kind 'dragon'"),
+            ("face off the board", lambda f: f["face"].update(x=1200), "face x and y"),
+            ("face too small to see", lambda f: f["face"].update(w=5), "face w"),
+            ("face without its width", lambda f: f["face"].pop("w"), "missing fields \\['w'\\]"),
         ]
         for name, change, reason in cases:
             with self.subTest(name):
                 with self.assertRaisesRegex(ContentError, reason):
                     catalogue.validate(self.broken(change), self.text_keys)
+
+    def test_a_kind_without_a_usable_world_size_is_rejected_by_name(self):
+        for value in (float("nan"), 0, 900, "big"):
+            with self.subTest(value=value):
+                figures = copy.deepcopy(self.figures)
+                figures["worldSizes"]["insect"] = value
+                with self.assertRaisesRegex(ContentError, "worldSizes 'insect'"):
+                    catalogue.validate(figures, self.text_keys)
+
+    def test_world_sizes_grow_from_insects_to_buildings(self):
+        # Each kind's figures all smaller than every figure of the kinds after it, so that a full
+        # world reads as a scene: a bee beside a cat, a cat beside a car, a car beside a castle.
+        sizes = {}
+        for figure in self.figures["data"]:
+            sizes.setdefault(figure["kind"], []).append(catalogue.world_size(self.figures, figure))
+        for small, big in (("insect", "animal"), ("plant", "animal"), ("animal", "vehicle"),
+                           ("character", "vehicle"), ("vehicle", "building"), ("vehicle", "tree")):
+            with self.subTest(f"{small} < {big}"):
+                self.assertLess(max(sizes[small]), min(sizes[big]))
+
+    def test_the_animals_and_characters_have_faces_and_nothing_else_has(self):
+        for figure in self.figures["data"]:
+            with self.subTest(figure["name"]):
+                alive = catalogue.FIGURE_TYPES[figure["type"]] in ("ANIMAL", "PROTA")
+                self.assertEqual("face" in figure, alive)
 
     def test_two_figures_cannot_share_a_voice(self):
         figures = copy.deepcopy(self.figures)

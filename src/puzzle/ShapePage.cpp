@@ -49,7 +49,7 @@ void ShapePage::onEnable() {
 }
 
 void ShapePage::onDisable() {
-    cancelInvoke("PiecePlaced");
+    cancelInvoke("NarratePiece");
     withCues([](Sounds& cues) {
         cues.shapeStop();
         cues.sideStop();
@@ -114,14 +114,22 @@ SVGElement* ShapePage::currentElement() const {
 }
 
 void ShapePage::PiecePlaced() {
+    // The piece is in its slot now, whether or not its narration is heard before the next one.
+    if (const SVGElement* element = currentElement()) {
+        ShapePlaced.invoke(element->shapeType);
+    }
     // A voice still naming or counting the last piece finishes its word: this piece's narration
     // follows it.
     float voiceLeft = 0;
     withCues([&](Sounds& cues) { voiceLeft = cues.narrationVoiceLeft(); });
     if (voiceLeft > 0) {
-        invoke("PiecePlaced", voiceLeft);
-        return;
+        invoke("NarratePiece", voiceLeft);
+    } else {
+        NarratePiece();
     }
+}
+
+void ShapePage::NarratePiece() {
     platform::setShown(TextContainer, true);
     sides = 0;
     isCircle = false;
@@ -135,7 +143,6 @@ void ShapePage::PiecePlaced() {
     sides = isCircle ? 0 : SVGElement::sidesOf(element->shapeType);
     ShapeTexts->UseIndex(type);
     placedType_ = type;
-    ShapePlaced.invoke(type);
     withCues([&](Sounds& cues) {
         cues.shapeStopped = [this] { PieceVoiceEnded(); };
         if (shapeDescrived[type - 1]) {
@@ -198,7 +205,7 @@ void ShapePage::SideVoiceEnded() {
 
 void ShapePage::PieceCompleted() {
     // A new piece taken ends this one's narration, not the word being said.
-    cancelInvoke("PiecePlaced");
+    cancelInvoke("NarratePiece");
     withCues([](Sounds& cues) {
         cues.narrationEnd();
         cues.figureStop();
@@ -241,7 +248,7 @@ void ShapePage::puzzleStopped() {
 
 const platform::OperationTable& ShapePage::operations() const {
     static const auto table = platform::OperationTable::of<ShapePage>(
-        {{"SetupShape", &ShapePage::SetupShape}, {"PiecePlaced", &ShapePage::PiecePlaced}});
+        {{"SetupShape", &ShapePage::SetupShape}, {"NarratePiece", &ShapePage::NarratePiece}});
     return table;
 }
 

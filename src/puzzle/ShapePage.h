@@ -49,6 +49,8 @@ protected:
 
 private:
     void PiecePlaced();
+    // Names the placed piece and sets its tracing going.
+    void NarratePiece();
     void PieceVoiceEnded();
     void SideAnimationEnded();
     void SideVoiceEnded();

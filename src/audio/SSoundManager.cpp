@@ -53,18 +53,45 @@ void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool i
     if (!clip || (voice && !m_Levels.voicesOn)) {
         return;
     }
-    const float level = voice ? m_Levels.voices : m_Levels.effects;
+    int free = idleChannel();
+    if (free < 0 && voice) {
+        free = oldestEffect();
+    }
+    if (free < 0) {
+        return;
+    }
+    AudioSource& channel = *m_SourceFX[free];
+    if (channel.isPlaying()) {
+        channel.stop();
+    }
+    channel.clip = clip;
+    channel.loop = isLoop;
+    channel.setVolume(GeneralSfxVolument * volume * (voice ? m_Levels.voices : m_Levels.effects));
+    channel.play();
+    m_VoiceOnFX[free] = voice;
+    m_StartedAtFX[free] = platform::Time::unscaledTime();
+}
+
+int SSoundManager::idleChannel() const {
     for (int i = 0; i < maxAudioSource; ++i) {
-        AudioSource& channel = *m_SourceFX[i];
-        if (!channel.isPlaying()) {
-            channel.clip = clip;
-            channel.loop = isLoop;
-            channel.setVolume(GeneralSfxVolument * volume * level);
-            channel.play();
-            m_VoiceOnFX[i] = voice;
-            return;
+        if (!m_SourceFX[i]->isPlaying()) {
+            return i;
         }
     }
+    return -1;
+}
+
+int SSoundManager::oldestEffect() const {
+    int oldest = -1;
+    for (int i = 0; i < maxAudioSource; ++i) {
+        if (m_VoiceOnFX[i] || m_SourceFX[i]->loop) {
+            continue;
+        }
+        if (oldest < 0 || m_StartedAtFX[i] < m_StartedAtFX[oldest]) {
+            oldest = i;
+        }
+    }
+    return oldest;
 }
 
 bool SSoundManager::voicePlaying() const {

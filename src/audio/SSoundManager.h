@@ -14,7 +14,9 @@ namespace SoundManager {
 // The one place where effects, voices and music are played: three effect channels and one music
 // channel on a node that survives scene loads. A new effect takes the first idle channel; when
 // all three are busy it is dropped. Voices share the effect channels; while one plays, the music
-// steps back by about 8 dB so the words are heard, and comes back when it ends.
+// steps back by about 8 dB so the words are heard, and comes back when it ends. A voice is what
+// the child is meant to hear, and a narration waits for it: with every channel busy it takes the
+// one whose short effect began first, most of it heard already, never a loop or another voice.
 class SSoundManager : public platform::ComponentOf<SSoundManager> {
 public:
     static constexpr int maxAudioSource = 3;
@@ -68,6 +70,11 @@ private:
 
     void playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
                            bool voice);
+    // The first channel with nothing playing, or -1.
+    int idleChannel() const;
+    // The channel of the one-shot effect that began first, or -1 when each plays a loop or a
+    // voice.
+    int oldestEffect() const;
     bool voicePlaying() const;
     void applyMusicVolume();
 
@@ -76,6 +83,8 @@ private:
     float GeneralSfxVolument = 1;
     float GeneralMusicVolument = 1;
     std::array<bool, maxAudioSource> m_VoiceOnFX{};
+    // When each channel's last clip began, on the unscaled clock.
+    std::array<double, maxAudioSource> m_StartedAtFX{};
     float m_MusicDuck = 1;
     Levels m_Levels;
     float m_MusicFade = 1;

@@ -71,7 +71,9 @@ void IdleHint::restartWaiting(double seconds) {
 bool IdleHint::touched() {
     const platform::InputQueue& input = platform::services::input();
     const auto& events = input.pointerEvents();
-    return input.pointerHeld() || std::any_of(events.begin(), events.end(), [](const auto& e) {
+    // The hand that holds the tablet by its edge is not the child playing.
+    const bool playingFingerDown = input.pointerHeld() && !input.pointerHeldByEdgeHand();
+    return playingFingerDown || std::any_of(events.begin(), events.end(), [](const auto& e) {
                return e.action == platform::PointerAction::Down;
            });
 }

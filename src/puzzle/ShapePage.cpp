@@ -49,7 +49,7 @@ void ShapePage::onEnable() {
 }
 
 void ShapePage::onDisable() {
-    cancelInvoke("PiecePlaced");
+    cancelInvoke("NarratePiece");
     withCues([](Sounds& cues) {
         cues.shapeStop();
         cues.sideStop();
@@ -123,14 +123,22 @@ void ShapePage::PieceLanded() {
 }
 
 void ShapePage::PiecePlaced() {
+    // The piece is in its slot now, whether or not its narration is heard before the next one.
+    if (const SVGElement* element = currentElement()) {
+        ShapePlaced.invoke(element->shapeType);
+    }
     // A voice still naming or counting the last piece finishes its word: this piece's narration
     // follows it.
     float voiceLeft = 0;
     withCues([&](Sounds& cues) { voiceLeft = cues.narrationVoiceLeft(); });
     if (voiceLeft > 0) {
-        invoke("PiecePlaced", voiceLeft);
-        return;
+        invoke("NarratePiece", voiceLeft);
+    } else {
+        NarratePiece();
     }
+}
+
+void ShapePage::NarratePiece() {
     platform::setShown(TextContainer, true);
     sides = 0;
     isCircle = false;
@@ -206,7 +214,7 @@ void ShapePage::SideVoiceEnded() {
 
 void ShapePage::PieceCompleted() {
     // A new piece taken ends this one's narration, not the word being said.
-    cancelInvoke("PiecePlaced");
+    cancelInvoke("NarratePiece");
     withCues([](Sounds& cues) {
         cues.narrationEnd();
         cues.figureStop();
@@ -253,7 +261,7 @@ void ShapePage::puzzleStopped() {
 
 const platform::OperationTable& ShapePage::operations() const {
     static const auto table = platform::OperationTable::of<ShapePage>(
-        {{"SetupShape", &ShapePage::SetupShape}, {"PiecePlaced", &ShapePage::PiecePlaced}});
+        {{"SetupShape", &ShapePage::SetupShape}, {"NarratePiece", &ShapePage::NarratePiece}});
     return table;
 }
 

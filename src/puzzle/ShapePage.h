@@ -52,6 +52,8 @@ protected:
 private:
     void PieceLanded();
     void PiecePlaced();
+    // Names the placed piece and sets its tracing going.
+    void NarratePiece();
     void PieceVoiceEnded();
     void SideAnimationEnded();
     void SideVoiceEnded();

@@ -261,11 +261,7 @@ void WordItem::onPointerUp(PointerEventData& event) {
     }
     // A tap is over before the pick-up, and a figure held without a drag is let go where it is:
     // no figure is left hanging with no finger on it.
-    isPressed = false;
-    if (isMoving && !event.cancelled) {
-        putDown(event);
-    }
-    isMoving = false;
+    endPress(event);
 }
 
 void WordItem::onBeginDrag(PointerEventData& event) {
@@ -296,16 +292,28 @@ void WordItem::onDrag(PointerEventData& event) {
 }
 
 void WordItem::onEndDrag(PointerEventData& event) {
-    // A drag cut short by hiding the world puts nothing down: no cue, and never on the trash.
-    if (isMoving && !event.cancelled) {
-        putDown(event);
-    }
-    isMoving = false;
+    endPress(event);
     handOn(&platform::EndDragHandler::onEndDrag, event);
 }
 
-void WordItem::putDown(const PointerEventData& event) {
+void WordItem::endPress(const PointerEventData& event) {
+    const bool wasHeld = isMoving;
     isPressed = false;
+    isMoving = false;
+    if (!wasHeld) {
+        return;
+    }
+    if (event.cancelled) {
+        // A press cut short (the world hidden, another finger taking over) puts nothing down:
+        // no cue, and never on the trash. The world still hears that the figure is free, or
+        // its trash would stay out and its weather frozen with no finger on the figure.
+        stopMove.invoke();
+    } else {
+        putDown(event);
+    }
+}
+
+void WordItem::putDown(const PointerEventData& event) {
     stopMove.invoke();
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {

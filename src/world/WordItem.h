@@ -72,6 +72,9 @@ private:
     void chooseVehicleDirection();
     void chooseGroundBehaviour();
     void faceDirection();
+    // The press on the figure is over: a held figure is put down, or let go where it is when
+    // the press was cut short.
+    void endPress(const platform::PointerEventData& event);
     void putDown(const platform::PointerEventData& event);
     void setAnimation(const char* name);
     // Hands a notice the figure does not keep to the world above it.

@@ -22,6 +22,24 @@ TEST_F(SoundTest, EffectsTakeTheFirstIdleChannelAndAFourthIsDropped) {
     EXPECT_EQ(faded[0].clip, "s0") << "the stopped effect fades out beside the one that follows";
 }
 
+// A narration waits for its voice: with every channel busy, the voice takes the channel of the
+// short effect that began first, and never a loop's or another voice's.
+TEST_F(SoundTest, AVoiceWithEveryChannelBusyTakesTheEffectThatBeganFirst) {
+    manager().playSoundFX(bank->getAudioClip(1), true, 1);
+    manager().playSoundFX(bank->getAudioClip(4), false, 1);
+    frames(1);
+    manager().playSoundFX(bank->getAudioClip(0), false, 1);
+    manager().playVoice(bank->getAudioClip(2), false, 1);
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s1", "s2", "s0"}))
+        << "s4 began a frame before s0, which the child has only just heard begin";
+    manager().playVoice(bank->getAudioClip(3), false, 1);
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s1", "s2", "s3"}));
+    manager().playVoice(bank->getAudioClip(0), false, 1);
+    manager().playSoundFX(bank->getAudioClip(0), false, 1);
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s1", "s2", "s3"}))
+        << "a loop and two voices: the next voice, and any effect, is dropped";
+}
+
 TEST_F(SoundTest, ChannelFreesItselfWhenItsClipEnds) {
     manager().playSoundFX(bank->getAudioClip(0), false, 1);
     manager().playSoundFX(bank->getAudioClip(1), true, 1);

@@ -161,6 +161,19 @@ TEST(PuzzleGame, TheIdleHintLeavesTheTutorialsHandAloneAndComesWhenTheChildStops
     EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
 }
 
+// A thumb holding the tablet by its edge is not the child playing: the hint still comes when the
+// other hand has stopped.
+TEST(PuzzleGame, TheIdleHintComesWhileAThumbRestsOnTheEdge) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\ndrag Tray/Piece0 Board/Slot0\nfinger 1 down 5,400\n"
+                      "wait 12\ndump stopped.json\nfinger 1 up\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto stopped = run.json("stopped.json");
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
+}
+
 TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     const GameRun run("wait 1\nkey back\nwait 1\n", {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

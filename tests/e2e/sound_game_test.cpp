@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.h"
 #include "support/game_run.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -94,6 +95,23 @@ TEST(SoundGame, APieceDraggedInWhileTheLastOneIsNamedLetsTheVoiceFinishItsWord) 
     EXPECT_NE(next.clip, first.clip);
     EXPECT_GE(next.time, firstEnds - kRounding) << "the next piece is named after the word";
     EXPECT_LT(next.time, firstEnds + 0.04 + kRounding) << "at once after it";
+}
+
+// A quick drag right after the tutorial's next button: its sound, the swish and the click still
+// play as the piece goes in, and the piece's name is heard all the same.
+TEST(SoundGame, APiecePlacedWhileEveryChannelSoundsIsStillNamedAloud) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 1\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\ndrag Tray/Piece2 Board/Slot2 0.1\nwait 5\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    std::vector<std::string> heard;
+    for (const auto& effect : soundEffects(run)) {
+        if (effect.kind == "sound") {
+            heard.push_back(effect.clip);
+        }
+    }
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "en_triangle_description"), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "puzzle_click"), heard.end());
 }
 
 } // namespace

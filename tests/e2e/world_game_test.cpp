@@ -253,6 +253,32 @@ TEST(WorldGame, AFigureLetGoWithoutADragIsLeftFreeAndTheWorldAnswers) {
     }
 }
 
+// A finger that held a figure and then rested is taken over by another finger landing: the
+// figure is free again, the trash goes and the weather answers, with no finger left on it.
+TEST(WorldGame, AFingerTakingOverFromOneThatHoldsAFigureLetsTheFigureGo) {
+    const SavedProgress progress({0});
+    const std::string script = std::string(kACatInTheWorld) + R"(finger 1 down WordContainer/Figure0
+wait 0.4
+finger 1 move 600,400
+wait 1.5
+finger 2 down 300,500
+finger 2 up
+wait 1
+dump after.json
+finger 1 up
+tap WeatherDrag
+wait 1
+)";
+    const GameRun run(script, {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto after = run.json("after.json");
+    EXPECT_FALSE(nodeIn(after, "ShapeWord/Trash"));
+    const auto frame = nodeIn(after, "WordContainer/Figure0/Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->value("sprite", "").starts_with("stop")) << "not held up in its stop pose";
+    EXPECT_TRUE(anyLine(run.traceLines(), "ambient_rain")) << "the weather answers a tap";
+}
+
 // A tap on an icon, or a finger sliding off the palette, pulls nothing out: the icons are all
 // back at their resting size, none left large over its neighbours.
 TEST(WorldGame, APaletteIconIsShownPressedOnlyWhileItIsPressed) {

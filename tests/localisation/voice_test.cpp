@@ -53,8 +53,9 @@ TEST_F(VoiceTest, PlaySetsTheClipLengthEvenWhenNoChannelIsFree) {
     bank->useLanguage = "es";
     auto& manager = SoundManager::SSoundManager::GetInstance();
     auto busy = testsupport::makeClip(dataDir(), "busy", 5);
+    // Loops: a voice takes over from a short effect, never from a loop.
     for (int i = 0; i < 3; ++i) {
-        manager.playSoundFX(busy, false, 1);
+        manager.playSoundFX(busy, true, 1);
     }
     player.Play(2);
     EXPECT_FLOAT_EQ(player.AudioClipLength, 0.5f);

@@ -112,8 +112,41 @@ TEST_F(WordItemTest, LeavingTheWorldPutsDownAHeldFigureAndForgetsAPressOnIt) {
         seconds(0.5);
         EXPECT_FALSE(figure.held());
         EXPECT_EQ(startMoves - startsBefore, wasHeld ? 1 : 0);
-        EXPECT_EQ(stopMoves, stopsBefore) << "nothing was put down";
+        EXPECT_EQ(stopMoves - stopsBefore, startMoves - startsBefore)
+            << "the world hears that a figure it saw picked up is free";
         EXPECT_EQ(countHeard("click"), 0) << "nothing was dropped";
+        platform::destroy(figure.node());
+        frames(1);
+    }
+}
+
+// Another finger taking the pointer from the one that holds a figure, still or mid-drag: the
+// figure is free where it is, silently, and the world hears so; it is not picked up again by a
+// press that is over.
+TEST_F(WordItemTest, AHeldFigureWhosePressIsTakenAwayIsFreeAndStaysFree) {
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "mid-drag" : "held still");
+        WordItem& figure = place(*walker, 300, -300);
+        figure.stopMove.addListener([this] { ++stopMoves; });
+        frames(1);
+        const int stopsBefore = stopMoves;
+        const int clacksBefore = countHeard("clack");
+        const Vec2 grip = middleOf(figure);
+        press(grip);
+        seconds(0.3);
+        ASSERT_TRUE(figure.held());
+        if (dragged) {
+            move(grip + Vec2(20, 0));
+            move(grip + Vec2(40, 0));
+        }
+        pointer(platform::PointerAction::Cancel, grip + Vec2(40, 0));
+        EXPECT_FALSE(figure.held());
+        EXPECT_EQ(stopMoves - stopsBefore, 1);
+        seconds(1);
+        EXPECT_FALSE(figure.held()) << "no pick-up without a finger";
+        EXPECT_EQ(countHeard("clack") - clacksBefore, 1);
+        EXPECT_EQ(countHeard("click"), 0) << "nothing was put down";
+        EXPECT_EQ(at(figure).y, -kWorldHeight) << "it fell from where it was";
         platform::destroy(figure.node());
         frames(1);
     }

@@ -20,6 +20,7 @@ void InputQueue::beginFrame(const PointerFrame& frame) {
             pointerHeld_ = false;
         }
     }
+    heldByEdgeHand_ = pointerHeld_ && arbiter_.heldByEdgeHand(frame);
     backThisFrame_ = backPending_;
     backPending_ = false;
     backTaken_ = false;

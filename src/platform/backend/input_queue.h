@@ -44,6 +44,9 @@ public:
     }
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerHeld() const { return pointerHeld_; }
+    // The pointer is held by a thumb that lies still on the screen's edge since it landed, as the
+    // hand that holds the device does.
+    bool pointerHeldByEdgeHand() const { return heldByEdgeHand_; }
     const std::vector<TextEdit>& textEdits() const { return edits_; }
 
 private:
@@ -52,6 +55,7 @@ private:
     PointerArbiter arbiter_;
     Vec2 pointerPosition_{0, 0};
     bool pointerHeld_ = false;
+    bool heldByEdgeHand_ = false;
     bool backPending_ = false;
     bool backThisFrame_ = false;
     bool backTaken_ = false;

@@ -112,6 +112,12 @@ void PointerArbiter::loseAll(std::vector<PointerInput>& out) {
     mouseHeld_ = false;
 }
 
+bool PointerArbiter::heldByEdgeHand(const PointerFrame& frame) const {
+    const auto held = std::find_if(fingers_.begin(), fingers_.end(),
+                                   [this](const Finger& f) { return owner_ == f.id; });
+    return held != fingers_.end() && !held->movedSinceLanding && nearEdge(held->position, frame);
+}
+
 bool PointerArbiter::givesWay(const Finger& held, const PointerFrame& frame) const {
     if (frame.now - held.stillSince >= kStillFingerGivesWayAfter - kTimeEpsilon) {
         return true;

@@ -38,6 +38,9 @@ public:
 
     // Appends to `out` what the raw event does to the one pointer.
     void take(const PointerInput& raw, const PointerFrame& frame, std::vector<PointerInput>& out);
+    // The finger that holds the pointer has lain unmoved on the screen's edge since it landed:
+    // the hand that holds the device, not the one that plays.
+    bool heldByEdgeHand(const PointerFrame& frame) const;
 
 private:
     struct Finger {

@@ -109,6 +109,22 @@ TEST_F(PointerArbiterTest, AFingerThatMovesKeepsItsPressOnTheEdgeToo) {
     }
 }
 
+// Only a thumb that has lain unmoved on the edge since it landed is the hand holding the device;
+// a finger in the middle, or one that moved, is the child's, however still it is now.
+TEST_F(PointerArbiterTest, OnlyAnUnmovedThumbOnTheEdgeIsTheHandThatHoldsTheDevice) {
+    EXPECT_FALSE(arbiter.heldByEdgeHand(frame)) << "nothing held";
+    down(1, kLeftEdge);
+    EXPECT_TRUE(arbiter.heldByEdgeHand(frame));
+    move(1, {40, 400});
+    EXPECT_FALSE(arbiter.heldByEdgeHand(frame)) << "it moved along the edge";
+    up(1, {40, 400});
+    down(2, kMiddle);
+    wait(kHold);
+    EXPECT_FALSE(arbiter.heldByEdgeHand(frame)) << "still, but in the middle";
+    down(3, kLeftEdge);
+    EXPECT_TRUE(arbiter.heldByEdgeHand(frame)) << "the thumb took over from the still finger";
+}
+
 TEST_F(PointerArbiterTest, StillnessAndTheEdgeAreMeasuredInMillimetres) {
     struct Case {
         float dpi;

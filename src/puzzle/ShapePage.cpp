@@ -97,7 +97,7 @@ void ShapePage::SetupShape(int index) {
         return;
     }
     board->gamePage = link;
-    board->PiecePlaced = [this] { PieceLanded(); };
+    board->PiecePlaced = [this] { PiecePlaced(); };
     board->SideAnimated = [this] { SideAnimationEnded(); };
     board->AnimationCompleted = [this] { PieceCompleted(); };
     board->GameEnded = [this] { GameEnded(); };
@@ -111,15 +111,6 @@ SVGElement* ShapePage::currentElement() const {
     const SVG* board = link->tangram;
     return board && board->isSelectable(board->dragItem()) ? board->SVGElements[board->dragItem()]
                                                            : nullptr;
-}
-
-void ShapePage::PieceLanded() {
-    // Counted as it lands: a piece whose narration gives way to the next piece's was placed all
-    // the same.
-    if (const SVGElement* element = currentElement()) {
-        ShapePlaced.invoke(element->shapeType);
-    }
-    PiecePlaced();
 }
 
 void ShapePage::PiecePlaced() {

@@ -50,7 +50,6 @@ protected:
     void onDisable() override;
 
 private:
-    void PieceLanded();
     void PiecePlaced();
     // Names the placed piece and sets its tracing going.
     void NarratePiece();

@@ -12,7 +12,9 @@ const kLongestWait = 120000;
 async function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.LS_CHROMIUM || '/usr/bin/chromium',
-    args: ['--autoplay-policy=user-gesture-required', '--no-sandbox', '--use-angle=swiftshader',
+    // Sound as a tablet's browser has it: silent until the first touch.
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+    args: ['--autoplay-policy=document-user-activation-required', '--no-sandbox', '--use-angle=swiftshader',
       '--enable-unsafe-swiftshader'],
   });
 }
@@ -30,7 +32,7 @@ class GamePage {
     page.on('console', (message) => this.heard(message));
     page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
     page.on('popup', (popup) => { this.popup = popup; });
-    context.on('request', (request) => {
+    page.on('request', (request) => {
       const url = new URL(request.url());
       if (!['data:', 'blob:'].includes(url.protocol) && url.origin !== origin) {
         this.foreignRequests.push(request.url());

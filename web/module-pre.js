@@ -1,6 +1,6 @@
 // Runs inside the game's module before it starts: the files the game sees in a page. The page
 // (page.js) has put what it read from the address into Module.page.
-/* global Module, FS, IDBFS, addRunDependency, removeRunDependency, lengthBytesUTF8, stringToUTF8, _malloc, _free */
+/* global Module, FS, IDBFS, HEAP8, addRunDependency, removeRunDependency, lengthBytesUTF8, stringToUTF8, _malloc, _free */
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   const page = Module.page;
@@ -109,3 +109,6 @@ Module.queueScript = (text) => {
   Module._ls_queue_script(address);
   _free(address);
 };
+
+// The size of the game's memory, for the benchmarks.
+Module.memoryBytes = () => HEAP8.length;

@@ -68,6 +68,30 @@ describe('touch', () => {
   });
 });
 
+describe('the screen', () => {
+  it('draws at the device\'s pixel ratio and follows a turn of the tablet', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: 2, hasTouch: true });
+    const game = await GamePage.open(browser, site.origin, '?trace=1&data=screen', { context });
+    try {
+      await game.waitFor(/^trace \S+ screen MainMenu$/);
+      const canvas = () => game.page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        const r = c.getBoundingClientRect();
+        return { pixels: [c.width, c.height], page: [r.width, r.height] };
+      });
+      assert.deepEqual(await canvas(), { pixels: [1600, 1200], page: [800, 600] });
+      await game.page.setViewportSize({ width: 600, height: 800 });
+      await game.run('wait 0.5');
+      assert.deepEqual(await canvas(), { pixels: [1200, 1600], page: [600, 800] });
+      assert.deepEqual((await game.dump())[0].rect, { x: 0, y: 0, width: 1200, height: 1600 }, 'the game lays out for the turned screen');
+      await game.screenshot('main-menu-turned.png');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('the gate', () => {
   async function openGate(game) {
     await game.tap('OptionsButton');
@@ -143,12 +167,25 @@ describe('back', () => {
 });
 
 describe('sound', () => {
-  it('waits, suspended, for the first touch', async () => {
+  it('waits, suspended, for the first touch, and pauses with the page, which saves', async () => {
     const game = await play('sound');
     try {
       const state = () => game.page.evaluate(() => Module.SDL2.audioContext.state);
       assert.equal(await state(), 'suspended');
       await game.tap('MainMenu/Title');
+      await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+
+      // The page hidden (tab switched, screen off): the game saves and the sound pauses.
+      const from = game.lines.length;
+      const showPage = (hidden) => game.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await showPage(true);
+      await game.waitFor('log info The save is stored in the browser', from, 'the save on hiding');
+      await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
+      await showPage(false);
       await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
     } finally {
       await game.close();

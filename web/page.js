@@ -45,6 +45,10 @@
       scriptPath = value;
     } else if (key === 'script-text') {
       scriptText = value;
+    } else if (key === 'headless') {
+      // Unpaced frames would never give the page back to the browser.
+      refuse('little-shapes: --headless: a page always plays in its window');
+      return;
     } else {
       args.push('--' + key);
       if (value !== '') args.push(value);

@@ -197,6 +197,7 @@ describe('a bad address or browser', () => {
   const cases = [
     { what: 'an unknown option', query: '?frobnicate=1', says: /little-shapes: .*--frobnicate/ },
     { what: 'a bad value', query: '?seed=seven', says: /little-shapes: .*--seed/ },
+    { what: 'the headless option', query: '?headless', says: /little-shapes: --headless: a page always plays in its window/ },
     { what: 'a bad script line', query: '?script-text=' + encodeURIComponent('wait 1\njump 3\n'), says: /little-shapes: script-text:2: / },
     { what: 'a script from another origin', query: '?script=https://example.com/x.txt', says: /little-shapes: --script: 'https:\/\/example.com\/x.txt' is not a path inside the site/ },
     { what: 'a missing script', query: '?script=missing.txt', says: /little-shapes: --script: cannot read 'missing.txt'/ },

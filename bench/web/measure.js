@@ -10,6 +10,29 @@ const { launchBrowser, GamePage } = require('../../tests/web/support/game_page.j
 
 const say = (label, value) => console.log(`${label}\t${value}`);
 
+// CPU seconds (user + system) of every descendant of a process: here the browser this script
+// launched, with its page's process and its GPU process (which draws WebGL in software here).
+function treeCpuSeconds(rootPid) {
+  const stats = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const text = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+      stats.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // Gone while being read.
+    }
+  }
+  const inTree = (pid) => {
+    for (let p = stats.get(pid)?.parent ?? 0; p > 1; p = stats.get(p)?.parent ?? 0) if (p === rootPid) return true;
+    return false;
+  };
+  let ticks = 0;
+  for (const [pid, stat] of stats) if (inTree(pid)) ticks += stat.ticks;
+  return ticks / 100;
+}
+
 function transferSize() {
   const list = /const FILES = \[(.*)\];/.exec(fs.readFileSync(path.join(root, 'sw.js'), 'utf8'))[1];
   const files = list.split(',').map((f) => f.trim().replace(/'/g, '')).map((f) => (f === './' ? 'index.html' : f));
@@ -51,7 +74,7 @@ async function seedPlayedSave(browser, origin, store) {
   return context;
 }
 
-async function busyWorldCpu(browser, origin, renderer) {
+async function busyWorldCpu(browser, origin, renderer, browserPid) {
   const context = await seedPlayedSave(browser, origin, 'bench');
   const game = await GamePage.open(browser, origin, `?trace=1&system-language=en&data=bench&renderer=${renderer}`, { context });
   await game.waitFor(/^trace \S+ screen MainMenu$/);
@@ -62,12 +85,15 @@ async function busyWorldCpu(browser, origin, renderer) {
   const metrics = async () => Object.fromEntries((await game.cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   await game.cdp.send('Performance.enable');
   const before = await metrics();
+  const treeBefore = treeCpuSeconds(browserPid);
   await game.run('frames 100');
+  const treeAfter = treeCpuSeconds(browserPid);
   const after = await metrics();
   const memory = await game.page.evaluate(() => Module.memoryBytes());
   await game.close();
   return {
     cpuMs: ((after.TaskDuration - before.TaskDuration) * 1000) / 100,
+    allMs: ((treeAfter - treeBefore) * 1000) / 100,
     memoryMb: (memory + after.JSHeapUsedSize) / (1024 * 1024),
   };
 }
@@ -95,8 +121,9 @@ async function firstInteractiveFrame(browser, origin) {
   try {
     say('opening the page to the first interactive frame, loopback, cold', `${await firstInteractiveFrame(browser, site.origin)} ms`);
     for (const renderer of ['accelerated', 'canvas']) {
-      const { cpuMs, memoryMb } = await busyWorldCpu(browser, site.origin, renderer);
-      say(`busy world, ${renderer}: main-thread CPU per frame`, `${cpuMs.toFixed(2)} ms`);
+      const { cpuMs, allMs, memoryMb } = await busyWorldCpu(browser, site.origin, renderer, process.pid);
+      say(`busy world, ${renderer}: page's main-thread CPU per frame`, `${cpuMs.toFixed(2)} ms`);
+      say(`busy world, ${renderer}: whole browser's CPU per frame`, `${allMs.toFixed(2)} ms`);
       say(`busy world, ${renderer}: memory of the game (wasm + JS heap)`, `${memoryMb.toFixed(0)} MB`);
     }
   } finally {

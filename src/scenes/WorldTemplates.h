@@ -7,7 +7,7 @@ class ShapeModel;
 class SpriteLibrary;
 namespace platform {
 class Node;
-class AudioClip;
+struct AudioClip;
 } // namespace platform
 
 // The catalogue's pictures and world figures, made from what the baker drew for each figure.

@@ -1,5 +1,7 @@
 #include "tween/NumberFormat.h"
 
+#include "platform/core/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -135,7 +137,8 @@ std::string numberText(double value, bool whole) {
         return std::to_string(static_cast<long long>(value));
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    const auto result =
+        platform::floatToChars(buffer, buffer + sizeof buffer, static_cast<float>(value));
     return std::string(buffer, result.ptr);
 }
 

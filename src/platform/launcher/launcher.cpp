@@ -17,6 +17,10 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/text/text_language.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/page.h"
+#endif
+
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +125,40 @@ std::unique_ptr<Backend> makeBackend(const Options& o) {
     return SdlBackend::create(sdl);
 }
 
+#if defined(__EMSCRIPTEN__)
+void playScript(Engine& engine, std::vector<ScriptCommand> script, const std::string& name) {
+    ScriptRunner runner(engine, std::move(script), name);
+    if (runner.run()) {
+        web::announce("script done");
+    } else {
+        refuse(kBadInput, runner.error());
+        web::announce("script failed");
+    }
+}
+
+// A page never quits: it plays the script of its address, then the game, and between two of
+// its frames any script the page hands over (a test driving the game), until it is closed.
+[[noreturn]] void playInPage(Engine& engine, std::vector<ScriptCommand> script,
+                             const std::string& scriptName) {
+    if (!scriptName.empty()) {
+        playScript(engine, std::move(script), scriptName);
+    }
+    for (;;) {
+        if (const auto text = web::takeQueuedScript()) {
+            auto read = parseScript(*text);
+            if (const auto* error = std::get_if<ScriptError>(&read)) {
+                refuse(kBadInput, "script:" + std::to_string(error->line) + ": " + error->message);
+                web::announce("script failed");
+            } else {
+                playScript(engine, std::move(std::get<std::vector<ScriptCommand>>(read)), "script");
+            }
+        } else {
+            engine.step(engine.backend().nextFrameDelta());
+        }
+    }
+}
+#endif
+
 } // namespace
 
 int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegistration& scenes,
@@ -203,13 +241,19 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
         scenes(engine.scenes());
         if (!engine.scenes().loadScene(0)) {
             status = refuse(kCannotRun, "there is no start scene");
-        } else if (options.script.empty()) {
-            engine.run();
         } else {
-            ScriptRunner runner(engine, std::move(script), options.script);
-            if (!runner.run()) {
-                status = refuse(kBadInput, runner.error());
+#if defined(__EMSCRIPTEN__)
+            playInPage(engine, std::move(script), options.script);
+#else
+            if (options.script.empty()) {
+                engine.run();
+            } else {
+                ScriptRunner runner(engine, std::move(script), options.script);
+                if (!runner.run()) {
+                    status = refuse(kBadInput, runner.error());
+                }
             }
+#endif
         }
     } else {
         status = refuse(kCannotRun, "the game cannot open its window (see the log)");

@@ -1,5 +1,7 @@
 #include "platform/launcher/options.h"
 
+#include "platform/core/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -10,7 +12,7 @@ namespace {
 
 std::optional<float> positiveNumber(const std::string& text) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = floatFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value <= 0) {
         return std::nullopt;

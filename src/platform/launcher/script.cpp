@@ -1,5 +1,7 @@
 #include "platform/launcher/script.h"
 
+#include "platform/core/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -49,7 +51,7 @@ Words splitLine(std::string_view line) {
 
 std::optional<double> number(const std::string& text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = floatFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

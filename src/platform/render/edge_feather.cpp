@@ -1,7 +1,7 @@
 #include "platform/render/edge_feather.h"
 
+#include "platform/core/bit_cast.h"
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <unordered_map>
@@ -15,8 +15,7 @@ namespace {
 struct PointKey {
     std::uint32_t x, y;
 
-    explicit PointKey(Vec2 p)
-        : x(std::bit_cast<std::uint32_t>(p.x)), y(std::bit_cast<std::uint32_t>(p.y)) {}
+    explicit PointKey(Vec2 p) : x(bitCast<std::uint32_t>(p.x)), y(bitCast<std::uint32_t>(p.y)) {}
     friend bool operator==(const PointKey&, const PointKey&) = default;
     friend bool operator<(const PointKey& a, const PointKey& b) {
         return a.x != b.x ? a.x < b.x : a.y < b.y;

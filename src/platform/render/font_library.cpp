@@ -4,7 +4,12 @@
 #include "platform/core/utf8.h"
 
 #include <SDL_ttf.h>
+#if defined(LS_BUNDLED_FONTS)
+#include "platform/assets/assets.h"
+#include "platform/files/files.h"
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace platform {
 namespace {
@@ -47,6 +52,24 @@ bool ensureTtf() {
     return true;
 }
 
+#if defined(LS_BUNDLED_FONTS)
+// Where the system has no font service (a browser, a phone), the fonts travel in the assets as
+// "fonts/<family without spaces>-<Regular|Bold>.otf", one face each.
+std::optional<FontFile> matchFont(const char* family, bool bold, int) {
+    std::string stem;
+    for (const char* c = family; *c; ++c) {
+        if (*c != ' ') {
+            stem += *c;
+        }
+    }
+    const std::string path =
+        Assets::instance().root() + "/fonts/" + stem + (bold ? "-Bold" : "-Regular") + ".otf";
+    if (!files::exists(path)) {
+        return std::nullopt;
+    }
+    return FontFile{path, 0, bold};
+}
+#else
 std::optional<FontFile> matchFont(const char* family, bool bold, int fallbackIndex) {
     FcConfig* config = FcConfigGetCurrent();
     if (!config && !FcInit()) {
@@ -80,6 +103,7 @@ std::optional<FontFile> matchFont(const char* family, bool bold, int fallbackInd
     FcPatternDestroy(match);
     return found;
 }
+#endif
 
 } // namespace
 

@@ -42,7 +42,7 @@ bool GatheredRows::use(const Texels& texels, std::span<const int> columns, std::
     for (std::size_t k = 0; k < kept_.size(); ++k) {
         const Rows& r = kept_[k];
         if (r.texels == &texels && r.firstRow == firstRow && r.rowCount == rowCount &&
-            std::ranges::equal(r.columns, columns)) {
+            std::equal(r.columns.begin(), r.columns.end(), columns.begin(), columns.end())) {
             current_ = k;
             return true;
         }

@@ -3,8 +3,8 @@
 #include "platform/render/pixel_spans.h"
 #include "platform/render/texel_store.h"
 
+#include "platform/core/bit_cast.h"
 #include <algorithm>
-#include <bit>
 
 namespace platform {
 namespace {
@@ -41,7 +41,7 @@ Uint32 argb(SDL_Color c) {
 }
 
 bool sameColor(SDL_Color a, SDL_Color b) {
-    return std::bit_cast<Uint32>(a) == std::bit_cast<Uint32>(b);
+    return bitCast<Uint32>(a) == bitCast<Uint32>(b);
 }
 
 // Where red, green, blue and alpha sit in an ARGB8888 pixel.

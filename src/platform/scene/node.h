@@ -3,6 +3,7 @@
 #include "platform/core/types.h"
 #include "platform/scene/component.h"
 
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>

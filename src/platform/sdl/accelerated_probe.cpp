@@ -7,7 +7,7 @@
 #include <SDL_opengl.h>
 #define LS_READS_GL_RENDERER 1
 #endif
-#if defined(__unix__) && !defined(__ANDROID__)
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/page.h"
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -27,6 +30,16 @@ constexpr Vec2 kDefaultWindow{1280, 800};
 // read again: the save must happen right there.
 int saveOnBackground(void* data, SDL_Event* event) {
     if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) {
+        static_cast<Device*>(data)->onEnterBackground();
+    }
+    return 0;
+}
+#elif defined(__EMSCRIPTEN__)
+// A page is hidden (tab switched, screen off) or closed with no frame of the game after it:
+// the save happens right in the browser's notification, as on iOS.
+int saveOnBackground(void* data, SDL_Event* event) {
+    if ((event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN) ||
+        event->type == SDL_APP_TERMINATING) {
         static_cast<Device*>(data)->onEnterBackground();
     }
     return 0;
@@ -96,7 +109,7 @@ bool SdlBackend::open(const Options& options) {
         silentSound_ = std::make_unique<HeadlessAudio>(
             [] { return Engine::exists() ? Engine::current().time().unscaledTime : 0.0; });
     }
-#if defined(__IPHONEOS__)
+#if defined(__IPHONEOS__) || defined(__EMSCRIPTEN__)
     SDL_AddEventWatch(saveOnBackground, &device_);
 #endif
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -184,9 +197,17 @@ bool SdlBackend::openTarget(const Options& options, const Probed& probed) {
 }
 
 SdlBackend::~SdlBackend() {
-#if defined(__IPHONEOS__)
+#if defined(__IPHONEOS__) || defined(__EMSCRIPTEN__)
     SDL_DelEventWatch(saveOnBackground, &device_);
 #endif
+#if defined(__EMSCRIPTEN__)
+    // A page has no threads to spare; its sound has no thread of its own to wait for either.
+    sound_.reset();
+    target_.reset();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+#else
     // Closing the sound device waits for its thread to play out its last buffers; the window
     // and renderer go meanwhile, so quitting waits for the slower of the two only.
     std::thread closeSound([this] { sound_.reset(); });
@@ -195,6 +216,7 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyWindow(window_);
     }
     closeSound.join();
+#endif
     IMG_Quit();
     SDL_Quit();
 }
@@ -223,9 +245,13 @@ double SdlBackend::nextFrameDelta() {
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < target) {
+#if defined(__EMSCRIPTEN__)
+        web::waitForNextFrame(target - elapsed);
+#else
         // A fine-grained sleep: spinning out the last millisecond, as a coarse sleep needs,
         // would keep a core busy on a screen that has nothing to do.
         std::this_thread::sleep_for(std::chrono::duration<double>(target - elapsed));
+#endif
         elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     }
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -234,7 +260,7 @@ double SdlBackend::nextFrameDelta() {
 
 void SdlBackend::enterBackground() {
     background_ = true;
-#if !defined(__IPHONEOS__)
+#if !defined(__IPHONEOS__) && !defined(__EMSCRIPTEN__)
     if (!savedForBackground_) {
         savedForBackground_ = true;
         device_.onEnterBackground();

@@ -90,10 +90,15 @@ bool SdlDevice::launchURL(const std::string& address) {
 }
 
 void SdlDevice::quit() {
+#if defined(__EMSCRIPTEN__)
+    // There is no quitting a page: the game stays where it is, its progress already saved.
+    Log::info("A page cannot quit; the game goes on");
+#else
     Trace::write("quit");
     if (Engine::exists()) {
         Engine::current().requestQuit();
     }
+#endif
 }
 
 void SdlDevice::setTextInputActive(bool active) {

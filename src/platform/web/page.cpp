@@ -1,0 +1,67 @@
+#include "platform/web/page.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <utility>
+
+namespace platform::web {
+namespace {
+
+std::optional<std::string>& queuedScript() {
+    static std::optional<std::string> script;
+    return script;
+}
+
+} // namespace
+
+// Resolves on the first animation frame at least `ms` after the call; a hidden page has no
+// animation frames, so a timer stands in there and the game keeps its clock (throttled).
+// (No arrow functions: the macro's text goes through the preprocessor, which spaces out "=>".)
+EM_ASYNC_JS(void, waitOnAnimationFrames, (double ms), {
+    await new Promise(function(resolve) {
+        const due = performance.now() + ms - 2;
+        function tick(now) {
+            if (now >= due) {
+                resolve();
+            } else {
+                requestAnimationFrame(tick);
+            }
+        }
+        if (document.hidden) {
+            setTimeout(resolve, Math.max(0, ms));
+        } else {
+            requestAnimationFrame(tick);
+        }
+    });
+});
+
+EM_JS(void, consoleLine, (const char* line), { console.log(UTF8ToString(line)); });
+
+void waitForNextFrame(double seconds) {
+    waitOnAnimationFrames(seconds * 1000.0);
+}
+
+std::optional<std::string> takeQueuedScript() {
+    return std::exchange(queuedScript(), std::nullopt);
+}
+
+void announce(const std::string& line) {
+    consoleLine(line.c_str());
+}
+
+} // namespace platform::web
+
+// The page's way in: littleShapes.run(text) queues a script for the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void ls_queue_script(const char* text) {
+    platform::web::queuedScript() = std::string(text);
+}
+
+// The browser's back (Android's back gesture) reaches the game as the back key does.
+extern "C" EMSCRIPTEN_KEEPALIVE void ls_page_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&event);
+}

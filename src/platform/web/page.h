@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the game needs of the page it runs in, in a browser. Elsewhere these do nothing.
+namespace platform::web {
+
+// Gives the page back to the browser until `seconds` have passed, on its animation frames, so a
+// frame of the game is never drawn between two of the screen's and the page never blocks.
+void waitForNextFrame(double seconds);
+
+// A script the page handed to the running game (a test driving it), taken once.
+std::optional<std::string> takeQueuedScript();
+
+// One line to the browser's console, where scripted runs report.
+void announce(const std::string& line);
+
+} // namespace platform::web

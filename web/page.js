@@ -1,0 +1,152 @@
+// The page around the game: reads the address, checks what the browser can do, shows the
+// loading progress, and hands the game its options, its script and its storage.
+'use strict';
+(() => {
+  const messageBox = document.getElementById('message');
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+
+  // A clear message on the page and in the console, never a blank page.
+  const tell = (text) => {
+    loading.hidden = true;
+    messageBox.hidden = false;
+    messageBox.textContent += (messageBox.textContent ? '\n' : '') + text;
+  };
+  const refuse = (text) => {
+    console.error(text);
+    tell(text);
+  };
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    refuse('Little Shapes cannot start: this browser has no WebAssembly. Please use a newer browser.');
+    return;
+  }
+  if (!window.indexedDB) {
+    refuse('Little Shapes cannot start: this browser gives the page no storage (IndexedDB) to keep the progress in. Private browsing may be turning it off.');
+    return;
+  }
+
+  // The executable's options, without their dashes; a few belong to the page itself.
+  const params = new URLSearchParams(location.search);
+  const args = ['--assets', '/assets'];
+  const page = { trace: false, dataFolder: '/data/default', script: null };
+  let scriptPath = null;
+  let scriptText = null;
+  for (const [key, value] of params) {
+    if (key === 'trace') {
+      page.trace = value !== '0';
+    } else if (key === 'data') {
+      if (!/^[A-Za-z0-9_-]{1,64}$/.test(value)) {
+        refuse(`little-shapes: data: '${value}' is not a store name (letters, digits, - and _)`);
+        return;
+      }
+      page.dataFolder = '/data/' + value;
+    } else if (key === 'script') {
+      scriptPath = value;
+    } else if (key === 'script-text') {
+      scriptText = value;
+    } else if (key === 'headless') {
+      // Unpaced frames would never give the page back to the browser.
+      refuse('little-shapes: --headless: a page always plays in its window');
+      return;
+    } else {
+      args.push('--' + key);
+      if (value !== '') args.push(value);
+    }
+  }
+  args.push('--data-dir', page.dataFolder);
+  if (page.trace) args.push('--trace', '/dev/trace', '--log', '/dev/log');
+  if (!args.includes('--size')) {
+    args.push('--size', `${window.innerWidth}x${window.innerHeight}`);
+  }
+  if (!args.includes('--windowed')) args.push('--windowed');
+
+  // The browser's back and Android's back gesture are the game's back: the page keeps one
+  // entry of history to step back from, and puts it back each time.
+  history.replaceState({ base: true }, '');
+  history.pushState({ game: true }, '');
+  window.addEventListener('popstate', () => {
+    history.pushState({ game: true }, '');
+    if (window.Module && Module.calledRun) Module._ls_page_back();
+  });
+  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('gesturestart', (event) => event.preventDefault());
+  document.addEventListener('dblclick', (event) => event.preventDefault());
+
+  // The sound pauses with the page, as it does when the game goes to the background.
+  document.addEventListener('visibilitychange', () => {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (document.hidden) context.suspend();
+    else if (page.soundStarted) context.resume();
+  });
+  // Browsers start sound suspended; the first touch, click or key starts it (emscripten
+  // resumes it then), and from then on it follows the page.
+  for (const kind of ['touchstart', 'mousedown', 'keydown']) {
+    document.addEventListener(kind, () => { page.soundStarted = true; }, { capture: true });
+  }
+
+  const canvas = document.getElementById('canvas');
+  window.Module = {
+    canvas,
+    arguments: args,
+    page,
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      // The game's own log lines come this way too; only errors are errors.
+      if (/^(info|warning) /.test(line)) console.warn(line);
+      else console.error(line);
+      // What the game refuses (a bad option, a bad script) is for the person too.
+      if (line.startsWith('little-shapes:') || line.startsWith('usage:') || /^\s+\[/.test(line)) tell(line);
+    },
+    setStatus: (text) => {
+      const match = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (match) progress.style.width = (100 * Number(match[1]) / Number(match[2])) + '%';
+    },
+    onRuntimeInitialized: () => { loading.hidden = true; },
+    onAbort: (what) => refuse('Little Shapes stopped: ' + what),
+    locateFile: (path) => path,
+  };
+  // A test (or a curious parent's console) can hand the running game a script.
+  window.littleShapes = {
+    run: (text) => Module.queueScript(text),
+  };
+
+  const start = () => {
+    for (const file of ['assets.js', 'little-shapes.js']) {
+      const script = document.createElement('script');
+      script.src = file;
+      script.async = false;
+      document.body.appendChild(script);
+    }
+  };
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy: ' + error));
+  }
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().then((granted) => {
+      if (page.trace) console.log('log info Persistent storage ' + (granted ? 'granted' : 'not granted'));
+    });
+  }
+
+  if (scriptText !== null) {
+    page.script = { name: 'script-text', text: scriptText };
+    args.push('--script', 'script-text');
+    start();
+  } else if (scriptPath !== null) {
+    // Only a path inside the site: the page asks nothing of another origin.
+    if (/^[a-z][a-z0-9+.-]*:|^\/|(^|\/)\.\.(\/|$)/i.test(scriptPath)) {
+      refuse(`little-shapes: --script: '${scriptPath}' is not a path inside the site`);
+      return;
+    }
+    args.push('--script', scriptPath);
+    fetch(scriptPath).then((response) => (response.ok ? response.text() : null), () => null)
+      .then((text) => {
+        // A script that cannot be fetched is left out; the game then says it cannot read it.
+        if (text !== null) page.script = { name: scriptPath, text };
+        start();
+      });
+  } else {
+    start();
+  }
+})();

@@ -36,6 +36,19 @@ def face_of(language):
     return FACE_OF_LANGUAGE.get(language.split("-")[0].split("_")[0].lower(), "Noto Sans")
 
 
+def is_devanagari(c):
+    return 0x0900 <= ord(c) <= 0x097F or 0xA8E0 <= ord(c) <= 0xA8FF
+
+
+def face_of_text(language, text):
+    """The face one text is drawn in: its language's, except that a Hindi text without a
+    Devanagari letter (a brand name) is set in the Latin face, as the game's font choice does."""
+    family = face_of(language)
+    if family == "Noto Sans Devanagari" and not any(is_devanagari(c) for c in text):
+        return "Noto Sans"
+    return family
+
+
 def strings_in(value):
     if isinstance(value, str):
         yield value
@@ -52,9 +65,9 @@ def texts_by_face(assets):
     table = json.loads((assets / "languages.json").read_text(encoding="utf-8"))
     texts = {family: set(COMMON) for family in FACES}
     for language in table["Languages"]:
-        family = face_of(language["languageId"])
         for entry in language["translations"]:
-            texts[family].update(entry["translation"])
+            text = entry["translation"]
+            texts[face_of_text(language["languageId"], text)].update(text)
     # Untranslated texts and the catalogue's own names are shown in the Latin face.
     texts["Noto Sans"].update("".join(strings_in(table.get("OriginalText", []))))
     catalogue = json.loads((assets / "catalogue.json").read_text(encoding="utf-8"))

@@ -11,7 +11,7 @@ import unicodedata
 from fontTools.ttLib import TTFont
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cmake" / "web"))
-from subset_fonts import face_of, stem  # noqa: E402
+from subset_fonts import face_of_text, stem  # noqa: E402
 
 
 def missing_glyphs(assets, fonts):
@@ -19,12 +19,12 @@ def missing_glyphs(assets, fonts):
     cmaps = {}
     missing = []
     for language in table["Languages"]:
-        family = face_of(language["languageId"])
         for weight in ("Regular", "Bold"):
-            key = (family, weight)
-            if key not in cmaps:
-                cmaps[key] = set(TTFont(str(fonts / f"{stem(family)}-{weight}.otf")).getBestCmap())
             for entry in language["translations"]:
+                family = face_of_text(language["languageId"], entry["translation"])
+                key = (family, weight)
+                if key not in cmaps:
+                    cmaps[key] = set(TTFont(str(fonts / f"{stem(family)}-{weight}.otf")).getBestCmap())
                 for c in entry["translation"]:
                     if unicodedata.category(c) != "Cc" and ord(c) not in cmaps[key]:
                         missing.append(f"{language['languageId']} {entry['stringId']}: U+{ord(c):04X} "

@@ -5,12 +5,17 @@ that do not come back as their words. Not part of the bake; a listener's check o
 Needs pocketsphinx with its US English model (apt-get install pocketsphinx pocketsphinx-en-us).
 
     python3 tools/intelligibility_check.py [--assets DIR] [--language en|es] [--open]
+    python3 tools/intelligibility_check.py --readback CODE [--assets DIR]
 
 By default the recogniser chooses among the game's own phrases (a grammar of every voiced text of
 the language), as a child who knows the game's words would: a clip fails when it is taken for
 another phrase or for none. With --open (English only) it listens with its general language model
 instead, and a clip passes when at least half of its words are heard (a one-word clip: that word).
 Prints one line per clip that fails and a summary.
+
+--readback, for any language spoken by espeak-ng, needs no model: it asks espeak-ng which phonemes
+it makes of each voice's text and lists the clips where it leaves the language (a word read with
+another language's rules, or digits read out in English), with every clip's length and loudness.
 
 No Spanish model is packaged, so Spanish is heard with the English sounds: every Spanish word is
 spelled out in them by Spanish's regular rules (Castilian, as the voice speaks it). The English
@@ -123,12 +128,49 @@ def texts_of(assets: Path, language: str) -> dict:
     return {row["stringId"]: row["translation"] for row in record["translations"]}
 
 
+def language_switches(phonemes: str) -> list:
+    """The languages espeak-ng's phoneme read-back switches to, as it marks them: "(en)"."""
+    return re.findall(r"\(([a-z-]+)\)", phonemes)
+
+
+def read_back(assets: Path, language: str) -> int:
+    sys.path.insert(0, str(REPO / "tools"))
+    from bakelib import loudness, voices
+
+    speaker = json.loads((REPO / "tools" / "voices" / "voices.json").read_text(encoding="utf-8"))["speakers"][language]
+    if speaker["engine"] != "espeak-ng":
+        print(f"{language} is spoken by {speaker['engine']}; only espeak-ng reads its phonemes back")
+        return 2
+    texts = texts_of(assets, language)
+    bank = json.loads((assets / "banks" / "voices.json").read_text(encoding="utf-8"))
+    voiced = next(record for record in bank["voicesCollection"] if record["languageId"] == language)
+    switched, lengths, levels = 0, [], []
+    for entry in voiced["narrations"]:
+        text = voices.spoken_text(texts[entry["stringId"]])
+        if "readAs" in speaker:
+            text = voices.READINGS[speaker["readAs"]](text)
+        phonemes = subprocess.run(["espeak-ng", "-v", speaker["voice"], "-q", "-x", text], capture_output=True, text=True).stdout
+        measure = loudness.Measure(assets / entry["voice"])
+        lengths.append(float(subprocess.run(["soxi", "-D", str(assets / entry["voice"])], capture_output=True, text=True).stdout))
+        levels.append(measure.lufs)
+        if language_switches(phonemes):
+            switched += 1
+            print(f"{entry['stringId']}: \"{text}\" read as {' '.join(phonemes.split())}")
+    total = len(voiced["narrations"])
+    print(f"{total - switched} of {total} clips read back in their own language; "
+          f"length {min(lengths):.2f} to {max(lengths):.2f} s, loudness {min(levels):.1f} to {max(levels):.1f} LUFS")
+    return 0
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", type=Path, default=REPO / "assets")
     parser.add_argument("--language", choices=("en", "es"), default="en")
     parser.add_argument("--open", action="store_true", help="listen with the general language model (English)")
+    parser.add_argument("--readback", metavar="CODE", help="read a language's phonemes back from espeak-ng")
     options = parser.parse_args()
+    if options.readback:
+        return read_back(options.assets, options.readback)
     if options.open and options.language != "en":
         parser.error("--open needs a language model, and only the English one is packaged")
     assets = options.assets

@@ -35,11 +35,17 @@ namespace {
 constexpr int kFirstWin = 5;
 constexpr int kLastWin = 7;
 
+// How long the narration waits for a voice just asked of `player`: the voice's length, or the
+// silent pause when the bank has no voice for it in this language.
+float spokenOrPause(const UITrSound& player) {
+    return player.AudioClipLength > 0 ? player.AudioClipLength : Sounds::kSilentVoicePause;
+}
+
 } // namespace
 
 bool Sounds::isVoicedLanguage() {
     const auto language = Translation::GetInstance().SelectedLanguage;
-    return language == Translation::LNG_ES || language == Translation::LNG_EN;
+    return language > Translation::LNG_NULL && language < Translation::LNG_SIZE;
 }
 
 void Sounds::buttonPlayGo() {
@@ -110,7 +116,7 @@ void Sounds::playShapeVoice(int shapeType, int entry) {
         return;
     }
     shapeFx->Play(entry);
-    invoke("EmitShapeStopped", shapeFx->AudioClipLength);
+    invoke("EmitShapeStopped", spokenOrPause(*shapeFx));
 }
 
 void Sounds::shapePlay(int shapeType) {
@@ -133,7 +139,7 @@ void Sounds::playSideVoice(int entry) {
         return;
     }
     sideFx->Play(entry);
-    invoke("EmitSideStopped", sideFx->AudioClipLength);
+    invoke("EmitSideStopped", spokenOrPause(*sideFx));
 }
 
 void Sounds::sidePlay(int sideNumber) {

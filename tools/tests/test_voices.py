@@ -4,7 +4,7 @@ import unittest
 from bakelib import voices
 from bakelib.jsonio import ContentError
 
-PLAYERS = {"interfaceFx": ["ask_grown_up"], "shapeFx": [], "sideFx": [], "figuresFx": []}
+PLAYERS = {"interfaceFx": ["ask_grown_up"], "shapeFx": [], "sideFx": [], "figuresFx": [], "tutorialFx": []}
 FLITE = {"engine": "flite", "voice": "slt", "stretch": 1.4, "pitch": 220}
 ESPEAK = {"engine": "espeak-ng", "voice": "es+f2", "speed": 130, "pitch": 60, "wordGap": 1}
 
@@ -21,6 +21,7 @@ class VoiceScriptTest(unittest.TestCase):
             ("setting missing", {"en": without_pitch}, "lacks ['pitch']"),
             ("another engine's settings", {"es": {**ESPEAK, "engine": "flite"}}, "lacks ['stretch']"),
             ("no speakers", {}, "no speakers"),
+            ("unknown reading", {"es": {**ESPEAK, "readAs": "kana"}}, "reads as 'kana'"),
         ]
         for name, speakers, message in cases:
             with self.subTest(name), self.assertRaisesRegex(ContentError, re.escape(message)):

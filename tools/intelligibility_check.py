@@ -137,7 +137,11 @@ def read_back(assets: Path, language: str) -> int:
     sys.path.insert(0, str(REPO / "tools"))
     from bakelib import loudness, voices
 
-    speaker = json.loads((REPO / "tools" / "voices" / "voices.json").read_text(encoding="utf-8"))["speakers"][language]
+    speakers = json.loads((REPO / "tools" / "voices" / "voices.json").read_text(encoding="utf-8"))["speakers"]
+    if language not in speakers:
+        print(f"no speaker for {language!r}; the voice script has {', '.join(speakers)}")
+        return 2
+    speaker = speakers[language]
     if speaker["engine"] != "espeak-ng":
         print(f"{language} is spoken by {speaker['engine']}; only espeak-ng reads its phonemes back")
         return 2

@@ -129,7 +129,7 @@ def _check_script(script: dict) -> None:
         missing = [setting for setting in settings if setting not in speaker]
         if missing:
             raise ContentError(f"{paths.VOICES_FILE}: speaker {language!r} ({speaker['engine']}) lacks {missing}")
-        if speaker.get("readAs", next(iter(READINGS))) not in READINGS:
+        if "readAs" in speaker and speaker["readAs"] not in READINGS:
             raise ContentError(f"{paths.VOICES_FILE}: speaker {language!r} reads as {speaker['readAs']!r}, not one of {sorted(READINGS)}")
 
 

@@ -29,5 +29,17 @@ class SpanishSoundsTest(unittest.TestCase):
         self.assertEqual(check.token("círculo"), "circulo")
 
 
+class ReadBackTest(unittest.TestCase):
+    def test_a_switch_of_language_is_found_in_the_phonemes(self):
+        cases = {
+            "t'uS l@- but'O~ de- (en)p'Vz@Lz(fr)": ["en", "fr"],  # French "puzzles", said in English
+            "(en)sa55nw'055n(cmn)_|": ["en", "cmn"],  # a tone number read out in English
+            "tR,i;'&~NgulU tR'ez l'adUs": [],
+        }
+        for phonemes, switches in cases.items():
+            with self.subTest(phonemes):
+                self.assertEqual(check.language_switches(phonemes), switches)
+
+
 if __name__ == "__main__":
     unittest.main()

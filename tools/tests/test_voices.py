@@ -28,5 +28,14 @@ class VoiceScriptTest(unittest.TestCase):
                 voices._check_script({"speakers": speakers, "players": PLAYERS})
 
 
+class PinyinTest(unittest.TestCase):
+    def test_characters_are_read_by_espeak_ngs_dictionary_and_keep_their_phrasing(self):
+        self.assertEqual(voices._pinyin("三条边！"), "san1 tiao2 bian1 !")
+        self.assertEqual(voices._pinyin("长方形"), "chang2 fang1 xing2")  # not "zhang3"
+
+    def test_line_breaks_are_not_spoken(self):
+        self.assertEqual(voices.spoken_text("Glisse les pièces\nsur le dessin."), "Glisse les pièces sur le dessin.")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 """Narration: speaks the voice keys and writes the voice bank and its players.
 
-Every language of the game has its own speaker: a synthesiser (flite or espeak-ng) and its settings.
+Every language of the game has its own speaker: a synthesiser (flite, espeak-ng or festival) and its
+settings.
 
 What a voice says is the key's text in the translation table, so the spoken and the written
 words never drift apart. The keys are those of the authored voice players plus every figure's
@@ -86,10 +87,30 @@ def _flite(work: audio.Workspace, speaker: dict, text: str) -> Path:
     return raw
 
 
+# Marks festival's letter-to-sound rules have no rule for: it stops at them and says nothing.
+FESTIVAL_DROPS = "«»“”\""
+
+
+def _festival(work: audio.Workspace, speaker: dict, text: str) -> Path:
+    raw = work.file("festival")
+    script = raw.with_suffix(".txt")
+    plain = "".join(character for character in text.replace("’", "'") if character not in FESTIVAL_DROPS)
+    script.write_bytes(plain.encode(speaker["encoding"], "replace"))
+    stretch = f"(Parameter.set 'Duration_Stretch {speaker['stretch']})"
+    command = ["text2wave", "-eval", f"(voice_{speaker['voice']})", "-eval", stretch, str(script), "-o", str(raw)]
+    _run_synthesiser(command, text)
+    if not raw.exists() or raw.stat().st_size == 0:
+        raise ContentError(f"festival said nothing of {text!r} (is its voice {speaker['voice']!r} installed?)")
+    return raw
+
+
 # Each engine with the speaker settings it reads.
 SYNTHESISERS = {
     "espeak-ng": (_espeak, ("voice", "speed", "pitch", "wordGap")),
     "flite": (_flite, ("voice", "stretch", "pitch")),
+    # festival: `voice` is the name its voice function takes after "voice_", `encoding` the
+    # character set its voice reads.
+    "festival": (_festival, ("voice", "stretch", "encoding")),
 }
 
 

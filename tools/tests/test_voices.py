@@ -16,7 +16,8 @@ class VoiceScriptTest(unittest.TestCase):
     def test_faults_are_rejected(self):
         without_pitch = {key: value for key, value in FLITE.items() if key != "pitch"}
         cases = [
-            ("unknown engine", {"en": {**FLITE, "engine": "festival"}}, "needs an engine"),
+            ("unknown engine", {"en": {**FLITE, "engine": "mbrola"}}, "needs an engine"),
+            ("festival without its encoding", {"it": {"engine": "festival", "voice": "lp_diphone", "stretch": 1.0}}, "lacks ['encoding']"),
             ("no engine", {"es": {key: value for key, value in ESPEAK.items() if key != "engine"}}, "needs an engine"),
             ("setting missing", {"en": without_pitch}, "lacks ['pitch']"),
             ("another engine's settings", {"es": {**ESPEAK, "engine": "flite"}}, "lacks ['stretch']"),

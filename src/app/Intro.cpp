@@ -50,7 +50,7 @@ void Intro::GotoNextScene() {
         translation.resetLanguage(scene->root());
     }
     if (voices) {
-        voices->useLanguage = std::string(LanguagePopup::voiceCodeOf(record.langSelected));
+        voices->useLanguage = LanguagePopup::voiceCodeOf(record.langSelected);
     }
     AsynchronousLoad(kMainScene);
 }

@@ -42,11 +42,17 @@ float voiceLeft(double endsAt) {
     return static_cast<float>(std::max(0.0, endsAt - platform::Time::time()));
 }
 
+// How long the narration waits for a voice just asked of `player`: the voice's length, or the
+// silent pause when the bank has no voice for it in this language.
+float spokenOrPause(const UITrSound& player) {
+    return player.AudioClipLength > 0 ? player.AudioClipLength : Sounds::kSilentVoicePause;
+}
+
 } // namespace
 
 bool Sounds::isVoicedLanguage() {
     const auto language = Translation::GetInstance().SelectedLanguage;
-    return language == Translation::LNG_ES || language == Translation::LNG_EN;
+    return language > Translation::LNG_NULL && language < Translation::LNG_SIZE;
 }
 
 void Sounds::playButton(int entry) {
@@ -130,7 +136,7 @@ void Sounds::playShapeVoice(int shapeType, int entry) {
     }
     shapeFx->Play(entry);
     shapeVoiceEndsAt_ = platform::Time::time() + shapeFx->AudioClipLength;
-    invoke("EmitShapeStopped", shapeFx->AudioClipLength);
+    invoke("EmitShapeStopped", spokenOrPause(*shapeFx));
 }
 
 void Sounds::shapePlay(int shapeType) {
@@ -155,7 +161,7 @@ void Sounds::playSideVoice(int entry) {
     }
     sideFx->Play(entry);
     sideVoiceEndsAt_ = platform::Time::time() + sideFx->AudioClipLength;
-    invoke("EmitSideStopped", sideFx->AudioClipLength);
+    invoke("EmitSideStopped", spokenOrPause(*sideFx));
 }
 
 void Sounds::sidePlay(int sideNumber) {

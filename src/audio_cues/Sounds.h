@@ -9,8 +9,8 @@ class ShapeModel;
 class UISound;
 class UITrSound;
 
-// The game's sounds by meaning. Voice cues speak only in Spanish and English; in the other
-// languages they stay silent but still report their end after a fixed pause, so the puzzle's
+// The game's sounds by meaning. Voice cues speak in every language of the table; while none is
+// chosen they stay silent but still report their end after a fixed pause, so the puzzle's
 // narration keeps its rhythm.
 class Sounds : public platform::ComponentOf<Sounds> {
 public:
@@ -66,7 +66,7 @@ public:
     void figurePlay(int figureId);
     void figureStop();
 
-    // Spanish or English is selected.
+    // A language of the table is selected: each has its voices.
     static bool isVoicedLanguage();
 
     const platform::OperationTable& operations() const override;

@@ -89,6 +89,12 @@ GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model
 
 UISound& buildEffectPlayer(platform::Node& parent, const char* name) {
     auto& assets = platform::Assets::instance();
-    return *effectPlayer(parent, name, assets.dataAsset("banks/effect_players"),
+    return *effectPlayer(parent, name, assets.dataAsset(kEffectPlayers),
                          assets.load<SoundsData>("banks/effects"));
+}
+
+UITrSound& buildVoicePlayer(platform::Node& parent, const char* name) {
+    auto& assets = platform::Assets::instance();
+    return *voicePlayer(parent, name, assets.dataAsset(kVoicePlayers),
+                        assets.load<TrSoundsData>("banks/voices"));
 }

@@ -5,6 +5,7 @@
 class ShapeModel;
 class Sounds;
 class UISound;
+class UITrSound;
 struct TrSoundsData;
 namespace platform {
 class Node;
@@ -21,3 +22,6 @@ GameSounds buildSounds(platform::Node& parent, std::shared_ptr<ShapeModel> model
 
 // One effect player of the baked effect bank, authored under `name` in "banks/effect_players".
 UISound& buildEffectPlayer(platform::Node& parent, const char* name);
+
+// One voice player of the baked voice bank, authored under `name` in "banks/voice_players".
+UITrSound& buildVoicePlayer(platform::Node& parent, const char* name);

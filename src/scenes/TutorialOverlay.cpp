@@ -1,6 +1,7 @@
 #include "scenes/TutorialOverlay.h"
 
 #include "app/tutorial/HandSpots.h"
+#include "app/tutorial/StepVoice.h"
 #include "app/tutorial/Tutorial.h"
 #include "audio_cues/Sounds.h"
 #include "localisation/TrText.h"
@@ -8,6 +9,7 @@
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SoundsBuilder.h"
 #include "widgets/IconButton.h"
 
 #include <algorithm>
@@ -79,9 +81,12 @@ void hint(Node& band, int k, const StepLayout& layout) {
     text.addComponent<TrText>().stringId = "tutorial_step_" + std::to_string(k);
 }
 
-Node& step(Node& parent, int k, Tutorial& tutorial, Sounds& cues) {
+Node& step(Node& parent, int k, Tutorial& tutorial, Sounds& cues, UITrSound& voice) {
     // Overlays take no touches of their own: the screen beneath stays playable.
     Node& node = screen::fill(parent, "Step" + std::to_string(k));
+    auto& spoken = node.addComponent<StepVoice>();
+    spoken.voice = &voice;
+    spoken.step = k;
     const StepLayout& layout = isOneOf(k, kPuzzleSteps) ? kAboveTheTray : kBesideTheWeather;
     hint(screen::corner(node, "Hint", kTopMiddle, layout.hintOffset, layout.hintSize), k, layout);
     if (movedOnByNext(k)) {
@@ -122,9 +127,10 @@ Tutorial& build(Node& parent, const Spots& spots, Sounds& cues) {
     // Wired while inactive, so the tutorial finds its steps when it comes alive.
     root.setActive(false);
     auto& tutorial = root.addComponent<Tutorial>();
+    UITrSound& voice = buildVoicePlayer(root, "tutorialFx");
     std::vector<Node*> handSpots(spots.begin(), spots.end());
     for (int k = 0; k < kStepCount; ++k) {
-        Node& overlay = step(root, k, tutorial, cues);
+        Node& overlay = step(root, k, tutorial, cues, voice);
         tutorial.Steps.push_back(&overlay);
         if (movedOnByNext(k)) {
             handSpots[static_cast<std::size_t>(k)] = overlay.find("Next");

@@ -53,11 +53,11 @@ protected:
     long mainFrame = -1;
 };
 
-TEST_F(IntroTest, FirstRunOnAFrenchDeviceSelectsFrenchAndSilencesTheVoices) {
+TEST_F(IntroTest, FirstRunOnAFrenchDeviceSelectsFrenchAndItsVoices) {
     start(platform::SystemLanguage::French);
     frames(1);
     EXPECT_EQ(SGamePackageSave::GetInstance().langSelected, Translation::LNG_FR);
-    EXPECT_EQ(voices->useLanguage, "unknown");
+    EXPECT_EQ(voices->useLanguage, "fr");
     EXPECT_NE(SoundManager::SSoundManager::existing(), nullptr);
     EXPECT_EQ(backend.headlessDevice().targetFrameRate, 25);
     EXPECT_EQ(backend.headlessDevice().vSyncCount, 0);

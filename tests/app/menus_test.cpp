@@ -140,9 +140,9 @@ TEST_F(MenusTest, EachFlagButtonSelectsItsLanguageAndVoicesThenSavesAndCloses) {
         const char* voices;
     };
     for (const Case c :
-         {Case{LanguagePopup::FrBtn, 7, "unknown"}, Case{LanguagePopup::EsBtn, 1, "es"},
-          Case{LanguagePopup::EnBtn, 2, "en"}, Case{LanguagePopup::HiBtn, 12, "unknown"},
-          Case{LanguagePopup::ZhBtn, 4, "unknown"}}) {
+         {Case{LanguagePopup::FrBtn, 7, "fr"}, Case{LanguagePopup::EsBtn, 1, "es"},
+          Case{LanguagePopup::EnBtn, 2, "en"}, Case{LanguagePopup::HiBtn, 12, "hi"},
+          Case{LanguagePopup::TrBtn, 11, "tk"}, Case{LanguagePopup::ZhBtn, 4, "zh"}}) {
         popup.node().setActive(true);
         popup.OnLanguageChanged(c.button);
         EXPECT_EQ(SGamePackageSave::GetInstance().langSelected, c.language);
@@ -154,6 +154,8 @@ TEST_F(MenusTest, EachFlagButtonSelectsItsLanguageAndVoicesThenSavesAndCloses) {
         EXPECT_FALSE(popup.node().activeSelf());
     }
     EXPECT_EQ(titleText.text(), "小小形状");
+    EXPECT_EQ(LanguagePopup::voiceCodeOf(Translation::LNG_NULL), "unknown") << "none chosen";
+    EXPECT_EQ(LanguagePopup::voiceCodeOf(Translation::LNG_SIZE), "unknown") << "past the table";
 }
 
 TEST_F(MenusTest, ReopeningMarksOnlyTheStoredLanguageAndStrayIndicesAreIgnored) {

@@ -131,4 +131,14 @@ TEST_F(TutorialTest, TheHandSitsOnTheCurrentStepsSpotWhileThatSpotIsOnScreen) {
     EXPECT_FALSE(picture.activeSelf()) << "the tutorial is over";
 }
 
+TEST_F(TutorialTest, TheHandPutAwayForOneStepComesBackWithTheNext) {
+    SGamePackageSave::GetInstance();
+    auto& t = makeTutorial(3);
+    frames(1);
+    t.HideClickedHand();
+    EXPECT_FALSE(t.ClickedHand->activeSelf());
+    t.NextStep();
+    EXPECT_TRUE(t.ClickedHand->activeSelf()) << "the next step may point at something again";
+}
+
 } // namespace

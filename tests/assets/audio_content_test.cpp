@@ -146,6 +146,26 @@ TEST_F(BakedAudio, EveryLoopRunsOnWithoutAJumpInLevelOrWaveform) {
     }
 }
 
+TEST_F(BakedAudio, TheFourWeathersSoundAboutAsLoudAsEachOther) {
+    // A bed is heard as a whole, its pauses included: a loop of sparse calls over near silence
+    // sounds quiet however loud each call is. Over the whole loop and over its quietest 3 s,
+    // no weather stands more than 3 LU from another.
+    constexpr double kSpread = 3.0; // LU
+    std::vector<double> whole, quietest;
+    for (const auto& name : weatherLoops().names) {
+        const auto loop = decode(baked::root() + "/audio/sfx/" + name + ".ogg");
+        whole.push_back(loudness::ungated(loop, kRate));
+        quietest.push_back(loudness::quietest(loop, kRate, 3.0));
+    }
+    ASSERT_EQ(whole.size(), 4u);
+    const auto spread = [](const std::vector<double>& values) {
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        return *high - *low;
+    };
+    EXPECT_LE(spread(whole), kSpread) << "whole loops";
+    EXPECT_LE(spread(quietest), kSpread) << "quietest 3 s";
+}
+
 TEST_F(BakedAudio, EveryVoiceStandsClearAboveTheDuckedMusicAndTheWeather) {
     // What can play under a voice at its loudest: the music, ducked, and the loudest weather loop
     // at its player's volume. A small child needs the words well above it (about 10 dB).

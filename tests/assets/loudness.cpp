@@ -108,6 +108,24 @@ double loudest(const std::vector<float>& samples, int rate, double seconds) {
     return loudest;
 }
 
+double ungated(const std::vector<float>& samples, int rate) {
+    const std::vector<float> weighted = highPass(rate).filter(shelf(rate).filter(samples));
+    return lufs(meanSquare(weighted, 0, weighted.size()));
+}
+
+double quietest(const std::vector<float>& samples, int rate, double seconds) {
+    const std::vector<float> weighted = highPass(rate).filter(shelf(rate).filter(samples));
+    const auto window = static_cast<std::size_t>(std::lround(seconds * rate));
+    if (weighted.size() <= window) {
+        return lufs(meanSquare(weighted, 0, weighted.size()));
+    }
+    double quietest = std::numeric_limits<double>::infinity();
+    for (std::size_t start = 0; start + window <= weighted.size(); start += window / 10) {
+        quietest = std::min(quietest, lufs(meanSquare(weighted, start, start + window)));
+    }
+    return quietest;
+}
+
 double bandAbove(const std::vector<float>& samples, int rate, double hertz) {
     const Biquad highPass = butterworthHighPass(rate, hertz);
     const std::vector<float> band = highPass.filter(highPass.filter(samples));

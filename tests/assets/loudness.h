@@ -13,6 +13,13 @@ double integrated(const std::vector<float>& samples, int rate);
 // the clip's loudest moment rather than on average.
 double loudest(const std::vector<float>& samples, int rate, double seconds);
 
+// K-weighted loudness of the whole clip without gates, in LUFS: a bed heard as a whole, its
+// pauses included.
+double ungated(const std::vector<float>& samples, int rate);
+
+// The quietest stretch of `seconds` (stepped by a tenth of it), ungated, in LUFS.
+double quietest(const std::vector<float>& samples, int rate, double seconds);
+
 // Power in dB of what lies above `hertz` (a fourth-order high pass), relative to the whole clip.
 double bandAbove(const std::vector<float>& samples, int rate, double hertz);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 namespace {
 
 using nlohmann::json;
+
+// In the order of the language numbers 1 to 12; Turkish goes by "tk".
+const std::vector<std::string> kLanguageCodes = {"es", "en", "pt", "zh", "ja", "ko",
+                                                 "fr", "it", "de", "ru", "tk", "hi"};
 
 TEST(BakedTexts, EveryKeyHasANonEmptyTextInAllTwelveLanguages) {
     const json table = baked::json("languages.json");
@@ -21,9 +26,7 @@ TEST(BakedTexts, EveryKeyHasANonEmptyTextInAllTwelveLanguages) {
     }
     ASSERT_FALSE(keys.empty());
 
-    // In the order of the language numbers 1 to 12; Turkish goes by "tk".
-    const std::vector<std::string> codes = {"es", "en", "pt", "zh", "ja", "ko",
-                                            "fr", "it", "de", "ru", "tk", "hi"};
+    const std::vector<std::string>& codes = kLanguageCodes;
     ASSERT_EQ(table["Languages"].size(), codes.size());
     for (std::size_t l = 0; l < codes.size(); ++l) {
         const json& language = table["Languages"][l];
@@ -60,7 +63,7 @@ TEST(BakedTexts, TheBuiltInEnglishIsTheBakedEnglishOfEveryNameAChildSees) {
     }
 }
 
-TEST(BakedVoices, EveryVoicedKeyIsSpokenInSpanishAndEnglish) {
+TEST(BakedVoices, EveryVoicedKeyIsSpokenInAllTwelveLanguages) {
     const json bank = baked::json("banks/voices.json");
     const json players = baked::json("banks/voice_players.json")["players"];
     const json catalogue = baked::json("catalogue.json");
@@ -73,10 +76,17 @@ TEST(BakedVoices, EveryVoicedKeyIsSpokenInSpanishAndEnglish) {
     for (const auto& figure : catalogue["data"]) {
         keys.push_back(figure.value("audio", ""));
     }
-    ASSERT_EQ(bank["voicesCollection"].size(), 2u);
+    // Loudness and silence of every clip are held by the audio content tests.
+    std::vector<std::string> languages;
+    for (const auto& language : bank["voicesCollection"]) {
+        languages.push_back(language.value("languageId", ""));
+    }
+    std::vector<std::string> expected = kLanguageCodes;
+    std::sort(languages.begin(), languages.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(languages, expected);
     for (const auto& language : bank["voicesCollection"]) {
         const std::string code = language.value("languageId", "");
-        EXPECT_TRUE(code == "es" || code == "en") << code;
         for (const auto& key : keys) {
             const auto& narrations = language["narrations"];
             const auto entry =

@@ -111,8 +111,41 @@ TEST_F(SoundsTest, ShapeVoiceInSpanishReportsItsEndAfterTheVoiceLength) {
     expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.0);
 }
 
-TEST_F(SoundsTest, UnvoicedLanguageIsSilentButKeepsTheRhythm) {
+TEST_F(SoundsTest, FrenchIsSpokenFromItsOwnRecordAndReportsAfterItsLength) {
+    TrSoundsData::Narration fr{"fr", {}};
+    fr.narrations.push_back({"shape0", testsupport::makeClip(dataDir(), "fr_shape0", 1.6f)});
+    voices->voicesCollection.push_back(fr);
+    voices->useLanguage = "fr"; // as start-up sets it for French
     select(Translation::LNG_FR);
+    frames(1);
+    sounds->shapePlay(1);
+    EXPECT_EQ(heard(), Strings{"fr_shape0"});
+    seconds(1.5);
+    EXPECT_TRUE(shapeEnds.empty()) << "a longer voice is waited for, not the silent pause";
+    seconds(0.2);
+    ASSERT_EQ(shapeEnds.size(), 1u);
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.6);
+}
+
+TEST_F(SoundsTest, AVoiceMissingFromTheBankKeepsTheSilentPause) {
+    voices->useLanguage = "fr"; // French is voiced, but this bank has no French record
+    select(Translation::LNG_FR);
+    frames(1);
+    sounds->shapePlay(1);
+    sounds->numberPlay(2);
+    EXPECT_TRUE(heard().empty());
+    seconds(1.4);
+    EXPECT_TRUE(shapeEnds.empty()) << "no rush on to the next voice";
+    seconds(0.2);
+    ASSERT_EQ(shapeEnds.size(), 1u);
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.5);
+    EXPECT_EQ(sideEnds.size(), 1u);
+}
+
+TEST_F(SoundsTest, ALanguagePastTheTableIsSilentButKeepsTheRhythm) {
+    select(Translation::LNG_FR);
+    // As a damaged value would leave it; the next lookup falls back to the system language.
+    Translation::GetInstance().SelectedLanguage = Translation::LNG_SIZE;
     frames(1);
     sounds->shapePlay(1);
     sounds->numberPlay(2);

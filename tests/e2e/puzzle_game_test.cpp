@@ -39,13 +39,19 @@ std::string buildTheCat(double waitAfterEach) {
     return script;
 }
 
-TEST(PuzzleGame, FirstRunOnAFrenchSystemPlaysTheCatInFrenchAndSilently) {
+TEST(PuzzleGame, FirstRunOnAFrenchSystemPlaysTheCatInFrenchAndNamesTheFirstPiece) {
     const GameRun run(buildTheCat(0.5) + "wait 12\ndump tree.json\n", {"--system-language", "fr"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto trace = run.traceLines();
     EXPECT_TRUE(anyLine(trace, "music play music_main"));
     EXPECT_TRUE(anyLine(trace, "sound fx0 puzzle_click"));
-    EXPECT_FALSE(anyLine(trace, " fr_")) << "French has no voices";
+    const auto click = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.find("puzzle_click") != std::string::npos;
+    });
+    ASSERT_NE(click, trace.end());
+    EXPECT_TRUE(std::next(click) != trace.end() &&
+                std::next(click)->ends_with(" fr_circle_description"))
+        << "the piece just placed is named in French";
     EXPECT_FALSE(anyLine(trace, " es_"));
     EXPECT_TRUE(anyLine(run.logLines(), "info Shape Unlocked"));
     EXPECT_TRUE(anyLine(run.logLines(), "info Game Ended"));
@@ -95,20 +101,27 @@ TEST(PuzzleGame, TheFinishedFigureSmilesAndTheBoardHasNoFaceBefore) {
     EXPECT_LT((*face)["rect"]["width"].get<double>(), (*head)["rect"]["width"].get<double>());
 }
 
-TEST(PuzzleGame, SpanishNarrationNamesCountsAndFinallyNamesTheFigure) {
-    const GameRun run(buildTheCat(14) + "wait 5\n", {"--system-language", "es"});
-    ASSERT_EQ(run.status(), 0) << run.standardError();
-    const auto trace = run.traceLines();
-    EXPECT_TRUE(anyLine(trace, "es_circle_description")) << "the first circle is described";
-    EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [](const std::string& l) {
-        return l.ends_with(" es_circle");
-    })) << "the second only by its name";
-    EXPECT_TRUE(anyLine(trace, "es_triangle_description"));
-    EXPECT_TRUE(anyLine(trace, "es_count_1"));
-    EXPECT_TRUE(anyLine(trace, "es_sides_3")) << "a triangle closes with its count";
-    EXPECT_TRUE(anyLine(trace, "es_sides_4")) << "and the rectangle with its own";
-    EXPECT_TRUE(anyLine(trace, "puzzle_win_"));
-    EXPECT_TRUE(anyLine(trace, "es_figure_cat")) << "2.5 s after the win";
+TEST(PuzzleGame, NarrationNamesCountsAndFinallyNamesTheFigureInSpanishFrenchAndJapanese) {
+    // Their voices differ in length (Japanese speaks longest): each voice's end moves the
+    // narration on, so every count and the figure's name still come.
+    for (const std::string language : {"es", "fr", "ja"}) {
+        SCOPED_TRACE(language);
+        const GameRun run(buildTheCat(14) + "wait 5\n", {"--system-language", language});
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        const auto trace = run.traceLines();
+        const std::string voice = " " + language + "_";
+        EXPECT_TRUE(anyLine(trace, voice + "circle_description"))
+            << "the first circle is described";
+        EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [&](const std::string& l) {
+            return l.ends_with(voice + "circle");
+        })) << "the second only by its name";
+        EXPECT_TRUE(anyLine(trace, voice + "triangle_description"));
+        EXPECT_TRUE(anyLine(trace, voice + "count_1"));
+        EXPECT_TRUE(anyLine(trace, voice + "sides_3")) << "a triangle closes with its count";
+        EXPECT_TRUE(anyLine(trace, voice + "sides_4")) << "and the rectangle with its own";
+        EXPECT_TRUE(anyLine(trace, "puzzle_win_"));
+        EXPECT_TRUE(anyLine(trace, voice + "figure_cat")) << "2.5 s after the win";
+    }
 }
 
 bool inTree(const nlohmann::json& tree, const std::string& pathEnd) {

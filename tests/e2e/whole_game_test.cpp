@@ -69,22 +69,26 @@ std::string buildTheCat() {
     return script;
 }
 
+// A first run through all ten steps of the tutorial, with a dump of each step as it shows.
+std::string tutorialWalk() {
+    return "wait 1\ndump step0.json\n"
+           "tap Step0/Next\nwait 0.2\ndump step1.json\n"
+           "tap PlayButton\nwait 0.5\ndump step2.json\n"
+           "tap Card0\nwait 1\ndump step3.json\n"
+           "tap Step3/Next\nwait 0.2\n" +
+           buildTheCat() +
+           "wait 20\ndump step5.json\n"
+           "tap ShapePage/BackButton\nwait 0.5\ndump step6.json\n"
+           "tap ShapeList/BackButton\nwait 0.5\ndump step7.json\n"
+           "tap WorldButton\nwait 1\ndump step8.json\n"
+           "tap Step8/Next\nwait 0.2\ndump step9.json\n"
+           "drag Palette/Row/Item0 WordContainer 1\nwait 2\n"
+           "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
+           "wait 1\ndump done.json\n";
+}
+
 TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
-    const std::string script = "wait 1\ndump step0.json\n"
-                               "tap Step0/Next\nwait 0.2\ndump step1.json\n"
-                               "tap PlayButton\nwait 0.5\ndump step2.json\n"
-                               "tap Card0\nwait 1\ndump step3.json\n"
-                               "tap Step3/Next\nwait 0.2\n" +
-                               buildTheCat() +
-                               "wait 12\ndump step5.json\n"
-                               "tap ShapePage/BackButton\nwait 0.5\ndump step6.json\n"
-                               "tap ShapeList/BackButton\nwait 0.5\ndump step7.json\n"
-                               "tap WorldButton\nwait 1\ndump step8.json\n"
-                               "tap Step8/Next\nwait 0.2\ndump step9.json\n"
-                               "drag Palette/Row/Item0 WordContainer 1\nwait 2\n"
-                               "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
-                               "wait 1\ndump done.json\n";
-    const GameRun run(script, {"--system-language", "fr", "--seed", "5"});
+    const GameRun run(tutorialWalk(), {"--system-language", "fr", "--seed", "5"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
 
     const std::pair<const char*, const char*> expected[] = {
@@ -99,7 +103,9 @@ TEST(WholeGame, AFirstRunInFrenchWalksThroughAllTenTutorialSteps) {
     for (const char* file : {"step0.json", "step1.json", "step2.json", "step3.json"}) {
         EXPECT_TRUE(nodeAt(run.json(file), "ClickedHand/Hand")) << "the hand points, " << file;
     }
-    EXPECT_FALSE(nodeAt(run.json("step5.json"), "ClickedHand/Hand")) << "the board put it away";
+    EXPECT_TRUE(nodeAt(run.json("step5.json"), "ClickedHand/Hand"))
+        << "put away while the pieces were placed, it points at the back button again";
+    EXPECT_TRUE(nodeAt(run.json("step9.json"), "ClickedHand/Hand")) << "and at the trash";
     EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "the tutorial is over";
     EXPECT_FALSE(nodeAt(run.json("done.json"), "ClickedHand/Hand"));
 
@@ -355,6 +361,44 @@ TEST_F(GateGame, TheBackKeyClosesTheOptionsBeforeAnythingElse) {
     EXPECT_FALSE(nodeAt(run.json("after.json"), "Options/Panel"));
     EXPECT_TRUE(nodeAt(run.json("after.json"), "MainMenu/PlayButton"));
     EXPECT_TRUE(effects(run, "quit").empty());
+}
+
+TEST(WholeGame, EveryTutorialStepIsSpokenInSpanishAndEnglishAsItsHintAppears) {
+    for (const std::string language : {"es", "en"}) {
+        SCOPED_TRACE(language);
+        const GameRun run(tutorialWalk(), {"--system-language", language, "--seed", "5"});
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        std::vector<std::string> spoken;
+        for (const auto& sound : effects(run, "sound")) {
+            if (sound.find("_tutorial_step_") != std::string::npos) {
+                spoken.push_back(sound.substr(sound.rfind(' ') + 1));
+            }
+        }
+        std::vector<std::string> expected;
+        for (int k = 0; k < 10; ++k) {
+            expected.push_back(language + "_tutorial_step_" + std::to_string(k));
+        }
+        EXPECT_EQ(spoken, expected) << "each step once, in order";
+        EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "the walk got to its end";
+    }
+}
+
+TEST(WholeGame, ATouchCutsTheHintsWordsSoThePuzzlesOwnSoundsAreHeard) {
+    // The puzzle's hint is still being said when the first piece is dragged: the words give way,
+    // and the next hint, which comes up under the finger, is not said at all.
+    const GameRun run("wait 1\ntap Step0/Next\nwait 0.2\ntap PlayButton\nwait 0.5\n"
+                      "tap Card0\nwait 0.5\ndrag Tray/Piece0 Board/Slot0\nwait 1\n",
+                      {"--system-language", "es"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto sounds = effects(run, "sound");
+    const auto stops = effects(run, "stop");
+    EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("es_tutorial_step_2")));
+    EXPECT_THAT(stops, testing::Contains(testing::HasSubstr("es_tutorial_step_2")))
+        << "cut by the tap on the card";
+    EXPECT_THAT(stops, testing::Contains(testing::HasSubstr("es_tutorial_step_3")));
+    EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::HasSubstr("es_tutorial_step_4"))));
+    EXPECT_THAT(sounds, testing::Contains("sound fx0 puzzle_click"));
+    EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("es_circle_description")));
 }
 
 TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {

@@ -51,10 +51,13 @@ def _bird_call(work: Workspace, rng: random.Random):
 
 
 def ambient_sun(work: Workspace):
-    air = _steady(work, "pinknoise", ["highpass", "200", "lowpass", "1500"])
+    # A warm breeze in the leaves carries the bed between the calls, as the wind, the rain and
+    # the crickets carry the other weathers: without it the sun would fall silent between birds.
+    # Its swell repeats every 5 s, twice in the loop, so the seam falls on the same breath.
+    breeze = _steady(work, "pinknoise", ["highpass", "200", "lowpass", "1500", "tremolo", "0.2", "30"])
     birds = _scattered(work, 11, lambda rng: _bird_call(work, rng), (0.6, 1.8))
     far_birds = _scattered(work, 23, lambda rng: _bird_call(work, rng), (1.2, 2.6))
-    return _loop(work, [(air, 0.06), (birds, 0.5), (far_birds, 0.2)])
+    return _loop(work, [(breeze, 1.0), (birds, 0.5), (far_birds, 0.2)])
 
 
 def _drop(work: Workspace, rng: random.Random):

@@ -104,23 +104,26 @@ AMBIENCE_LUFS = -28.0
 PEAK_CEILING_DB = -1.0  # room for the encoder's overshoot; nothing reaches full scale
 # Fast peak limiting for the clips whose peaks would pass the ceiling at their target loudness:
 # unity below 6 dB under the ceiling, then a soft knee that never goes above it.
-LIMITER = ["compand", "0.002,0.06", f"3:{PEAK_CEILING_DB - 6},{PEAK_CEILING_DB - 6},0,{PEAK_CEILING_DB - 0.5}", "0", "-90", "0.002"]
+def limiter(ceiling: float) -> list:
+    return ["compand", "0.002,0.06", f"3:{ceiling - 6},{ceiling - 6},0,{ceiling - 0.5}", "0", "-90", "0.002"]
+
+
 PASSES = 3
 
 
-def normalised(work: audio.Workspace, source: Path, target: float) -> Path:
-    """The clip at `target` LUFS with its peaks under the ceiling (limited where they would pass)."""
+def normalised(work: audio.Workspace, source: Path, target: float, ceiling: float = PEAK_CEILING_DB) -> Path:
+    """The clip at `target` LUFS with its peaks under `ceiling` (limited where they would pass)."""
     clip = source
     for _ in range(PASSES):
         measure = Measure(clip)
         if math.isinf(measure.lufs):
             return clip
         gain = target - measure.lufs
-        if abs(gain) < 0.05 and measure.peak_db <= PEAK_CEILING_DB:
+        if abs(gain) < 0.05 and measure.peak_db <= ceiling:
             return clip
         effects = ["gain", f"{gain:.3f}"]
-        if measure.peak_db + gain > PEAK_CEILING_DB:
-            effects += LIMITER
+        if measure.peak_db + gain > ceiling:
+            effects += limiter(ceiling)
         clip = audio.apply(work, clip, effects)
     # Whatever the last pass left above the ceiling comes down with the whole clip.
-    return audio.apply(work, clip, ["gain", f"{min(0.0, PEAK_CEILING_DB - Measure(clip).peak_db):.3f}"])
+    return audio.apply(work, clip, ["gain", f"{min(0.0, ceiling - Measure(clip).peak_db):.3f}"])

@@ -29,5 +29,33 @@ class SpanishSoundsTest(unittest.TestCase):
         self.assertEqual(check.token("círculo"), "circulo")
 
 
+class EspeakSoundsTest(unittest.TestCase):
+    def test_espeak_ngs_phonemes_are_spelled_in_the_english_models_sounds(self):
+        cases = {
+            "t@-*i;'aNgolo": "T R IY AA NG G OW L OW",  # Italian "triangolo": tap r, no linking schwa
+            "dZokj'amo_| in itali;'ano": "JH OW K Y AA M OW IY N IY T AA L IY AA N OW",
+            "tS'e@-*ki;o": "CH EY R K IY OW",  # affricates before single letters
+            "(en)p'Vz@Lz(fr)": "P AH Z AH L Z",  # a language switch is no sound
+            "d'2ks": "D ER K S",  # French "deux"
+            "h'aUs": "HH AW S",  # German "Haus"
+        }
+        for phonemes, phones in cases.items():
+            with self.subTest(phonemes):
+                self.assertEqual(check.espeak_phones(phonemes), phones)
+        self.assertEqual(check.espeak_phones("sa55n_|", tonal=True), "S AA N", "tones are no sounds")
+
+
+class ReadBackTest(unittest.TestCase):
+    def test_a_switch_of_language_is_found_in_the_phonemes(self):
+        cases = {
+            "t'uS l@- but'O~ de- (en)p'Vz@Lz(fr)": ["en", "fr"],  # French "puzzles", said in English
+            "(en)sa55nw'055n(cmn)_|": ["en", "cmn"],  # a tone number read out in English
+            "tR,i;'&~NgulU tR'ez l'adUs": [],
+        }
+        for phonemes, switches in cases.items():
+            with self.subTest(phonemes):
+                self.assertEqual(check.language_switches(phonemes), switches)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -27,15 +27,12 @@ LanguagePopup::buttonLanguages() {
     return table;
 }
 
-std::string_view LanguagePopup::voiceCodeOf(std::int32_t language) {
-    switch (language) {
-    case Translation::LNG_ES:
-        return "es";
-    case Translation::LNG_EN:
-        return "en";
-    default:
+std::string LanguagePopup::voiceCodeOf(std::int32_t language) {
+    // Every language of the table has its voices; a value past it (a damaged save) has none.
+    if (language <= Translation::LNG_NULL || language >= Translation::LNG_SIZE) {
         return TrSoundsData::no_language;
     }
+    return Translation::languageCode(language);
 }
 
 void LanguagePopup::onEnable() {
@@ -59,7 +56,7 @@ void LanguagePopup::OnLanguageChanged(int index) {
         translation.resetLanguage(*TranslationRoot);
     }
     if (voices) {
-        voices->useLanguage = std::string(voiceCodeOf(language));
+        voices->useLanguage = voiceCodeOf(language);
     }
     SSaveLoad::save();
     node().setActive(false);

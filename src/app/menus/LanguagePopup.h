@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class IconFrameButton;
@@ -38,8 +39,8 @@ public:
     };
     // What each button selects, by button index.
     static const std::array<ButtonLanguage, kButtonCount>& buttonLanguages();
-    // The voice bank's language for a language number: only Spanish and English are voiced.
-    static std::string_view voiceCodeOf(std::int32_t language);
+    // The voice bank's language for a language number: its own code, "unknown" for no language.
+    static std::string voiceCodeOf(std::int32_t language);
 
     platform::Node* TranslationRoot = nullptr;
     std::array<IconFrameButton*, kButtonCount> LanguageButtons{};

@@ -53,6 +53,9 @@ void Tutorial::NextStep() {
         CloseTutorial();
         return;
     }
+    // The hand is put away while the child does what one step asks (the puzzle's pieces are
+    // the hint themselves); a new step may point at something again.
+    platform::setShown(ClickedHand, true);
     showCurrentStep();
 }
 

@@ -114,7 +114,7 @@ TEST_F(IntroTest, StoredHindiTheLastLanguageIsKeptOverTheSystemLanguage) {
     frames(1);
     EXPECT_EQ(Translation::GetInstance().SelectedLanguage, Translation::LNG_HI);
     EXPECT_EQ(SGamePackageSave::GetInstance().langSelected, Translation::LNG_HI);
-    EXPECT_EQ(voices->useLanguage, "unknown");
+    EXPECT_EQ(voices->useLanguage, "hi");
 }
 
 TEST_F(IntroTest, MainSceneAppearsOnTheFirstFrameWhoseProgressReadsNinetyPercent) {

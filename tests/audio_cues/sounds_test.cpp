@@ -233,7 +233,7 @@ TEST_F(SoundsTest, ATapIsAnsweredOnceWhateverItsButtonPlayed) {
         {"a back", [](Sounds& s) { s.buttonPlayBack(); }, {"fx1"}},
         {"a popup", [](Sounds& s) { s.buttonPlayPop(); }, {"fx2"}},
         {"the help", [](Sounds& s) { s.buttonPlayHelp(); }, {"fx3"}},
-        {"a language not voiced", [](Sounds& s) { s.interfaceSelectLang(); }, {"fx0"}},
+        {"a language said", [](Sounds& s) { s.interfaceSelectLang(); }, {"lang"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

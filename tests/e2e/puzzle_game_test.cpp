@@ -157,11 +157,12 @@ TEST(PuzzleGame, TheCarsFirstWheelIsTakenOnTheSecondWheelsSlot) {
 }
 
 // On a first run the tutorial's hand points at the tray until a piece is taken; the puzzle's own
-// hint waits for it, and shows a piece the way once the child has stopped after that.
+// hint waits for it, and shows a piece the way once the child has stopped after that. The hint
+// comes 8 s after the circle's French narration ends and stays 2.2 s: the dumps fall inside.
 TEST(PuzzleGame, TheIdleHintLeavesTheTutorialsHandAloneAndComesWhenTheChildStops) {
     const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
                       "tap Step3/Next\nwait 20\ndump waiting.json\n"
-                      "drag Tray/Piece0 Board/Slot0\nwait 11.5\ndump stopped.json\n",
+                      "drag Tray/Piece0 Board/Slot0\nwait 13.5\ndump stopped.json\n",
                       {"--system-language", "fr"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto waiting = run.json("waiting.json");
@@ -175,11 +176,11 @@ TEST(PuzzleGame, TheIdleHintLeavesTheTutorialsHandAloneAndComesWhenTheChildStops
 }
 
 // A thumb holding the tablet by its edge is not the child playing: the hint still comes when the
-// other hand has stopped.
+// other hand has stopped (the dump inside the hint's 2.2 s, as above).
 TEST(PuzzleGame, TheIdleHintComesWhileAThumbRestsOnTheEdge) {
     const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
                       "tap Step3/Next\ndrag Tray/Piece0 Board/Slot0\nfinger 1 down 5,400\n"
-                      "wait 12\ndump stopped.json\nfinger 1 up\n",
+                      "wait 14\ndump stopped.json\nfinger 1 up\n",
                       {"--system-language", "fr"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto stopped = run.json("stopped.json");

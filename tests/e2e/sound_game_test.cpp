@@ -57,9 +57,13 @@ TEST(SoundGame, EveryButtonOfTheMenuAnswersItsTapWithOneSound) {
               (std::vector<std::string>{"button_go", "button_back",    // play, back
                                         "button_go", "button_back",    // world, back
                                         "button_go", "button_go",      // music off, on
-                                        "button_pop", "button_go",     // languages, unvoiced French
+                                        "button_pop",                  // languages (French is said)
                                         "button_pop", "button_back"})) // the gate, closed
         << "one sound a tap: a button whose action sounds already is not answered twice";
+    const auto effects = soundEffects(run);
+    EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [](const Effect& e) {
+        return e.kind == "sound" && e.clip == "fr_language_chosen";
+    })) << "the French flag answers in French";
 }
 
 // The first two pieces of the cat, each dragged to its slot; the second while the first's name
@@ -72,7 +76,8 @@ TEST(SoundGame, APieceDraggedInWhileTheLastOneIsNamedLetsTheVoiceFinishItsWord) 
     ASSERT_EQ(run.status(), 0) << run.standardError();
     std::vector<Effect> voices;
     for (const auto& effect : soundEffects(run)) {
-        if (effect.clip.starts_with("en_")) {
+        // The pieces' narration, not the tutorial's words, which any touch cuts.
+        if (effect.clip.starts_with("en_") && !effect.clip.starts_with("en_tutorial_")) {
             voices.push_back(effect);
         }
     }

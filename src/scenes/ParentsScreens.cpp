@@ -114,14 +114,8 @@ IconFrameButton& choice(Node& panel, ParentsCorner& corner, int minutes, Vec2 at
     auto& fillerImage = tile(filler, platform::Color::white());
     fillerImage.raycastTarget = false;
     translated(node, "Label", {0, 0}, {92, 44}, 24, key);
-    auto& button = node.addComponent<IconFrameButton>();
+    auto& button = screen::frameChoice(node, outer, innerImage, fillerImage);
     button.index = minutes;
-    button.OuterBorder = &outer;
-    button.InerBorder = &innerImage;
-    button.Filler = &fillerImage;
-    button.NormalColor = screen::rgb(0xb0bec5);
-    button.PressColor = screen::rgb(0xe69f00);
-    button.SelectedColor = screen::rgb(0xf0e442);
     screen::wire(button.OnClicked, corner, "SetPlayTimeLimit", true);
     return button;
 }

@@ -172,14 +172,8 @@ Node& buildLanguages(Node& parent, Main& main, Sounds& cues, Node& translationRo
         const auto flagIndex = static_cast<std::size_t>(entry.language - 1);
         flagAndName(node, flagIndex < flags.size() ? flags[flagIndex] : nullptr, entry.language);
 
-        auto& button = node.addComponent<IconFrameButton>();
+        auto& button = screen::frameChoice(node, outer, innerImage, fillerImage);
         button.index = i;
-        button.OuterBorder = &outer;
-        button.InerBorder = &innerImage;
-        button.Filler = &fillerImage;
-        button.NormalColor = screen::rgb(0xb0bec5);
-        button.PressColor = screen::rgb(0xe69f00);
-        button.SelectedColor = screen::rgb(0xf0e442);
         screen::wire(button.OnClicked, popup, "OnLanguageChanged", true);
         // Said in the language just chosen.
         screen::wire(button.OnClicked, cues, "interfaceSelectLang");

@@ -7,6 +7,7 @@
 #include "scenes/ScreenButtons.h"
 #include "scenes/SpriteLibrary.h"
 #include "widgets/IconButton.h"
+#include "widgets/IconFrameButton.h"
 
 namespace screen {
 
@@ -118,6 +119,18 @@ IconButton& faceButton(Node& node, const std::string& face) {
     auto& image = node.addComponent<platform::Image>();
     image.sprite = interfacePicture(face);
     return pressRing(node);
+}
+
+IconFrameButton& frameChoice(Node& node, platform::Image& outer, platform::Image& inner,
+                             platform::Image& filler) {
+    auto& button = node.addComponent<IconFrameButton>();
+    button.OuterBorder = &outer;
+    button.InerBorder = &inner;
+    button.Filler = &filler;
+    button.NormalColor = rgb(0xb0bec5);
+    button.PressColor = rgb(0xe69f00);
+    button.SelectedColor = rgb(0xf0e442);
+    return button;
 }
 
 } // namespace screen

@@ -9,6 +9,7 @@
 #include <string>
 
 class IconButton;
+class IconFrameButton;
 namespace platform {
 class Component;
 class Node;
@@ -45,6 +46,10 @@ IconButton& pressRing(platform::Node& node);
 // Makes `node` a button showing the baked face `face` of the interface sheet over its whole
 // rectangle, which is its hit area; its border line shows while it is pressed.
 IconButton& faceButton(platform::Node& node, const std::string& face);
+// One choice among several (a language, a play-time limit), framed by three layers the button
+// tints: grey, orange while pressed, yellow while chosen.
+IconFrameButton& frameChoice(platform::Node& node, platform::Image& outer, platform::Image& inner,
+                             platform::Image& filler);
 // Adds an authored listener: `event` calls `operation` of `target`.
 template <class... Args>
 void wire(platform::Event<Args...>& event, platform::Component& target, std::string operation,

@@ -1,3 +1,4 @@
+#include "support/dump_tree.h"
 #include "support/game_run.h"
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <vector>
 
 using e2e::GameRun;
+using e2e::nodeAt;
+using e2e::textAt;
 using testing::HasSubstr;
 
 namespace {
@@ -70,21 +73,7 @@ bool logged(const GameRun& run, const std::string& start, const std::string& par
 }
 
 bool hasNode(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    for (const auto& node : tree.value_or(nlohmann::json::array())) {
-        if (node["path"].get<std::string>().ends_with(suffix)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string textAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    for (const auto& node : tree.value_or(nlohmann::json::array())) {
-        if (node["path"].get<std::string>().ends_with(suffix)) {
-            return node.value("text", "");
-        }
-    }
-    return "";
+    return e2e::nodeAt(tree, suffix) != nullptr;
 }
 
 // The baked outlines without the triangle's.

@@ -1,4 +1,5 @@
 #include "platform/core/base64.h"
+#include "support/dump_tree.h"
 #include "support/game_run.h"
 #include "support/gate.h"
 #include "support/pdf_pages.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 using e2e::GameRun;
+using e2e::nodeAt;
+using e2e::textAt;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -35,22 +38,6 @@ std::vector<std::string> effects(const GameRun& run, const std::string& kind) {
         }
     }
     return found;
-}
-
-const nlohmann::json* nodeAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    if (tree) {
-        for (const auto& node : *tree) {
-            if (node["path"].get<std::string>().ends_with(suffix)) {
-                return &node;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::string textAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    const auto* node = nodeAt(tree, suffix);
-    return node ? node->value("text", "") : "";
 }
 
 float centreX(const std::optional<nlohmann::json>& tree, const std::string& suffix) {

@@ -1,4 +1,5 @@
 #include "platform/core/base64.h"
+#include "support/dump_tree.h"
 #include "support/game_run.h"
 
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <string>
 
 using e2e::GameRun;
+using e2e::nodeAt;
+using e2e::textAt;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -67,15 +70,6 @@ TEST(PuzzleGame, FirstRunOnAFrenchSystemPlaysTheCatInFrenchAndNamesTheFirstPiece
     EXPECT_THAT(*json, HasSubstr("\"langSelected\":7"));
 }
 
-const nlohmann::json* nodeAt(const nlohmann::json& tree, const std::string& end) {
-    for (const auto& node : tree) {
-        if (node["path"].get<std::string>().ends_with(end)) {
-            return &node;
-        }
-    }
-    return nullptr;
-}
-
 // The board is a puzzle of shapes: the cat's face shows only once its last piece is in, over
 // its head (piece 1).
 TEST(PuzzleGame, TheFinishedFigureSmilesAndTheBoardHasNoFaceBefore) {
@@ -125,9 +119,7 @@ TEST(PuzzleGame, NarrationNamesCountsAndFinallyNamesTheFigureInSpanishFrenchAndJ
 }
 
 bool inTree(const nlohmann::json& tree, const std::string& pathEnd) {
-    return std::any_of(tree.begin(), tree.end(), [&](const nlohmann::json& node) {
-        return node["path"].get<std::string>().ends_with(pathEnd);
-    });
+    return e2e::nodeAt(tree, pathEnd) != nullptr;
 }
 
 // The car (the sixth card, on the collection's second page) has two wheels that look the same:

@@ -1,4 +1,5 @@
 #include "platform/core/base64.h"
+#include "support/dump_tree.h"
 #include "support/game_run.h"
 #include "support/gate.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 using e2e::GameRun;
+using e2e::nodeAt;
+using e2e::textAt;
 using testing::HasSubstr;
 
 namespace {
@@ -24,23 +27,6 @@ std::vector<std::string> effects(const GameRun& run, const std::string& kind) {
         }
     }
     return found;
-}
-
-const nlohmann::json* nodeAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    if (!tree) {
-        return nullptr;
-    }
-    for (const auto& node : *tree) {
-        if (node["path"].get<std::string>().ends_with(suffix)) {
-            return &node;
-        }
-    }
-    return nullptr;
-}
-
-std::string textAt(const std::optional<nlohmann::json>& tree, const std::string& suffix) {
-    const auto* node = nodeAt(tree, suffix);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
 }
 
 // The tutorial steps shown in a dump.

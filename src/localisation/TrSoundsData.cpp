@@ -4,8 +4,26 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
+#include "platform/files/files.h"
 
 #include <nlohmann/json.hpp>
+
+namespace {
+
+platform::AudioClipRef clipIfThere(const std::string& path) {
+    auto& assets = platform::Assets::instance();
+    return path.empty() || !platform::files::exists(assets.pathOf(path)) ? nullptr
+                                                                         : assets.clip(path);
+}
+
+const platform::AudioClipRef& resolve(const TrSoundsData::AudioEntry& entry) {
+    if (!entry.voice) {
+        entry.voice = clipIfThere(entry.path);
+    }
+    return entry.voice;
+}
+
+} // namespace
 
 platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
     if (useLanguage == no_language) {
@@ -19,7 +37,7 @@ platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
         }
         for (const auto& entry : record.narrations) {
             if (entry.stringId == id) {
-                return entry.voice;
+                return resolve(entry);
             }
         }
         return nullptr;
@@ -55,9 +73,7 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
                 const platform::JsonFields fields(
                     entry, where + ", narration " + std::to_string(narration.narrations.size()));
                 const std::string path = fields.text("voice");
-                narration.narrations.push_back(
-                    {fields.text("stringId"),
-                     path.empty() ? nullptr : platform::Assets::instance().clip(path)});
+                narration.narrations.push_back({fields.text("stringId"), clipIfThere(path), path});
             }
         }
         bank->voicesCollection.push_back(std::move(narration));

@@ -55,6 +55,8 @@ test('a French browser hears French first, fetches the rest after the first fram
     });
     assert.deepEqual(kept, { count: 24, missing: [] }, 'the offline copy has every language\'s voices');
 
+    assert.deepEqual(game.lines.filter((l) => /^log (warning|error)/.test(l)), [], 'the voices still to come are no fault');
+
     await context.setOffline(true);
     const asked = site.requests.length;
     game.lines.splice(0);

@@ -10,10 +10,12 @@
 
 namespace {
 
+bool isThere(const std::string& path) {
+    return !path.empty() && platform::files::exists(platform::Assets::instance().pathOf(path));
+}
+
 platform::AudioClipRef clipIfThere(const std::string& path) {
-    auto& assets = platform::Assets::instance();
-    return path.empty() || !platform::files::exists(assets.pathOf(path)) ? nullptr
-                                                                         : assets.clip(path);
+    return isThere(path) ? platform::Assets::instance().clip(path) : nullptr;
 }
 
 const platform::AudioClipRef& resolve(const TrSoundsData::AudioEntry& entry) {
@@ -73,7 +75,11 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
                 const platform::JsonFields fields(
                     entry, where + ", narration " + std::to_string(narration.narrations.size()));
                 const std::string path = fields.text("voice");
-                narration.narrations.push_back({fields.text("stringId"), clipIfThere(path), path});
+                // Only a file not there yet is looked for again: an unreadable one is named once.
+                const bool there = isThere(path);
+                narration.narrations.push_back(
+                    {fields.text("stringId"),
+                     there ? platform::Assets::instance().clip(path) : nullptr, there ? "" : path});
             }
         }
         bank->voicesCollection.push_back(std::move(narration));

@@ -14,6 +14,7 @@ struct TrSoundsData {
         // Found when first asked for if its file was not there when the bank was read (a page
         // receives the voices of the other languages after the game has started).
         mutable platform::AudioClipRef voice;
+        // The clip's file, while it is still to come.
         std::string path{};
     };
     struct Narration {

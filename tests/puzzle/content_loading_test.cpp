@@ -82,6 +82,9 @@ TEST_F(ContentLoadingTest, AVoiceThatArrivesAfterTheBankIsReadIsFoundWhenAskedFo
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->name, "es_one");
     EXPECT_EQ(voices->getAudioClip("one"), arrived) << "found once, kept";
+    EXPECT_FALSE(voices->getAudioClip("damaged"));
+    EXPECT_FALSE(voices->getAudioClip("damaged"));
+    EXPECT_EQ(log.count("es_damaged"), 1) << "an unreadable voice is named once";
 }
 
 TEST_F(ContentLoadingTest, PlayerRecordsKeepGoingPastAFieldOfTheWrongType) {

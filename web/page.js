@@ -29,10 +29,12 @@
   // The executable's options, without their dashes; a few belong to the page itself.
   const params = new URLSearchParams(location.search);
   const args = ['--assets', '/assets'];
-  const page = { trace: false, dataFolder: '/data/default', script: null };
+  const page = { trace: false, dataFolder: '/data/default', script: null, screenShown: null };
   let scriptPath = null;
   let scriptText = null;
+  let systemLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   for (const [key, value] of params) {
+    if (key === 'system-language') systemLanguage = value;
     if (key === 'trace') {
       page.trace = value !== '0';
     } else if (key === 'data') {
@@ -86,6 +88,67 @@
     document.addEventListener(kind, () => { page.soundStarted = true; }, { capture: true });
   }
 
+  // The voices come in a package per language: the one the game will most likely speak first
+  // (the system's language, mapped as the game maps it, English for the rest) loads before the
+  // game starts; the others follow one at a time once it runs. A voice not there yet is a pause.
+  const voiceLanguage = (code) => {
+    const [primary, ...rest] = code.toLowerCase().replace(/_/g, '-').split('-');
+    if (primary === 'zh') {
+      const region = rest.join('-');
+      return /hans/.test(region) || /^(cn|sg)(-|$)/.test(region) ? 'zh' : 'en';
+    }
+    const ours = { es: 'es', pt: 'pt', ja: 'ja', ko: 'ko', fr: 'fr', it: 'it', de: 'de', ru: 'ru', tr: 'tk', hi: 'hi' };
+    return ours[primary] || 'en';
+  };
+  const voicesFirst = voiceLanguage(systemLanguage);
+  const voiceLanguages = ['es', 'en', 'pt', 'zh', 'ja', 'ko', 'fr', 'it', 'de', 'ru', 'tk', 'hi'];
+  const arrived = new Map();
+  const note = (line) => { if (page.trace) console.log('log info ' + line); };
+  const loadScript = (file) => new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = file;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(file + ' cannot be loaded'));
+    document.body.appendChild(script);
+  });
+  const fetchBytes = async (file) => {
+    // With no network, only what the offline copy holds; a failed request would be an error.
+    if (!navigator.onLine && !(window.caches && await caches.match(file))) throw new Error('no network for ' + file);
+    const response = await fetch(file);
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    return response.arrayBuffer();
+  };
+  // The packages go through the service worker, which keeps them: it is waited for (if there
+  // is one), and the first package is asked for again so that the offline copy has it too.
+  let workerReady = Promise.resolve();
+  const fetchOtherVoices = async () => {
+    await workerReady;
+    performance.mark('voices-background');
+    note('The voices of the other languages load in the background');
+    try {
+      for (const language of [voicesFirst, ...voiceLanguages.filter((l) => l !== voicesFirst)]) {
+        const data = await fetchBytes(`voices-${language}.data`);
+        if (language === voicesFirst) {
+          await fetchBytes(`voices-${language}.js`);
+        } else {
+          arrived.set(`voices-${language}.data`, data);
+          await loadScript(`voices-${language}.js`);
+        }
+        note(`The voices in ${language} are here`);
+      }
+      note('The voices of every language are here');
+    } catch (error) {
+      console.warn('log warning The voices of some languages are not here: ' + error.message);
+    }
+  };
+
+  // The game's first screen is its first interactive frame: the other voices come after it,
+  // once the game has given the browser its turn.
+  page.screenShown = () => {
+    page.screenShown = null;
+    setTimeout(fetchOtherVoices, 0);
+  };
+
   const canvas = document.getElementById('canvas');
   window.Module = {
     canvas,
@@ -104,6 +167,12 @@
       if (match) progress.style.width = (100 * Number(match[1]) / Number(match[2])) + '%';
     },
     onRuntimeInitialized: () => { loading.hidden = true; },
+    // A package's loader asks for its data here before fetching it itself.
+    getPreloadedPackage: (name) => {
+      const data = arrived.get(name) || null;
+      arrived.delete(name);
+      return data;
+    },
     onAbort: (what) => refuse('Little Shapes stopped: ' + what),
     locateFile: (path) => path,
   };
@@ -113,7 +182,7 @@
   };
 
   const start = () => {
-    for (const file of ['assets.js', 'little-shapes.js']) {
+    for (const file of ['assets.js', `voices-${voicesFirst}.js`, 'little-shapes.js']) {
       const script = document.createElement('script');
       script.src = file;
       script.async = false;
@@ -121,7 +190,12 @@
     }
   };
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy: ' + error));
+    workerReady = navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then(() => navigator.serviceWorker.controller || new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      }))
+      .catch((error) => console.warn('No offline copy: ' + error));
   }
   if (navigator.storage && navigator.storage.persist) {
     navigator.storage.persist().then((granted) => {

@@ -1,8 +1,11 @@
 // Keeps the whole game after the first visit, so it starts with no network. scripts/web writes
-// the site's files and their version in place of the two markers below.
+// the site's files, the voices' packages and their version in place of the three markers below.
+// The packages are kept as the page fetches them (one on the first visit, the others after the
+// game has started), not all at once as the worker installs.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = [/* @FILES@ */];
+const PACKAGES = [/* @PACKAGES@ */];
 const CACHE = 'little-shapes-' + VERSION;
 
 self.addEventListener('install', (event) => {
@@ -21,7 +24,11 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   // The page's address carries the game's options: any address of the page is the page.
   const navigation = request.mode === 'navigate';
+  const name = new URL(request.url).pathname.split('/').pop();
+  // A package is answered once it is kept, so the page can tell it is there for the next start.
+  const keep = (cache) => (response) => (response.ok && PACKAGES.includes(name)
+    ? cache.put(request, response.clone()).then(() => response) : response);
   event.respondWith(caches.open(CACHE)
     .then((cache) => cache.match(navigation ? './' : request, { ignoreSearch: navigation })
-      .then((hit) => hit || fetch(request))));
+      .then((hit) => hit || fetch(request).then(keep(cache)))));
 });

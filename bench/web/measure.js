@@ -1,6 +1,7 @@
 // The web build's costs in headless Chromium on this machine, one "label<TAB>value" line each:
-// what a first visit transfers, the time to the first interactive frame on loopback, CPU per
-// frame of the busy world for each renderer, and the page's memory. Usage: node measure.js
+// what a first visit transfers (and what the page fetches after it), the time to the first
+// interactive frame on loopback, CPU per frame of the busy world for each renderer, and the
+// page's memory. Usage: node measure.js
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -33,10 +34,12 @@ function treeCpuSeconds(rootPid) {
   return ticks / 100;
 }
 
-function transferSize() {
-  const list = /const FILES = \[(.*)\];/.exec(fs.readFileSync(path.join(root, 'sw.js'), 'utf8'))[1];
-  const files = list.split(',').map((f) => f.trim().replace(/'/g, '')).map((f) => (f === './' ? 'index.html' : f));
-  files.push('sw.js');
+function listed(name) {
+  const list = new RegExp(`const ${name} = \\[(.*)\\];`).exec(fs.readFileSync(path.join(root, 'sw.js'), 'utf8'))[1];
+  return list.split(',').map((f) => f.trim().replace(/'/g, '')).map((f) => (f === './' ? 'index.html' : f));
+}
+
+function transferSize(files) {
   let plain = 0;
   let packed = 0;
   for (const file of files) {
@@ -45,6 +48,17 @@ function transferSize() {
     packed += zlib.gzipSync(bytes, { level: 9 }).length;
   }
   return { plain, packed };
+}
+
+// A first visit fetches the site's files and the voices of one language (English, as this
+// browser speaks); the page fetches the other languages' voices once the game has started.
+function firstVisitAndBackground() {
+  const voices = listed('PACKAGES');
+  const first = voices.filter((f) => f.startsWith('voices-en.'));
+  return {
+    first: transferSize([...listed('FILES'), 'sw.js', ...first]),
+    background: transferSize(voices.filter((f) => !first.includes(f))),
+  };
 }
 
 // Every figure unlocked and the tutorial done, written where the page's store reads it.
@@ -114,8 +128,10 @@ async function firstInteractiveFrame(browser, origin) {
 }
 
 (async () => {
-  const { plain, packed } = transferSize();
-  say('first visit transfer, gzip -9 (uncompressed)', `${(packed / 1e6).toFixed(1)} MB (${(plain / 1e6).toFixed(1)} MB)`);
+  const { first, background } = firstVisitAndBackground();
+  const megabytes = ({ plain, packed }) => `${(packed / 1e6).toFixed(1)} MB (${(plain / 1e6).toFixed(1)} MB)`;
+  say('first visit transfer, English voices, gzip -9 (uncompressed)', megabytes(first));
+  say('then in the background: the other voices, gzip -9 (uncompressed)', megabytes(background));
   const site = await serveSite();
   const browser = await launchBrowser();
   try {

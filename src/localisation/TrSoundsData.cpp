@@ -4,8 +4,28 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
+#include "platform/files/files.h"
 
 #include <nlohmann/json.hpp>
+
+namespace {
+
+bool isThere(const std::string& path) {
+    return !path.empty() && platform::files::exists(platform::Assets::instance().pathOf(path));
+}
+
+platform::AudioClipRef clipIfThere(const std::string& path) {
+    return isThere(path) ? platform::Assets::instance().clip(path) : nullptr;
+}
+
+const platform::AudioClipRef& resolve(const TrSoundsData::AudioEntry& entry) {
+    if (!entry.voice) {
+        entry.voice = clipIfThere(entry.path);
+    }
+    return entry.voice;
+}
+
+} // namespace
 
 platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
     if (useLanguage == no_language) {
@@ -19,7 +39,7 @@ platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
         }
         for (const auto& entry : record.narrations) {
             if (entry.stringId == id) {
-                return entry.voice;
+                return resolve(entry);
             }
         }
         return nullptr;
@@ -55,9 +75,11 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
                 const platform::JsonFields fields(
                     entry, where + ", narration " + std::to_string(narration.narrations.size()));
                 const std::string path = fields.text("voice");
+                // Only a file not there yet is looked for again: an unreadable one is named once.
+                const bool there = isThere(path);
                 narration.narrations.push_back(
                     {fields.text("stringId"),
-                     path.empty() ? nullptr : platform::Assets::instance().clip(path)});
+                     there ? platform::Assets::instance().clip(path) : nullptr, there ? "" : path});
             }
         }
         bank->voicesCollection.push_back(std::move(narration));

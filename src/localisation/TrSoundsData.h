@@ -11,7 +11,11 @@
 struct TrSoundsData {
     struct AudioEntry {
         std::string stringId;
-        platform::AudioClipRef voice;
+        // Found when first asked for if its file was not there when the bank was read (a page
+        // receives the voices of the other languages after the game has started).
+        mutable platform::AudioClipRef voice;
+        // The clip's file, while it is still to come.
+        std::string path{};
     };
     struct Narration {
         std::string languageId;
@@ -31,7 +35,8 @@ struct TrSoundsData {
 
     // {"useLanguage": "", "voicesCollection": [{"languageId": "es", "narrations":
     //   [{"stringId": "triangle", "voice": "<clip path under the assets folder>"}]}]}
-    // A field of the wrong type keeps its default, with a warning naming `file`.
+    // A field of the wrong type keeps its default, with a warning naming `file`. A clip whose
+    // file is not there is a silent pause until the file arrives; an unreadable one is warned of.
     static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json,
                                                   const std::string& file = "a voice bank");
 };

@@ -7,6 +7,7 @@
 #include "platform/assets/assets.h"
 #include "platform/files/files.h"
 #include "scenes/SoundsBuilder.h"
+#include "support/clips.h"
 #include "support/engine_fixture.h"
 
 #include <filesystem>
@@ -59,6 +60,31 @@ TEST_F(ContentLoadingTest, EffectAndVoiceBanksKeepGoingPastAFieldOfTheWrongType)
     EXPECT_TRUE(
         log.contains(LogLevel::Warning, "banks/voices.json: \"useLanguage\" is not a text"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "banks/voices.json, language 0, narration 0"));
+}
+
+// A page receives the other languages' voices after the game has started: a voice whose file is
+// not there yet is a quiet silence, and is heard once its file has arrived; a file that is there
+// but unreadable is warned of.
+TEST_F(ContentLoadingTest, AVoiceThatArrivesAfterTheBankIsReadIsFoundWhenAskedFor) {
+    platform::Assets::instance().setRoot(dataDir());
+    writeAsset("audio/voices/es_damaged.ogg", "not a sound");
+    const auto voices = TrSoundsData::fromJson(json::parse(R"({"useLanguage": "es",
+        "voicesCollection": [{"languageId": "es", "narrations": [
+            {"stringId": "one", "voice": "audio/voices/es_one.wav"},
+            {"stringId": "damaged", "voice": "audio/voices/es_damaged.ogg"}]}]})"));
+    ASSERT_TRUE(voices);
+    EXPECT_FALSE(voices->getAudioClip("one"));
+    EXPECT_EQ(log.count("es_one"), 0) << "a voice still on its way is no fault";
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"audio/voices/es_damaged.ogg\" is missing"));
+
+    testsupport::writeWav(dataDir() + "/audio/voices", "es_one", 0.5f);
+    const auto arrived = voices->getAudioClip("one");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->name, "es_one");
+    EXPECT_EQ(voices->getAudioClip("one"), arrived) << "found once, kept";
+    EXPECT_FALSE(voices->getAudioClip("damaged"));
+    EXPECT_FALSE(voices->getAudioClip("damaged"));
+    EXPECT_EQ(log.count("es_damaged"), 1) << "an unreadable voice is named once";
 }
 
 TEST_F(ContentLoadingTest, PlayerRecordsKeepGoingPastAFieldOfTheWrongType) {

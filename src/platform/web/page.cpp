@@ -37,6 +37,12 @@ EM_ASYNC_JS(void, waitOnAnimationFrames, (double ms), {
 
 EM_JS(void, consoleLine, (const char* line), { console.log(UTF8ToString(line)); });
 
+EM_JS(void, tellPageScreenShown, (), {
+    if (Module.page && Module.page.screenShown) {
+        Module.page.screenShown();
+    }
+});
+
 void waitForNextFrame(double seconds) {
     waitOnAnimationFrames(seconds * 1000.0);
 }
@@ -47,6 +53,10 @@ std::optional<std::string> takeQueuedScript() {
 
 void announce(const std::string& line) {
     consoleLine(line.c_str());
+}
+
+void screenShown() {
+    tellPageScreenShown();
 }
 
 } // namespace platform::web

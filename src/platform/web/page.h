@@ -16,4 +16,8 @@ std::optional<std::string> takeQueuedScript();
 // One line to the browser's console, where scripted runs report.
 void announce(const std::string& line);
 
+// Tells the page that the game shows a screen that answers touches: what the page holds back
+// until the game is playable (the other languages' voices) starts to come then.
+void screenShown();
+
 } // namespace platform::web

@@ -65,6 +65,7 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
         }
         const std::string where = file + ", language " + std::to_string(l);
         Narration narration{platform::JsonFields(record, where).text("languageId"), {}};
+        int toCome = 0;
         if (auto entries = record.find("narrations");
             entries != record.end() && entries->is_array()) {
             for (const auto& entry : *entries) {
@@ -77,10 +78,17 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
                 const std::string path = fields.text("voice");
                 // Only a file not there yet is looked for again: an unreadable one is named once.
                 const bool there = isThere(path);
+                toCome += there || path.empty() ? 0 : 1;
                 narration.narrations.push_back(
                     {fields.text("stringId"),
                      there ? platform::Assets::instance().clip(path) : nullptr, there ? "" : path});
             }
+        }
+        if (toCome > 0) {
+            // A page receives them after it has started; elsewhere the install lacks them.
+            platform::Log::info(where + " (" + narration.languageId +
+                                "): " + std::to_string(toCome) +
+                                " voices are not there yet and are silent until they are");
         }
         bank->voicesCollection.push_back(std::move(narration));
     }

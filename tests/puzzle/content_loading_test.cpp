@@ -75,6 +75,8 @@ TEST_F(ContentLoadingTest, AVoiceThatArrivesAfterTheBankIsReadIsFoundWhenAskedFo
     ASSERT_TRUE(voices);
     EXPECT_FALSE(voices->getAudioClip("one"));
     EXPECT_EQ(log.count("es_one"), 0) << "a voice still on its way is no fault";
+    EXPECT_TRUE(log.contains(LogLevel::Info, "voices are not there yet"))
+        << "but an install without them says so";
     EXPECT_TRUE(log.contains(LogLevel::Warning, "\"audio/voices/es_damaged.ogg\" is missing"));
 
     testsupport::writeWav(dataDir() + "/audio/voices", "es_one", 0.5f);

@@ -14,16 +14,12 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/services.h"
-#include "platform/web/page.h"
 
 namespace {
 
 void traceShown(const platform::Node* node) {
     if (node) {
         platform::Trace::write("screen " + node->name());
-#if defined(__EMSCRIPTEN__)
-        platform::web::screenShown();
-#endif
     }
 }
 

@@ -221,9 +221,21 @@ int runLittleShapes(const std::vector<std::string>& arguments, const SceneRegist
     const int logSink = options.log.empty() ? 0 : Log::addSink([&logFile](const LogLine& line) {
         logFile.write(std::string(toString(line.level)) + " " + line.text);
     });
+#if defined(__EMSCRIPTEN__)
+    // The page holds the other languages' voices back until the game shows its first screen.
+    Trace::setSink([&traceFile, tracing = !options.trace.empty()](const std::string& line) {
+        if (tracing) {
+            traceFile.write(line);
+        }
+        if (line.find(" screen ") != std::string::npos) {
+            web::screenShown();
+        }
+    });
+#else
     if (!options.trace.empty()) {
         Trace::setSink([&traceFile](const std::string& line) { traceFile.write(line); });
     }
+#endif
     if (options.assetsDir.empty()) {
         findAssets();
     }

@@ -315,10 +315,11 @@ void WordItem::endPress(const PointerEventData& event) {
 
 void WordItem::putDown(const PointerEventData& event) {
     stopMove.invoke();
-    withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {
         startMove.removeAllListeners();
         stopMove.removeAllListeners();
+        // The trash's own sound alone: with the weather's loop and the pick-up still sounding, a
+        // put-down click as well would leave it no channel.
         withCues([](Sounds& cues) { cues.puzzlePlayRemove(); });
         platform::destroy(node());
         if (Tutorial::isAt(kTrashStep)) {
@@ -326,6 +327,7 @@ void WordItem::putDown(const PointerEventData& event) {
         }
         return;
     }
+    withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     settle();
     if (audioSfx && !audioSfx->isPlaying()) {
         audioSfx->play();

@@ -382,3 +382,15 @@ TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
 }
 
 } // namespace
+
+// A figure let go on the trash right after it was picked up: the weather's loop and the pick-up
+// still sound, and the trash's own sound still has a channel, as no put-down click takes it.
+TEST(WorldGame, AFigureThrownOnTheTrashAtOnceIsHeardGoing) {
+    const SavedProgress progress({0});
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ndrag Palette/Row/Item0 1170,250 0.5\n"
+                      "wait 2\nhold WordContainer/Figure0 0.3\nwait 1\ndump after.json\n",
+                      {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_FALSE(nodeIn(run.json("after.json"), "WordContainer/Figure0")) << "it went";
+    EXPECT_TRUE(anyLine(run.traceLines(), "puzzle_remove"));
+}

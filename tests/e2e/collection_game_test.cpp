@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using e2e::countLines;
 using e2e::GameRun;
 
 namespace {
-
-int linesWith(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(text) != std::string::npos;
-    }));
-}
 
 TEST(CollectionGame, TurningAPageOfCardsIsHeardAsASlideAndOpeningItIsNot) {
     const GameRun run(R"(wait 1
@@ -24,8 +19,8 @@ wait 1
 )");
     ASSERT_EQ(run.status(), 0) << run.standardError();
     const auto trace = run.traceLines();
-    ASSERT_EQ(linesWith(trace, "screen ShapeList"), 1);
-    EXPECT_EQ(linesWith(trace, "puzzle_slide"), 1) << "one page turned, one slide";
+    ASSERT_EQ(countLines(trace, "screen ShapeList"), 1);
+    EXPECT_EQ(countLines(trace, "puzzle_slide"), 1) << "one page turned, one slide";
     // The slide comes after the screen was opened, not with it.
     const auto opened = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
         return l.find("screen ShapeList") != std::string::npos;
@@ -70,7 +65,7 @@ wait 1
         return -1.0;
     };
     EXPECT_EQ(pagesAt("back.json"), pagesAt("rest.json"));
-    EXPECT_EQ(linesWith(run.traceLines(), "screen ShapePage"), 1);
+    EXPECT_EQ(countLines(run.traceLines(), "screen ShapePage"), 1);
 }
 
 } // namespace

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+using e2e::countLines;
 using e2e::GameRun;
 
 namespace {
-
-int countLines(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(text) != std::string::npos;
-    }));
-}
 
 // A thumb that holds the tablet by its left edge from the start of play to the end.
 TEST(FingersGame, AThumbRestingOnTheEdgeLeavesTheOtherHandFreeToTapAndDrag) {

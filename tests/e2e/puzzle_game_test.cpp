@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+using e2e::anyLine;
 using e2e::GameRun;
 using e2e::nodeAt;
 using e2e::textAt;
@@ -15,11 +16,6 @@ using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
-
-bool anyLine(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
 
 std::string captionIn(const nlohmann::json& tree) {
     for (const auto& node : tree) {

@@ -10,14 +10,10 @@
 #include <sstream>
 #include <string>
 
+using e2e::anyLine;
 using e2e::GameRun;
 
 namespace {
-
-bool anyLine(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
 
 // The screen rectangle's x of the node whose path ends with `suffix`, in a dump.
 std::optional<double> xOf(const std::optional<nlohmann::json>& tree, const std::string& suffix) {

@@ -1,5 +1,6 @@
 #include "e2e/support/game_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,16 @@ std::vector<std::string> GameRun::lines(const std::string& name) const {
         out.push_back(line);
     }
     return out;
+}
+
+int countLines(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    }));
+}
+
+bool anyLine(const std::vector<std::string>& lines, const std::string& text) {
+    return countLines(lines, text) > 0;
 }
 
 } // namespace e2e

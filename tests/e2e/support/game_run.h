@@ -54,4 +54,8 @@ std::string gameExecutable();
 // Quotes a word for the shell.
 std::string shellQuoted(const std::string& word);
 
+// How many of a run's lines (log or trace) hold `text`, and whether any does.
+int countLines(const std::vector<std::string>& lines, const std::string& text);
+bool anyLine(const std::vector<std::string>& lines, const std::string& text);
+
 } // namespace e2e

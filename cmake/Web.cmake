@@ -28,6 +28,10 @@ endfunction()
 ls_web_library(PkgConfig::PNG libpng16.a libz.a)
 ls_web_library(PkgConfig::SDL2 libSDL2_ttf.a libSDL2_image.a libharfbuzz.a libfreetype.a
                libpng16.a libz.a libSDL2.a)
+ls_web_library(PkgConfig::COLOURING_BOOK libcairo.a libpixman-1.a libharfbuzz.a libfreetype.a
+               libz.a)
+target_include_directories(PkgConfig::COLOURING_BOOK INTERFACE "${LS_WEB_DEPS}/include/cairo"
+                           "${LS_WEB_DEPS}/include/harfbuzz" "${LS_WEB_DEPS}/include/freetype2")
 ls_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a libvorbisfile.a libvorbis.a libogg.a
                libSDL2.a)
 # No fontconfig in a browser: the fonts travel with the assets.

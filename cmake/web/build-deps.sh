@@ -9,7 +9,7 @@ recipe="$(readlink -f "$0")"
 jobs="${LS_WEB_JOBS:-$(nproc)}"
 cache_root="${LS_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/little-shapes-web}"
 sources=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libogg libvorbis
-  libsdl2-mixer)
+  libsdl2-mixer pixman cairo)
 
 export NODE_PATH=/usr/share/nodejs
 # Emscripten 3.1.6's loader mistakes Node's built-in fetch for a browser's; without it the
@@ -45,6 +45,9 @@ fetch() {
   local dsc
   dsc="$(ls "$work"/"$1"_*.dsc | head -n1)"
   (cd "$work" && dpkg-source -x "$dsc" "src-$1" >/dev/null 2>&1)
+  # Debian's patches touch the build system's sources for Debian's own packaging; one time stamp
+  # for every file keeps make from regenerating it with tools the machine does not have.
+  find "$work/src-$1" -exec touch -h -d 2000-01-01 {} +
   echo "$work/src-$1"
 }
 
@@ -64,8 +67,9 @@ autotools_lib() {
   local dir="$1"
   shift
   (cd "$dir" && emconfigure ./configure --disable-shared --enable-static --prefix="$prefix" "$@" \
-    >configure.log 2>&1 && emmake make -j "$jobs" >build.log 2>&1 && emmake make install \
-    >install.log 2>&1) || { tail -n 40 "$dir"/*.log >&2; exit 1; }
+    >configure.log 2>&1 && emmake make -j "$jobs" -C "${subdir:-.}" >build.log 2>&1 &&
+    emmake make -C "${subdir:-.}" install >install.log 2>&1) ||
+    { tail -n 40 "$dir"/*.log >&2; exit 1; }
 }
 
 sdl_dir=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
@@ -100,6 +104,23 @@ cmake_lib "$(fetch libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF "${sdl_dir[@]}"
+
+# The colouring pages: cairo's PDF surface with FreeType's glyphs (no fontconfig in a browser),
+# over pixman without the processor-specific paths wasm has none of.
+pixman_simd=(loongson-mmi mmx sse2 ssse3 vmx arm-simd arm-neon arm-a64-neon arm-iwmmxt mips-dspr2
+  gcc-inline-asm)
+dir="$(fetch pixman)"
+subdir=pixman autotools_lib "$dir" --disable-openmp --disable-gtk --disable-libpng \
+  "${pixman_simd[@]/#/--disable-}"
+(cd "$dir" && emmake make install-pkgconfigDATA >>install.log 2>&1)
+# The game draws from one thread, so cairo goes without locks. Its configure cannot run a test
+# program to learn wasm's (little-endian) float word order.
+cairo_off=(valgrind xlib xlib-xrender xcb xlib-xcb xcb-shm qt quartz win32 os2 beos drm gallium
+  png gl glesv2 glesv3 cogl directfb vg egl glx wgl script fc ps svg test-surfaces tee xml pthread
+  gobject trace interpreter symbol-lookup)
+ax_cv_c_float_words_bigendian=no EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" \
+  CPPFLAGS="-I$prefix/include -DCAIRO_NO_MUTEX=1" LDFLAGS="-L$prefix/lib" subdir=src \
+  autotools_lib "$(fetch cairo)" --enable-ft --enable-pdf "${cairo_off[@]/#/--disable-}"
 
 printf '%s\n' "$key_text" >"$prefix/.complete"
 rm -rf "$work"

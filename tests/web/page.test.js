@@ -4,7 +4,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { serveSite } = require('./support/site.js');
-const { launchBrowser, GamePage, nodesAt } = require('./support/game_page.js');
+const { launchBrowser, GamePage, nodesAt, gateAnswer } = require('./support/game_page.js');
 
 let site;
 let browser;
@@ -93,36 +93,20 @@ describe('the screen', () => {
 });
 
 describe('the gate', () => {
-  async function openGate(game) {
-    await game.tap('OptionsButton');
-    await game.run('wait 0.2');
-    const question = nodesAt(await game.dump(), 'ParentalControl/Panel/ProblemText')[0].text;
-    await game.tap('AnswerInput');
-    return question;
-  }
-  function solve(question) {
-    const [b, inner, c, outer, d] = question.replace(/[()=]/g, ' ').trim().split(/\s+/);
-    const bracket = inner === '+' ? Number(b) + Number(c) : Number(b) - Number(c);
-    return outer === '+' ? bracket + Number(d) : outer === '-' ? bracket - Number(d) : bracket * Number(d);
-  }
-
   it('a wrong answer closes it; the right one opens the options, whose page opens in a new tab', async () => {
     const game = await play('gate');
     await game.context.route('https://**/*', (route) => route.fulfill({ contentType: 'text/html', body: 'elsewhere' }));
     try {
-      const question = await openGate(game);
+      const question = await game.openGate();
       await game.screenshot('gate.png');
-      await game.page.keyboard.type(String(solve(question) + 1));
+      await game.page.keyboard.type(String(gateAnswer(question) + 1));
       await game.page.keyboard.press('Enter');
       await game.run('wait 0.2');
       let tree = await game.dump();
       assert.equal(nodesAt(tree, 'ParentalControl').length, 0, 'a wrong answer closes the gate');
       assert.equal(nodesAt(tree, 'Options/Panel').length, 0);
 
-      const again = await openGate(game);
-      await game.page.keyboard.type(String(solve(again)));
-      await game.page.keyboard.press('Enter');
-      await game.run('wait 0.2');
+      await game.openOptions();
       await game.screenshot('options.png');
       assert.equal(game.popup, undefined, 'no page opened before the options');
       const [tab] = await Promise.all([game.context.waitForEvent('page'), game.tap('Options/Panel/Web')]);

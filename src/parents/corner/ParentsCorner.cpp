@@ -11,10 +11,12 @@
 #include "parents/corner/ToggleSwitch.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/device/device.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/activation.h"
 #include "platform/scene/clone_map.h"
 #include "platform/scene/node.h"
+#include "platform/scene/services.h"
 #include "widgets/IconFrameButton.h"
 
 #include <algorithm>
@@ -154,6 +156,7 @@ void ParentsCorner::ColouringPages() {
     if (written) {
         platform::Trace::write("file " + *written);
         platform::Log::info("Colouring pages written to " + *written);
+        platform::services::device().offerFile(*written);
     }
     if (ColouringStatus) {
         Translation::GetInstance().getString(

@@ -73,13 +73,12 @@ void drawFigure(cairo_t* cr, const Figure& figure, const Box& box, const ShapedT
 
 } // namespace
 
-bool write(const std::string& path, const std::vector<Figure>& figures,
-           const std::string& fontFamily) {
+bool write(const std::string& path, const std::vector<Figure>& figures, platform::FontFace face) {
     if (figures.empty()) {
         platform::Log::warning("No figure to put on colouring pages");
         return false;
     }
-    const auto names = ShapedText::forFamily(fontFamily);
+    const auto names = ShapedText::forFace(face);
     if (!names) {
         return false;
     }

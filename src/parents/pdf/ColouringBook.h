@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/text/font_choice.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +20,8 @@ struct Figure {
     std::vector<std::vector<platform::Vec2>> outlines;
 };
 
-// Writes the PDF at `path`; `fontFamily` draws the names (a face that holds the language's
-// script). False, logged, when nothing could be written or there is no figure.
-bool write(const std::string& path, const std::vector<Figure>& figures,
-           const std::string& fontFamily);
+// Writes the PDF at `path`; `face` draws the names (one that holds the language's script).
+// False, logged, when nothing could be written or there is no figure.
+bool write(const std::string& path, const std::vector<Figure>& figures, platform::FontFace face);
 
 } // namespace colouring_book

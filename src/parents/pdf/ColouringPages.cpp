@@ -26,24 +26,6 @@ std::vector<platform::Vec2> placed(const PieceDefinition& piece) {
     return points;
 }
 
-// A face of the Noto families that holds the language's script.
-std::string fontFamily() {
-    const std::string code = Translation::languageCode(Translation::GetInstance().SelectedLanguage);
-    if (code == "ja") {
-        return "Noto Sans CJK JP";
-    }
-    if (code == "ko") {
-        return "Noto Sans CJK KR";
-    }
-    if (code == "zh") {
-        return "Noto Sans CJK SC";
-    }
-    if (code == "hi") {
-        return "Noto Sans Devanagari";
-    }
-    return "Noto Sans";
-}
-
 } // namespace
 
 std::vector<colouring_book::Figure> builtFigures(const ShapeModel& model) {
@@ -75,7 +57,10 @@ std::vector<colouring_book::Figure> builtFigures(const ShapeModel& model) {
 
 std::optional<std::string> writeBuilt(const ShapeModel& model) {
     const std::string path = platform::services::device().persistentDataPath() + kFileName;
-    if (!colouring_book::write(path, builtFigures(model), fontFamily())) {
+    const std::string language =
+        Translation::languageCode(Translation::GetInstance().SelectedLanguage);
+    if (!colouring_book::write(path, builtFigures(model),
+                               platform::fontForLanguage(language).face)) {
         return std::nullopt;
     }
     return path;

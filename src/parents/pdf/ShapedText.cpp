@@ -1,10 +1,10 @@
 #include "parents/pdf/ShapedText.h"
 
 #include "platform/core/log.h"
+#include "platform/text/font_files.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -22,27 +22,6 @@ FT_Library library() {
         return FT_Init_FreeType(&made) == 0 ? made : nullptr;
     }();
     return shared;
-}
-
-std::string fontFile(const std::string& family, int& index) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) {
-            index = 0;
-        }
-    }
-    if (match) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
 }
 
 void doneFace(void* face) {
@@ -69,20 +48,21 @@ struct ShapedText::Face {
     }
 };
 
-std::unique_ptr<ShapedText> ShapedText::forFamily(const std::string& family) {
-    int index = 0;
-    const std::string file = library() ? fontFile(family, index) : std::string();
+std::unique_ptr<ShapedText> ShapedText::forFace(platform::FontFace fontFace) {
+    const auto file = platform::findFontFile(fontFace, false);
     auto face = std::make_unique<Face>();
-    if (file.empty() || FT_New_Face(library(), file.c_str(), index, &face->ft) != 0) {
-        platform::Log::warning("No font of the family \"" + family + "\" for the names");
+    if (!file || !library() ||
+        FT_New_Face(library(), file->path.c_str(), file->index, &face->ft) != 0) {
+        platform::Log::warning(std::string("No font of the family \"") +
+                               platform::fontFamily(fontFace) + "\" for the names");
         return nullptr;
     }
     face->cairo = cairo_ft_font_face_create_for_ft_face(face->ft, 0);
     static const cairo_user_data_key_t key{};
     cairo_font_face_set_user_data(face->cairo, &key, face->ft, doneFace);
     // HarfBuzz reads the file on its own: cairo sets the FreeType face's size as it draws.
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
+    hb_blob_t* blob = hb_blob_create_from_file(file->path.c_str());
+    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(file->index));
     face->hb = hb_font_create(hbFace);
     hb_font_set_scale(face->hb, kShapingPoints * 64, kShapingPoints * 64);
     hb_face_destroy(hbFace);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/text/font_choice.h"
+
 #include <memory>
 #include <string>
 
 typedef struct _cairo cairo_t;
 
 // Lines of text shaped with HarfBuzz, so that every script prints as it is written (Devanagari's
-// conjuncts and vowel signs too), drawn with cairo in a face that fontconfig finds.
+// conjuncts and vowel signs too), drawn with cairo in one of the game's faces.
 class ShapedText {
 public:
-    // The face of `family` that holds `text`'s script; nothing (logged) when none is found.
-    static std::unique_ptr<ShapedText> forFamily(const std::string& family);
+    // Text in one of the game's faces; nothing (logged) when the system has none.
+    static std::unique_ptr<ShapedText> forFace(platform::FontFace face);
     ~ShapedText();
     ShapedText(const ShapedText&) = delete;
     ShapedText& operator=(const ShapedText&) = delete;

@@ -32,6 +32,10 @@ public:
     virtual const LocalClock& localClock() const { return systemClock_; }
     // Shows or hides the keyboard for a focused text field (on screen where the device has one).
     virtual void setTextInputActive(bool active) { (void)active; }
+    // Puts a file the game wrote for the user (the colouring pages) in their hands: where the
+    // data folder is out of their reach (a browser), it is downloaded and not kept; elsewhere it
+    // stays where it was written.
+    virtual void offerFile(const std::string& path) { (void)path; }
 
     // Set by the game. The window is being closed: the game saves and quits, as the back key
     // does on its main menu; without a listener the backend quits at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/font_choice.h"
+#include "platform/text/font_files.h"
 
 #include <map>
 #include <optional>
@@ -12,15 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// Where a face lives: a font file and, for a collection, the face's index in it.
-struct FontFile {
-    std::string path;
-    int index = 0;
-    // The file holds the bold weight itself (otherwise bold is emboldened by the rasteriser).
-    bool bold = false;
-};
-
-// Opens the game's fonts, found through fontconfig, at the pixel sizes asked, each with its
+// Opens the game's fonts (see findFontFile) at the pixel sizes asked, each with its
 // script set for shaping. Fonts stay open until `clear` (low memory) or the end.
 class FontLibrary {
 public:
@@ -29,7 +22,7 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font file of a face; nothing (logged once) when fontconfig knows no such font.
+    // The font file of a face; nothing (logged once) when the system has no such font.
     std::optional<FontFile> locate(FontFace face, bool bold);
     // The face at a pixel size; none (logged once) when it cannot be opened.
     TTF_Font* font(const FontChoice& choice, int pixelSize, bool bold);

@@ -3,6 +3,10 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/scene/engine.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/files/files.h"
+#include "platform/web/page.h"
+#endif
 
 namespace platform {
 namespace {
@@ -108,6 +112,16 @@ void SdlDevice::setTextInputActive(bool active) {
         SDL_StopTextInput();
     }
 }
+
+#if defined(__EMSCRIPTEN__)
+// The download holds its own copy: the page's storage keeps none.
+void SdlDevice::offerFile(const std::string& path) {
+    if (!web::download(path)) {
+        Log::warning("The browser was not given " + path + " to download");
+    }
+    files::remove(path);
+}
+#endif
 
 void SdlDevice::setScreen(Vec2 outputPixels, float pixelsPerPoint) {
     screen_ = outputPixels;

@@ -31,11 +31,18 @@ public:
     void setMultiTouchEnabled(bool) override {}
     void quit() override;
     void setTextInputActive(bool active) override;
+#if defined(__EMSCRIPTEN__)
+    void offerFile(const std::string& path) override;
+#endif
 
-    int targetFrameRate() const { return targetFrameRate_; }
+    int targetFrameRate() const {
+        return targetFrameRate_;
+    }
     // Called by the backend when the window's sizes are known or change.
     void setScreen(Vec2 outputPixels, float pixelsPerPoint);
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(SDL_Renderer* renderer) {
+        renderer_ = renderer;
+    }
 
 protected:
     bool launchURL(const std::string& address) override;

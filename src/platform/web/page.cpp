@@ -12,6 +12,12 @@ std::optional<std::string>& queuedScript() {
     return script;
 }
 
+// What the browser is told the file is, by its ending: only the game's own kinds are named.
+const char* mediaTypeOf(const std::string& name) {
+    const bool pdf = name.size() >= 4 && name.compare(name.size() - 4, 4, ".pdf") == 0;
+    return pdf ? "application/pdf" : "application/octet-stream";
+}
+
 } // namespace
 
 // Resolves on the first animation frame at least `ms` after the call; a hidden page has no
@@ -43,6 +49,31 @@ EM_JS(void, tellPageScreenShown, (), {
     }
 });
 
+// The link lives for one click; its address for a minute, time enough for the browser to take
+// the bytes.
+EM_JS(bool, downloadFile, (const char* path, const char* name, const char* type), {
+    let bytes;
+    try {
+        bytes = FS.readFile(UTF8ToString(path));
+    } catch (error) {
+        return false;
+    }
+    const kind = {};
+    kind.type = UTF8ToString(type);
+    const address = URL.createObjectURL(new Blob([bytes], kind));
+    function forget() {
+        URL.revokeObjectURL(address);
+    }
+    const link = document.createElement('a');
+    link.href = address;
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(forget, 60000);
+    return true;
+});
+
 void waitForNextFrame(double seconds) {
     waitOnAnimationFrames(seconds * 1000.0);
 }
@@ -57,6 +88,11 @@ void announce(const std::string& line) {
 
 void screenShown() {
     tellPageScreenShown();
+}
+
+bool download(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return downloadFile(path.c_str(), name.c_str(), mediaTypeOf(name));
 }
 
 } // namespace platform::web

@@ -20,4 +20,8 @@ void announce(const std::string& line);
 // until the game is playable (the other languages' voices) starts to come then.
 void screenShown();
 
+// Hands a file of the game's file system to the browser as a download under its own name;
+// false when the file cannot be read.
+bool download(const std::string& path);
+
 } // namespace platform::web

@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(ColouringBookTest, TwoFiguresToAnA4PageTheLastAloneEachOutlinedAboveItsName) {
-    ASSERT_TRUE(
-        colouring_book::write(pdf(), {square("Cat"), square("Dog"), square("Owl")}, "Noto Sans"));
+    ASSERT_TRUE(colouring_book::write(pdf(), {square("Cat"), square("Dog"), square("Owl")},
+                                      platform::FontFace::Latin));
     EXPECT_EQ(testsupport::pdfPageCount(pdf()), 2);
     EXPECT_THAT(testsupport::commandOutput("pdfinfo " + pdf()),
                 HasSubstr("595.28 x 841.89 pts (A4)"));
@@ -43,19 +43,21 @@ TEST_F(ColouringBookTest, TwoFiguresToAnA4PageTheLastAloneEachOutlinedAboveItsNa
 
 // Shaped, and findable by a reader: a name in Devanagari comes back out of the page as written.
 TEST_F(ColouringBookTest, NamesInEveryScriptReadBackAsWritten) {
-    const std::pair<const char*, const char*> names[] = {
-        {"बिल्ली", "Noto Sans Devanagari"}, {"ねこ", "Noto Sans CJK JP"}, {"Кошка", "Noto Sans"}};
-    for (const auto& [name, family] : names) {
-        ASSERT_TRUE(colouring_book::write(pdf(), {square(name)}, family)) << family;
+    const std::pair<const char*, platform::FontFace> names[] = {
+        {"बिल्ली", platform::FontFace::Devanagari},
+        {"ねこ", platform::FontFace::Japanese},
+        {"Кошка", platform::FontFace::Latin}};
+    for (const auto& [name, face] : names) {
+        ASSERT_TRUE(colouring_book::write(pdf(), {square(name)}, face)) << name;
         EXPECT_THAT(testsupport::commandOutput("pdftotext " + pdf() + " -"), HasSubstr(name));
     }
 }
 
 TEST_F(ColouringBookTest, NothingIsWrittenWithoutFiguresOrWhereNoFileCanBe) {
-    EXPECT_FALSE(colouring_book::write(pdf(), {}, "Noto Sans"));
+    EXPECT_FALSE(colouring_book::write(pdf(), {}, platform::FontFace::Latin));
     EXPECT_FALSE(std::ifstream(pdf()).good());
     EXPECT_FALSE(colouring_book::write(dataDir() + "/missing/folder/pages.pdf", {square("Cat")},
-                                       "Noto Sans"));
+                                       platform::FontFace::Latin));
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "could not be written"));
 }
 

@@ -155,6 +155,23 @@ class GamePage {
     await this.run('frames 1');
   }
 
+  // The options' button tapped and the gate's answer field focused; the gate's question.
+  async openGate() {
+    await this.tap('OptionsButton');
+    await this.run('wait 0.2');
+    const question = nodesAt(await this.dump(), 'ParentalControl/Panel/ProblemText')[0].text;
+    await this.tap('AnswerInput');
+    return question;
+  }
+
+  // Through the gate, answered as a grown-up would, to the options.
+  async openOptions() {
+    const question = await this.openGate();
+    await this.page.keyboard.type(String(gateAnswer(question)));
+    await this.page.keyboard.press('Enter');
+    await this.run('wait 0.2');
+  }
+
   async screenshot(name) {
     await this.run(`screenshot ${name}`);
   }
@@ -162,6 +179,13 @@ class GamePage {
   async close() {
     await this.context.close();
   }
+}
+
+// The answer to the gate's question, "(b + c) × d" and its kin.
+function gateAnswer(question) {
+  const [b, inner, c, outer, d] = question.replace(/[()=]/g, ' ').trim().split(/\s+/);
+  const bracket = inner === '+' ? Number(b) + Number(c) : Number(b) - Number(c);
+  return outer === '+' ? bracket + Number(d) : outer === '-' ? bracket - Number(d) : bracket * Number(d);
 }
 
 // The nodes of a dump whose path ends with `suffix`.
@@ -177,4 +201,4 @@ function stepsShown(tree) {
   return steps;
 }
 
-module.exports = { launchBrowser, GamePage, nodesAt, stepsShown };
+module.exports = { launchBrowser, GamePage, nodesAt, stepsShown, gateAnswer };

@@ -333,6 +333,21 @@ TEST(WorldGame, AQuickFlickUpFromThePaletteBringsTheFigure) {
     EXPECT_TRUE(anyLine(run.traceLines(), "puzzle_click")) << "the put-down cue";
 }
 
+// A slow pull from the top edge of an icon, over three seconds: the finger is off the palette
+// within a frame, long before it has travelled far enough to pull, and still brings the figure.
+TEST(WorldGame, ASlowPullFromTheTopEdgeOfAnIconBringsTheFigure) {
+    const SavedProgress progress({0});
+    // The palette's top edge is at y 150; the cat's icon is at x 95.
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ndrag 95,147 95,400 3\nwait 2\n"
+                      "dump pulled.json\n",
+                      {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto pulled = run.json("pulled.json");
+    EXPECT_TRUE(nodeIn(pulled, "WordContainer/Figure0"));
+    EXPECT_FALSE(nodeIn(pulled, "DragItem/Figure0"));
+    EXPECT_EQ(rectField(nodeIn(pulled, "Palette/Row/Item0/Icon"), "width"), 90) << "at rest";
+}
+
 bool overlap(const std::optional<nlohmann::json>& a, const std::optional<nlohmann::json>& b) {
     if (!a || !b) {
         return false;

@@ -65,12 +65,16 @@ void ShapeListDragger::onPointerUp(platform::PointerEventData& event) {
 }
 
 void ShapeListDragger::onPointerExit(platform::PointerEventData& event) {
-    // A quick flick is past the palette's edge in the frame it passes the threshold: where it
-    // left the palette still counts.
-    if (moving && !event.cancelled) {
+    if (event.cancelled) {
+        moving = false;
+    } else if (moving) {
+        // A quick flick is past the palette's edge in the frame it passes the threshold, and a
+        // finger let go in that same frame is gone before the next update: where it left the
+        // palette counts.
         gesture(event.position);
     }
-    moving = false;
+    // The press goes on off the palette, up to its release: a slow pull begun near the top
+    // edge leaves the palette long before it has travelled far enough.
     if (!dragging) {
         endPressedLook();
     }

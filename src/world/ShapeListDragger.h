@@ -51,6 +51,7 @@ private:
     float leftLimit() const;
 
     platform::Node* rect = nullptr;
+    // A press that began on the palette is going on, wherever the finger is by now.
     bool moving = false;
     platform::Vec2 startDragPosition{0, 0};
     platform::Vec2 startLocalPosition{0, 0};

@@ -1,6 +1,7 @@
 #include "world/ShapeWord.h"
 
 #include "world/ShapeListDragger.h"
+#include "world/Trash.h"
 #include "world/WeatherDrag.h"
 #include "world/WordItem.h"
 
@@ -95,6 +96,7 @@ void ShapeWord::StartDrag(int index) {
     DragItem->setPosition(Vec3(pointerPosition(), 0));
     DragItem->setActive(true);
     isDragging = true;
+    clearTheWayToTheTrash();
 }
 
 void ShapeWord::onPointerUp(platform::PointerEventData& event) {
@@ -111,7 +113,12 @@ void ShapeWord::onPointerUp(platform::PointerEventData& event) {
 }
 
 void ShapeWord::endFigureDrag(Vec2 screenPoint) {
-    if (WordContainer && platform::rectangleContainsScreenPoint(*WordContainer, screenPoint)) {
+    // The trash stands in the world: a figure let go on it goes in it, as one held up from the
+    // world does.
+    if (trash::takes(trashRectangle, screenPoint)) {
+        trash::throwAway();
+    } else if (WordContainer &&
+               platform::rectangleContainsScreenPoint(*WordContainer, screenPoint)) {
         dropFigure();
     }
     endPress();
@@ -196,6 +203,7 @@ void ShapeWord::StartMoving() {
         weatherDrag->interactable = false;
     }
     showTrash();
+    clearTheWayToTheTrash();
 }
 
 void ShapeWord::StopMoving() {
@@ -206,9 +214,17 @@ void ShapeWord::StopMoving() {
     showTrash();
 }
 
+void ShapeWord::clearTheWayToTheTrash() {
+    // The tutorial's hand points at the trash, over the world: the figure the child now carries
+    // there would go behind it.
+    if (Tutorial::isAt(trash::kTutorialStep)) {
+        Tutorial::instance()->HideClickedHand();
+    }
+}
+
 void ShapeWord::showTrash() {
     // At the tutorial's trash step the child is shown where the figure goes before holding one.
-    const bool asked = Tutorial::isAt(WordItem::kTrashStep);
+    const bool asked = Tutorial::isAt(trash::kTutorialStep);
     platform::setShown(trash, figureHeld || asked);
     if (auto* picture = trash ? trash->getComponent<platform::Image>() : nullptr) {
         picture->color.a = figureHeld ? 1 : kTrashHintAlpha;

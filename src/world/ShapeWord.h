@@ -85,6 +85,8 @@ private:
     void forgetFigure(platform::Node& figure);
     void adopt(WordItem& figure);
     void showTrash();
+    // A figure is held or carried: the tutorial's pointing hand makes way for it.
+    void clearTheWayToTheTrash();
     void stopWeatherSounds();
     void playWeatherSound();
     void showSoundButtons();

@@ -1,6 +1,5 @@
 #include "world/WordItem.h"
 
-#include "app/tutorial/Tutorial.h"
 #include "audio_cues/Sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "spriteanim/SimplePackedAnimation.h"
+#include "world/Trash.h"
 
 using platform::PointerEventData;
 using platform::Vec3;
@@ -314,17 +314,14 @@ void WordItem::endPress(const PointerEventData& event) {
 }
 
 void WordItem::putDown(const PointerEventData& event) {
+    // Asked before the world hears that the figure is free, which may put the trash away.
+    const bool intoTheTrash = trash::takes(trashRect, event.position);
     stopMove.invoke();
-    if (trashRect && platform::rectangleContainsScreenPoint(*trashRect, event.position)) {
+    if (intoTheTrash) {
         startMove.removeAllListeners();
         stopMove.removeAllListeners();
-        // The trash's own sound alone: with the weather's loop and the pick-up still sounding, a
-        // put-down click as well would leave it no channel.
-        withCues([](Sounds& cues) { cues.puzzlePlayRemove(); });
+        trash::throwAway();
         platform::destroy(node());
-        if (Tutorial::isAt(kTrashStep)) {
-            Tutorial::instance()->NextStep();
-        }
         return;
     }
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });

@@ -24,9 +24,6 @@ class WordItem : public platform::ComponentOf<WordItem>,
                  public platform::DragHandler,
                  public platform::EndDragHandler {
 public:
-    // The tutorial's step that asks for a figure on the trash.
-    static constexpr int kTrashStep = 9;
-
     SimplePackedAnimation* animator = nullptr;
     float speedScale = 1;
     bool isVehicle = false;

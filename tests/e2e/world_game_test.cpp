@@ -1,6 +1,7 @@
 #include "platform/core/base64.h"
 #include "support/game_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +334,21 @@ TEST(WorldGame, AQuickFlickUpFromThePaletteBringsTheFigure) {
     EXPECT_TRUE(anyLine(run.traceLines(), "puzzle_click")) << "the put-down cue";
 }
 
+// A slow pull from the top edge of an icon, over three seconds: the finger is off the palette
+// within a frame, long before it has travelled far enough to pull, and still brings the figure.
+TEST(WorldGame, ASlowPullFromTheTopEdgeOfAnIconBringsTheFigure) {
+    const SavedProgress progress({0});
+    // The palette's top edge is at y 150; the cat's icon is at x 95.
+    const GameRun run("wait 1\ntap WorldButton\nwait 1\ndrag 95,147 95,400 3\nwait 2\n"
+                      "dump pulled.json\n",
+                      {"--system-language", "en", "--data-dir", progress.folder()});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto pulled = run.json("pulled.json");
+    EXPECT_TRUE(nodeIn(pulled, "WordContainer/Figure0"));
+    EXPECT_FALSE(nodeIn(pulled, "DragItem/Figure0"));
+    EXPECT_EQ(rectField(nodeIn(pulled, "Palette/Row/Item0/Icon"), "width"), 90) << "at rest";
+}
+
 bool overlap(const std::optional<nlohmann::json>& a, const std::optional<nlohmann::json>& b) {
     if (!a || !b) {
         return false;
@@ -346,9 +362,9 @@ bool overlap(const std::optional<nlohmann::json>& a, const std::optional<nlohman
            edge(*b, "y") < edge(*a, "y") + edge(*a, "height");
 }
 
-// The tutorial's last step asks for a figure on the trash: the trash is there, dimmed, before a
-// figure is held, bright while one is, and gone with the tutorial.
-TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
+// A first run walked through the tutorial up to the world, dumped as "step8.json", and on to
+// its last step, which asks for a figure on the trash.
+std::string throughTheTutorialToItsTrashStep() {
     std::string script = "wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
                          "tap Step3/Next\nwait 0.2\n";
     for (int i = 0; i < 5; ++i) {
@@ -356,11 +372,18 @@ TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
                   "\nwait 0.5\n";
     }
     // The English narration of five pieces and the win is over within 20 seconds.
-    script += "wait 20\ntap ShapePage/BackButton\nwait 0.5\ntap ShapeList/BackButton\nwait 0.5\n"
-              "tap WorldButton\nwait 1\ndump step8.json\ntap Step8/Next\nwait 0.2\n"
-              "drag Palette/Row/Item0 WordContainer 1\nwait 2\ndump step9.json\n"
-              "press WordContainer/Figure0\nwait 0.4\ndump held.json\n"
-              "move Trash\nrelease Trash\nwait 1\ndump done.json\n";
+    return script +
+           "wait 20\ntap ShapePage/BackButton\nwait 0.5\ntap ShapeList/BackButton\n"
+           "wait 0.5\ntap WorldButton\nwait 1\ndump step8.json\ntap Step8/Next\nwait 0.2\n";
+}
+
+// The tutorial's last step asks for a figure on the trash: the trash is there, dimmed, before a
+// figure is held, bright while one is, and gone with the tutorial.
+TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
+    const std::string script = throughTheTutorialToItsTrashStep() +
+                               "drag Palette/Row/Item0 WordContainer 1\nwait 2\ndump step9.json\n"
+                               "press WordContainer/Figure0\nwait 0.4\ndump held.json\n"
+                               "move Trash\nrelease Trash\nwait 1\ndump done.json\n";
     const GameRun run(script, {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
     EXPECT_FALSE(nodeIn(run.json("step8.json"), "ShapeWord/Trash")) << "not before its step";
@@ -375,6 +398,52 @@ TEST(WorldGame, TheTrashStepShowsTheTrashBeforeAFigureIsHeld) {
     EXPECT_EQ((*held)["color"][3].get<double>(), 1);
     EXPECT_FALSE(nodeIn(run.json("done.json"), "ShapeWord/Trash"));
     EXPECT_FALSE(nodeIn(run.json("done.json"), "Step9"));
+}
+
+// The trace's lines since the world was last shown.
+std::vector<std::string> sinceTheWorldCameUp(const std::vector<std::string>& trace) {
+    auto last = std::find_if(trace.rbegin(), trace.rend(), [](const std::string& line) {
+        return line.find("screen ShapeWord") != std::string::npos;
+    });
+    return {last.base(), trace.end()};
+}
+
+// At the trash step a figure pulled out of the palette is carried straight onto the trash: it is
+// in sight all the way, the pointing hand on the trash making way for it, and it goes in the
+// trash as a figure held up from the world does, which ends the walkthrough.
+TEST(WorldGame, AtTheTrashStepAFigureStraightFromThePaletteGoesInTheTrash) {
+    const std::string script = throughTheTutorialToItsTrashStep() + R"(dump step9.json
+press Palette/Row/Item0
+move 95,300
+move 600,300
+move Trash
+frames 2
+dump carried.json
+release Trash
+wait 1
+dump done.json
+)";
+    const GameRun run(script, {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_TRUE(nodeIn(run.json("step9.json"), "ClickedHand/Hand")) << "pointing at the trash";
+    const auto carried = run.json("carried.json");
+    EXPECT_TRUE(nodeIn(carried, "DragItem/Figure0"));
+    EXPECT_FALSE(nodeIn(carried, "ClickedHand/Hand"));
+
+    const auto done = run.json("done.json");
+    EXPECT_FALSE(nodeIn(done, "WordContainer/Figure0")) << "the trash took it";
+    EXPECT_FALSE(nodeIn(done, "DragItem/Figure0"));
+    EXPECT_FALSE(nodeIn(done, "ShapeWord/Trash"));
+    EXPECT_FALSE(nodeIn(done, "Step9"));
+    const auto inTheWorld = sinceTheWorldCameUp(run.traceLines());
+    EXPECT_EQ(e2e::countLines(inTheWorld, "puzzle_remove"), 1) << "the trash's sound";
+    EXPECT_EQ(e2e::countLines(inTheWorld, "puzzle_click"), 0) << "and no put-down";
+    EXPECT_EQ(e2e::countLines(inTheWorld, " save"), 1);
+    const auto save = run.file("data/SaveGame.dat");
+    ASSERT_TRUE(save);
+    const auto record = platform::base64::decode(*save);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(nlohmann::json::parse(*record)["tutorial"].get<bool>());
 }
 
 } // namespace

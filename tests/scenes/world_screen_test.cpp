@@ -6,6 +6,8 @@
 #include "content/ShapeModel.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
+#include "platform/graphics/draw_order.h"
+#include "platform/graphics/graphic.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
@@ -67,6 +69,38 @@ protected:
         const Vec2 from = itemAt(item);
         drag(from, to, std::max(1, static_cast<int>(glm::length(to - from) / 10)));
         frames(1);
+    }
+    // A walkthrough of ten steps with its pointing hand, running and showing `step`.
+    Tutorial& tutorialAt(int step) {
+        Node& tutorialNode = root().createChild("Tutorial");
+        auto& tutorial = tutorialNode.addComponent<Tutorial>();
+        for (int i = 0; i < 10; ++i) {
+            tutorial.Steps.push_back(&tutorialNode.createChild("Step" + std::to_string(i)));
+        }
+        tutorial.ClickedHand = &tutorialNode.createChild("ClickedHand");
+        frames(1);
+        tutorial.visible = true;
+        tutorial.CurrentStep = step;
+        return tutorial;
+    }
+    // Whether everything drawn of `top` is drawn after everything drawn of `below`.
+    bool drawnOver(const Node& top, const Node& below) {
+        auto within = [](const Node& subtree, const Node& node) {
+            return &node == &subtree || subtree.isAncestorOf(node);
+        };
+        int lastBelow = -1;
+        int firstTop = -1;
+        const auto items = platform::collectDrawItems({&root()});
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const Node& drawn = items[static_cast<std::size_t>(i)].graphic->node();
+            if (within(below, drawn)) {
+                lastBelow = i;
+            }
+            if (within(top, drawn) && firstTop < 0) {
+                firstTop = i;
+            }
+        }
+        return lastBelow >= 0 && firstTop > lastBelow;
     }
     int livingFigures() {
         int n = 0;
@@ -261,14 +295,7 @@ TEST_F(WorldScreenTest, ASelectorPressedAsAFigureIsTappedLetsGoOfTheFinger) {
 // The tutorial's last step asks for a figure on the trash: the trash waits in sight, dimmed,
 // until a figure is held, and goes with the tutorial.
 TEST_F(WorldScreenTest, AtTheTrashStepTheTrashWaitsDimmedInSight) {
-    Node& tutorialNode = root().createChild("Tutorial");
-    auto& tutorial = tutorialNode.addComponent<Tutorial>();
-    for (int i = 0; i < 10; ++i) {
-        tutorial.Steps.push_back(&tutorialNode.createChild("Step" + std::to_string(i)));
-    }
-    frames(1);
-    tutorial.visible = true;
-    tutorial.CurrentStep = 8;
+    Tutorial& tutorial = tutorialAt(8);
     pullOut(0, centreOf(world()) + Vec2(-200, 0));
     seconds(3);
     EXPECT_FALSE(page->trash->activeSelf()) << "not before its step";
@@ -299,6 +326,62 @@ TEST_F(WorldScreenTest, AtTheTrashStepTheTrashWaitsDimmedInSight) {
     EXPECT_FALSE(tutorial.visible);
     EXPECT_EQ(livingFigures(), 0);
     EXPECT_FALSE(page->trash->activeSelf()) << "and goes with the tutorial";
+}
+
+// A figure pulled out of the palette and let go on the trash's place: at the trash step, with the
+// trash in sight, it goes in it as one held up from the world does, and the step is passed;
+// before that step the trash is away and the figure lands in the world.
+class PaletteToTrashTest : public WorldScreenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PaletteToTrashTest, AFigureStraightFromThePaletteGoesInTheTrashWhenItIsInSight) {
+    const int step = GetParam();
+    const bool thrown = step == 9;
+    Tutorial& tutorial = tutorialAt(step);
+    frames(1);
+    pullOut(0, centreOf(*page->trash));
+    frames(1);
+    EXPECT_EQ(livingFigures(), thrown ? 0 : 1);
+    EXPECT_EQ(countHeard("puzzle_remove"), thrown ? 1 : 0);
+    EXPECT_EQ(countHeard("puzzle_click"), thrown ? 0 : 1);
+    EXPECT_EQ(tutorial.visible, !thrown) << "passing the last step closes the walkthrough";
+    EXPECT_EQ(tutorial.CurrentStep, thrown ? 10 : step);
+    EXPECT_FALSE(page->DragItem->activeSelf());
+    EXPECT_EQ(page->DragItem->childCount(), 0);
+    EXPECT_FALSE(page->trash->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PaletteToTrashTest, ::testing::Values(8, 9),
+                         [](const auto& info) { return "Step" + std::to_string(info.param); });
+
+// At the trash step the pointing hand sits on the trash; a figure on its way there, pulled out
+// of the palette or held up from the world, is drawn over the trash and the hand makes way.
+TEST_F(WorldScreenTest, AtTheTrashStepAFigureOnItsWayThereIsInSight) {
+    Tutorial& tutorial = tutorialAt(9);
+    frames(1);
+    ASSERT_TRUE(tutorial.ClickedHand->activeSelf());
+    const Vec2 trashAt = centreOf(*page->trash);
+    auto carryToTheTrash = [&](Vec2 from) {
+        for (int s = 1; s <= 20; ++s) {
+            move(from + (trashAt - from) * (s / 20.0f));
+        }
+    };
+    press(itemAt(0));
+    carryToTheTrash(itemAt(0));
+    ASSERT_EQ(page->DragItem->childCount(), 1);
+    EXPECT_TRUE(drawnOver(page->DragItem->child(0), *page->trash));
+    EXPECT_FALSE(tutorial.ClickedHand->activeSelf());
+    release(centreOf(world()));
+    seconds(3);
+
+    tutorial.ClickedHand->setActive(true);
+    const Vec2 grip = centreOf(world().child(0).child(0));
+    press(grip);
+    seconds(0.3);
+    carryToTheTrash(grip);
+    ASSERT_TRUE(world().child(0).getComponent<WordItem>()->held());
+    EXPECT_TRUE(drawnOver(world().child(0), *page->trash));
+    EXPECT_FALSE(tutorial.ClickedHand->activeSelf());
+    release(trashAt);
 }
 
 TEST_F(WorldScreenTest, AFigureComingBackFromItsPuzzleIsCentredWithABurst) {

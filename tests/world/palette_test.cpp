@@ -155,6 +155,36 @@ TEST_F(PaletteTest, APullBringsTheFigureWhereThePressBegan) {
     }
 }
 
+// A pull as slow as a finger can go, one pixel a frame, from the top edge of an icon, its middle
+// and its bottom edge: begun at the top, the finger has left the palette long before it has
+// travelled far enough, and the press is still the one that pulls.
+TEST_F(PaletteTest, ASlowPullBringsTheFigureWhereverOnTheIconItBegan) {
+    for (const float startAbove : {48.0f, 0.0f, -48.0f}) {
+        SCOPED_TRACE(startAbove);
+        started.clear();
+        const Vec2 start = itemAt(2) + Vec2(0, startAbove);
+        press(start);
+        for (int up = 1; up <= 40; ++up) {
+            move(start + Vec2(0, static_cast<float>(up)));
+        }
+        EXPECT_EQ(started, std::vector<int>{2});
+        release(start + Vec2(0, 40));
+        palette.ItemDropped();
+    }
+}
+
+// A sideways drag that strays over the palette's top edge still scrolls the row.
+TEST_F(PaletteTest, TheRowFollowsASidewaysDragOffThePalette) {
+    row.setLocalPosition({-100, 0, 0});
+    const Vec2 start = itemAt(3) + Vec2(0, 45);
+    press(start);
+    move(start + Vec2(-30, 18));
+    move(start + Vec2(-60, 20));
+    EXPECT_EQ(rowX(), -160);
+    release(start + Vec2(-60, 20));
+    EXPECT_TRUE(started.empty());
+}
+
 TEST_F(PaletteTest, MovingDownOrUpBetweenIconsStartsNothing) {
     const Vec2 gap = itemAt(1) + Vec2(50, 0);
     press(gap);
@@ -177,7 +207,6 @@ TEST_F(PaletteTest, SidewaysMovementScrollsTheRowFromWhereItWasAndDropsThePresse
 }
 
 TEST_F(PaletteTest, ScrollingStopsAtBothEndsOfTheRow) {
-    // Every move stays inside the palette: leaving it ends the press.
     const Vec2 start{580, 100};
     press(start);
     move(start + Vec2(10, 0));

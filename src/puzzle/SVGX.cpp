@@ -12,6 +12,7 @@
 #include "puzzle/SVGLink.h"
 
 #include <utility>
+#include <vector>
 
 using platform::Node;
 using platform::Vec2;
@@ -25,6 +26,23 @@ platform::Graphic* faceOf(const Node& piece) {
         return fill;
     }
     return piece.getComponent<platform::Graphic>();
+}
+
+// The node of `copy` that stands where `part` stands in `original`, of which `copy` is a copy;
+// none when `part` is not inside `original`.
+Node* counterpartIn(Node& copy, const Node& original, const Node* part) {
+    std::vector<int> path;
+    for (const Node* n = part; n != &original; n = n->parent()) {
+        if (!n) {
+            return nullptr;
+        }
+        path.push_back(n->siblingIndex());
+    }
+    Node* found = &copy;
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        found = &found->child(*step);
+    }
+    return found;
 }
 
 } // namespace
@@ -175,6 +193,22 @@ void SVGX::showHighlight(int index, bool shown) {
     if (index >= 0 && index < static_cast<int>(LineShapes.size()) && LineShapes[index]) {
         LineShapes[index]->setActive(shown);
     }
+}
+
+Node& SVGX::copyAtRest(int index, Node& parent) const {
+    const Node& piece = *ObjectRects[index];
+    Node& copy = platform::instantiate(piece, parent);
+    if (index < static_cast<int>(LineShapes.size())) {
+        if (Node* highlight = counterpartIn(copy, piece, LineShapes[index])) {
+            highlight->setActive(false);
+        }
+    }
+    if (index == pressedPiece && pressedLook.shown()) {
+        if (auto* face = faceOf(copy)) {
+            pressedLook.showRestingOn(*face);
+        }
+    }
+    return copy;
 }
 
 void SVGX::AcceptClic() {

@@ -43,6 +43,9 @@ public:
     // The piece being dragged, or -1.
     int draggedItem() const { return dragItem; }
     platform::Node* dragCopy() const { return dragObject; }
+    // A copy of piece `index` under `parent` as the piece lies in the tray at rest: without the
+    // tapped piece's highlight and without the look of a finger on it.
+    platform::Node& copyAtRest(int index, platform::Node& parent) const;
 
     void onPointerDown(platform::PointerEventData& event) override;
     void onPointerUp(platform::PointerEventData& event) override;

@@ -178,6 +178,20 @@ TEST(PuzzleGame, TheIdleHintComesWhileAThumbRestsOnTheEdge) {
     EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
 }
 
+// The tapped piece is the one the hint shows the way (the dump inside the hint's 2.2 s): the
+// copy that glides is the plain piece, while the piece in the tray keeps its yellow outline.
+TEST(PuzzleGame, TheIdleHintShowsTheTappedPieceWithoutItsOutline) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\ntap Tray/Piece1\nwait 9\ndump hint.json\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto hint = run.json("hint.json");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(inTree(*hint, "IdleHint/HintPiece"));
+    EXPECT_FALSE(inTree(*hint, "IdleHint/HintPiece/Highlight"));
+    EXPECT_TRUE(inTree(*hint, "Tray/Piece1/Highlight"));
+}
+
 TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     const GameRun run("wait 1\nkey back\nwait 1\n", {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();

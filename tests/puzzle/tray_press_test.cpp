@@ -131,4 +131,22 @@ TEST_F(TrayPressTest, ACarriedPieceKeepsItsPressedLookAndAMissGlidesHomeAtRest) 
     release(trayPiece(0));
 }
 
+// A copy made of the tapped piece while a finger is on it (the idle hint's, under a thumb that
+// rests on it) is the piece as it lies at rest; the piece itself keeps both looks.
+TEST_F(TrayPressTest, ACopyAtRestHasNeitherTheHighlightNorThePressedLook) {
+    openTwo();
+    const Look resting = look(0);
+    tap(trayPiece(0));
+    press(trayPiece(0));
+    const Look pressed = look(0);
+    Node& copy = tray().copyAtRest(0, root());
+    EXPECT_EQ(lookOf(copy), resting);
+    ASSERT_NE(copy.find("Highlight"), nullptr);
+    EXPECT_FALSE(copy.find("Highlight")->activeSelf());
+    EXPECT_EQ(look(0), pressed);
+    EXPECT_TRUE(highlighted(0));
+    release(trayPiece(0));
+    EXPECT_EQ(look(0), resting);
+}
+
 } // namespace

@@ -20,20 +20,9 @@ void Card::awake() {
 }
 
 void Card::showPressed(bool pressed) {
-    auto* face = getComponent<platform::Image>();
-    if (!face || pressed == pressed_) {
-        return;
+    if (auto* face = getComponent<platform::Image>()) {
+        pressedLook.show(*face, pressed);
     }
-    pressed_ = pressed;
-    if (pressed) {
-        restingColor = face->color;
-        constexpr float kDarker = 0.85f;
-        face->color = {restingColor.r * kDarker, restingColor.g * kDarker, restingColor.b * kDarker,
-                       restingColor.a};
-    } else {
-        face->color = restingColor;
-    }
-    face->setVerticesDirty();
 }
 
 void Card::SetUnlocked(bool unlocked) {

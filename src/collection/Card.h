@@ -4,6 +4,7 @@
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/ui/pressed_look.h"
 
 #include <memory>
 
@@ -41,6 +42,5 @@ protected:
 private:
     void showPressed(bool pressed);
 
-    platform::Color restingColor = platform::Color::white();
-    bool pressed_ = false;
+    platform::PressedLook pressedLook;
 };

@@ -129,7 +129,9 @@ void IdleHint::show(int index) {
     shownTray = link->pieces;
     piece = link->pieces->ObjectRects[index];
     slot = slotFor(index);
-    copy = &platform::instantiate(*piece, node());
+    copy = &link->pieces->copyAtRest(index, node());
+    // The glide starts at the size the piece has at rest, not the one a thumb resting on it gives.
+    restingScale = piece->parent()->lossyScale() * copy->localScale;
     copy->setName("HintPiece");
     copy->setSiblingIndex(0); // under the hand
     copy->addComponent<platform::CanvasGroup>().alpha = kCopyOpacity;
@@ -146,7 +148,7 @@ void IdleHint::glide(double progress) {
     copy->setPosition(at);
     copy->localRotation =
         glm::inverse(layer.rotation()) * glm::slerp(piece->rotation(), slot->rotation(), t);
-    copy->localScale = glm::mix(piece->lossyScale(), slot->lossyScale(), t) / layer.lossyScale();
+    copy->localScale = glm::mix(restingScale, slot->lossyScale(), t) / layer.lossyScale();
     hand->setPosition(at);
 }
 

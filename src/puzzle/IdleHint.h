@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/types.h"
 #include "platform/scene/component.h"
 
 class SVGLink;
@@ -61,4 +62,6 @@ private:
     platform::Node* piece = nullptr;
     platform::Node* slot = nullptr;
     platform::Node* copy = nullptr;
+    // The piece's size on the screen as it lies in the tray at rest.
+    platform::Vec3 restingScale{1, 1, 1};
 };

@@ -7,14 +7,45 @@
 #include "platform/scene/node.h"
 #include "platform/scene/screen_point.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/vector_shape.h"
 #include "puzzle/SVG.h"
 #include "puzzle/SVGLink.h"
 
 #include <utility>
+#include <vector>
 
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
+
+namespace {
+
+// What shows a piece's colour: its fill, else whatever draws it.
+platform::Graphic* faceOf(const Node& piece) {
+    if (auto* fill = piece.getComponent<platform::VectorShape>()) {
+        return fill;
+    }
+    return piece.getComponent<platform::Graphic>();
+}
+
+// The node of `copy` that stands where `part` stands in `original`, of which `copy` is a copy;
+// none when `part` is not inside `original`.
+Node* counterpartIn(Node& copy, const Node& original, const Node* part) {
+    std::vector<int> path;
+    for (const Node* n = part; n != &original; n = n->parent()) {
+        if (!n) {
+            return nullptr;
+        }
+        path.push_back(n->siblingIndex());
+    }
+    Node* found = &copy;
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        found = &found->child(*step);
+    }
+    return found;
+}
+
+} // namespace
 
 int SVGX::pieceAt(Vec2 screenPoint) const {
     // The piece under the finger, else the nearest one within the board's own forgiveness: a
@@ -39,20 +70,40 @@ int SVGX::pieceAt(Vec2 screenPoint) const {
     return nearest;
 }
 
-void SVGX::onInitializePotentialDrag(platform::PointerEventData& event) {
+void SVGX::onPointerDown(platform::PointerEventData& event) {
     // The piece is the one pressed: by the time a quick finger has passed the drag threshold it
     // may already be off a small piece, or a piece gliding home may have moved on from it.
     pressedPiece = pieceAt(event.pressPosition);
-    if (pressedPiece >= 0) {
-        pressedAt =
-            platform::screenPointToLocalPoint(*ObjectRects[pressedPiece], event.pressPosition)
-                .value_or(Vec2{0, 0});
+    if (pressedPiece < 0) {
+        return;
+    }
+    // Where on the piece, taken before it grows under the finger.
+    pressedAt = platform::screenPointToLocalPoint(*ObjectRects[pressedPiece], event.pressPosition)
+                    .value_or(Vec2{0, 0});
+    if (auto* face = faceOf(*ObjectRects[pressedPiece])) {
+        pressedLook.show(*face, true);
+    }
+}
+
+void SVGX::onPointerUp(platform::PointerEventData&) {
+    // Lifted, taken over by another finger or hidden under it: a piece still in the tray rests.
+    endPressedLook();
+}
+
+void SVGX::endPressedLook() {
+    const int i = std::exchange(pressedPiece, -1);
+    if (i < 0) {
+        return;
+    }
+    if (auto* face = faceOf(*ObjectRects[i])) {
+        pressedLook.show(*face, false);
     }
 }
 
 void SVGX::onBeginDrag(platform::PointerEventData& event) {
-    const int i = std::exchange(pressedPiece, -1);
+    const int i = pressedPiece;
     if (i < 0 || !parentRect || !ObjectRects[i]->activeInHierarchy() || !gamePage->canTake(i)) {
+        endPressedLook();
         return;
     }
     gamePage->setOverDragIndex(i);
@@ -73,7 +124,10 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
         showHighlight(clickedItem, false);
         clickedItem = -1;
     }
+    // The copy is the piece lifted under the finger, pressed as it was; the piece itself rests,
+    // hidden, until it is shown again in the tray.
     dragObject = &platform::instantiate(piece, *parentRect);
+    endPressedLook();
     dragObject->setActive(true);
     if (auto* image = dragObject->getComponent<platform::Image>()) {
         image->raycastTarget = false;
@@ -139,6 +193,22 @@ void SVGX::showHighlight(int index, bool shown) {
     if (index >= 0 && index < static_cast<int>(LineShapes.size()) && LineShapes[index]) {
         LineShapes[index]->setActive(shown);
     }
+}
+
+Node& SVGX::copyAtRest(int index, Node& parent) const {
+    const Node& piece = *ObjectRects[index];
+    Node& copy = platform::instantiate(piece, parent);
+    if (index < static_cast<int>(LineShapes.size())) {
+        if (Node* highlight = counterpartIn(copy, piece, LineShapes[index])) {
+            highlight->setActive(false);
+        }
+    }
+    if (index == pressedPiece && pressedLook.shown()) {
+        if (auto* face = faceOf(copy)) {
+            pressedLook.showRestingOn(*face);
+        }
+    }
+    return copy;
 }
 
 void SVGX::AcceptClic() {

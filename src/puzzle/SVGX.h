@@ -3,6 +3,7 @@
 #include "platform/core/types.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
+#include "platform/ui/pressed_look.h"
 
 #include <vector>
 
@@ -12,9 +13,11 @@ class Node;
 }
 
 // The tray of loose pieces: a piece is dragged onto the board, or tapped and then its slot
-// tapped.
+// tapped. A piece under the finger shows pressed from the frame the finger lands until it lifts,
+// and its copy carried off to the board still does.
 class SVGX : public platform::ComponentOf<SVGX>,
-             public platform::InitializePotentialDragHandler,
+             public platform::PointerDownHandler,
+             public platform::PointerUpHandler,
              public platform::BeginDragHandler,
              public platform::DragHandler,
              public platform::EndDragHandler,
@@ -22,6 +25,8 @@ class SVGX : public platform::ComponentOf<SVGX>,
 public:
     // How long a piece that missed takes to glide back to its place in the tray.
     static constexpr float kGlideSeconds = 0.3f;
+    // How much larger a piece shows while a finger is on it: enough to be seen around a fingertip.
+    static constexpr float kPressGrowth = 1.1f;
 
     SVGLink* gamePage = nullptr;
     platform::Node* parentRect = nullptr;
@@ -38,8 +43,12 @@ public:
     // The piece being dragged, or -1.
     int draggedItem() const { return dragItem; }
     platform::Node* dragCopy() const { return dragObject; }
+    // A copy of piece `index` under `parent` as the piece lies in the tray at rest: without the
+    // tapped piece's highlight and without the look of a finger on it.
+    platform::Node& copyAtRest(int index, platform::Node& parent) const;
 
-    void onInitializePotentialDrag(platform::PointerEventData& event) override;
+    void onPointerDown(platform::PointerEventData& event) override;
+    void onPointerUp(platform::PointerEventData& event) override;
     void onBeginDrag(platform::PointerEventData& event) override;
     void onDrag(platform::PointerEventData& event) override;
     void onEndDrag(platform::PointerEventData& event) override;
@@ -53,6 +62,8 @@ private:
     void moveCopyTo(platform::Vec2 screenPoint);
     void destroyCopy();
     void showHighlight(int index, bool shown);
+    // The pressed piece rests again and is no longer the pressed one.
+    void endPressedLook();
     // Moves the piece from where it was let go back to `originalPosition`.
     void glideHome(platform::Node& piece, platform::Vec3 releasedAt);
     static bool isGliding(const platform::Node& piece);
@@ -61,9 +72,11 @@ private:
     platform::Vec3 originalPosition{0, 0, 0};
     // Each piece's place in the tray, known once the piece has been taken from it.
     std::vector<platform::Vec3> homes;
-    // The piece under the finger as it went down, and where on that piece.
+    // The piece under the finger as it went down, and where on that piece, until the finger
+    // lifts or carries it off.
     int pressedPiece = -1;
     platform::Vec2 pressedAt{0, 0};
+    platform::PressedLook pressedLook{kPressGrowth};
     platform::Node* originalParent = nullptr;
     platform::Vec2 deltaPosition{0, 0};
     platform::Node* dragObject = nullptr;

@@ -2,11 +2,13 @@
 #include "support/dump_tree.h"
 #include "support/game_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <tuple>
 
 using e2e::anyLine;
 using e2e::GameRun;
@@ -176,6 +178,20 @@ TEST(PuzzleGame, TheIdleHintComesWhileAThumbRestsOnTheEdge) {
     EXPECT_TRUE(inTree(*stopped, "IdleHint/HintPiece"));
 }
 
+// The tapped piece is the one the hint shows the way (the dump inside the hint's 2.2 s): the
+// copy that glides is the plain piece, while the piece in the tray keeps its yellow outline.
+TEST(PuzzleGame, TheIdleHintShowsTheTappedPieceWithoutItsOutline) {
+    const GameRun run("wait 1\ntap Step0/Next\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                      "tap Step3/Next\ntap Tray/Piece1\nwait 9\ndump hint.json\n",
+                      {"--system-language", "fr"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto hint = run.json("hint.json");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(inTree(*hint, "IdleHint/HintPiece"));
+    EXPECT_FALSE(inTree(*hint, "IdleHint/HintPiece/Highlight"));
+    EXPECT_TRUE(inTree(*hint, "Tray/Piece1/Highlight"));
+}
+
 TEST(PuzzleGame, TheBackKeySavesAndQuits) {
     const GameRun run("wait 1\nkey back\nwait 1\n", {"--system-language", "en"});
     ASSERT_EQ(run.status(), 0) << run.standardError();
@@ -234,6 +250,52 @@ TEST(PuzzleGame, APieceIsTakenByAFingerJustBesideIt) {
                       " Board/Slot3\nwait 1\n");
     ASSERT_EQ(run.status(), 0) << run.standardError();
     EXPECT_TRUE(anyLine(run.traceLines(), "sound fx0 puzzle_click")) << "the roof is placed";
+}
+
+// A piece answers the mouse and a finger in the frame they land, grown where it lies, and lies as
+// before once let go, the tap selecting it; so does the tray mirrored for a left-handed child.
+TEST(PuzzleGame, ATrayPieceGrowsInPlaceWhilePressedAndRestsAgainWhenLetGo) {
+    const std::string script = "wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+                               "dump rest.json\npress Tray/Piece1\ndump pressed.json\n"
+                               "release Tray/Piece1\ndump released.json\n"
+                               "finger 1 down Tray/Piece2\ndump touched.json\nfinger 1 up\n"
+                               "dump lifted.json\n";
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        const GameRun settings = GameRun::emptyFolder();
+        std::filesystem::create_directories(settings.path("data"));
+        std::ofstream(settings.path("data/Parents.json"))
+            << "{\"leftHanded\": " << (leftHanded ? "true" : "false") << "}";
+        const GameRun run(script, {"--data-dir", settings.path("data")});
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        const auto rectIn = [&](const char* dump, const char* piece) {
+            const auto tree = run.json(dump);
+            const auto* node = nodeAt(tree, piece);
+            return node ? (*node)["rect"] : nlohmann::json();
+        };
+        const auto middleX = [](const nlohmann::json& rect) {
+            return rect["x"].get<double>() + rect["width"].get<double>() / 2;
+        };
+        const auto middleY = [](const nlohmann::json& rect) {
+            return rect["y"].get<double>() + rect["height"].get<double>() / 2;
+        };
+        for (const auto& [piece, held, letGo] :
+             {std::tuple{"Tray/Piece1", "pressed.json", "released.json"},
+              std::tuple{"Tray/Piece2", "touched.json", "lifted.json"}}) {
+            SCOPED_TRACE(piece);
+            const auto rest = rectIn("rest.json", piece);
+            const auto pressed = rectIn(held, piece);
+            ASSERT_TRUE(rest.is_object() && pressed.is_object());
+            EXPECT_EQ(middleX(rest) < 640, leftHanded) << "the tray is on the child's side";
+            EXPECT_GT(pressed["width"].get<double>(), rest["width"].get<double>() * 1.05);
+            EXPECT_GT(pressed["height"].get<double>(), rest["height"].get<double>() * 1.05);
+            EXPECT_NEAR(middleX(pressed), middleX(rest), 0.5);
+            EXPECT_NEAR(middleY(pressed), middleY(rest), 0.5);
+            EXPECT_EQ(rectIn(letGo, piece), rest);
+        }
+        EXPECT_TRUE(nodeAt(run.json("released.json"), "Tray/Piece1/Highlight"))
+            << "the tap selected the piece";
+    }
 }
 
 // The back key while a finger still holds a piece: the page goes, and so must the held copy.

@@ -83,6 +83,19 @@ TEST_F(IdleHintTest, NeverDuringANarrationNorAfterTheWin) {
     EXPECT_FALSE(handShown()) << "nothing is left to show";
 }
 
+// The copy shows the piece as it lies in the tray, not as the child's tap left it.
+TEST_F(IdleHintTest, TheTappedPieceGlidesWithoutItsOutlineWhichStaysOnThePieceInTheTray) {
+    openTwo();
+    tap(trayPiece(1));
+    until([&] { return handShown(); });
+    ASSERT_TRUE(hint().isShowing());
+    expectNear(copyAt(), at(trayPiece(1)));
+    const platform::Node* outline = hint().shownCopy()->find("Highlight");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(outline->activeSelf());
+    EXPECT_TRUE(tray().LineShapes[1]->activeSelf());
+}
+
 TEST_F(IdleHintTest, APieceWhoseSlotWasTakenByALookAlikeIsShownTheOtherSlot) {
     Piece ear = piece(SVGElement::TRIANGLE, {300, 800}, {110, 120});
     ear.rotation = 15;

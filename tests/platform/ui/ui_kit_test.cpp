@@ -5,6 +5,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/particle_emitter.h"
+#include "platform/ui/pressed_look.h"
 #include "platform/ui/snap_carousel.h"
 #include "platform/ui/vector_shape.h"
 
@@ -22,6 +23,29 @@ class UiKitTest : public testsupport::InputTest {
 protected:
     UiKitTest() { frames(1); }
 };
+
+// A thing its layout mirrors grows mirrored, a second press does not press it further, and the
+// release gives back exactly what the press found.
+TEST_F(UiKitTest, PressedLookShadesAndGrowsOnceAndGivesBackTheRestingLookExactly) {
+    Node& thing = root().createChild("thing");
+    thing.localScale = {-0.7f, 0.7f, 1};
+    auto& face = thing.addComponent<Image>();
+    face.color = {0.8f, 0.6f, 0.4f, 0.9f};
+    PressedLook look(1.1f);
+    for (int press = 0; press < 2; ++press) {
+        look.show(face, true);
+        EXPECT_NEAR(face.color.r, 0.8f * PressedLook::kShade, 1e-6);
+        EXPECT_NEAR(face.color.b, 0.4f * PressedLook::kShade, 1e-6);
+        EXPECT_EQ(face.color.a, 0.9f);
+        EXPECT_NEAR(thing.localScale.x, -0.77f, 1e-6);
+        EXPECT_NEAR(thing.localScale.y, 0.77f, 1e-6);
+        EXPECT_EQ(thing.localScale.z, 1);
+    }
+    look.show(face, false);
+    EXPECT_EQ(face.color, (Color{0.8f, 0.6f, 0.4f, 0.9f}));
+    EXPECT_EQ(thing.localScale, (Vec3{-0.7f, 0.7f, 1}));
+    EXPECT_FALSE(look.shown());
+}
 
 TEST_F(UiKitTest, VectorShapeShowsANewFillOnlyOnceRecomputed) {
     auto& shape = root().createChild("shape").addComponent<VectorShape>();

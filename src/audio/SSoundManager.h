@@ -55,6 +55,8 @@ public:
         bool voicesOn = true;
     };
     void setLevels(const Levels& levels);
+    // What an effect plays at before its own factor: for a sound that plays on its own channel.
+    float effectsVolume() const { return GeneralSfxVolument * m_Levels.effects; }
 
     // For reading back what plays where.
     const platform::AudioSource& effectChannel(int index) const { return *m_SourceFX.at(index); }

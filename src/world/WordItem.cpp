@@ -1,6 +1,7 @@
 #include "world/WordItem.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "audio/SSoundManager.h"
 #include "audio_cues/Sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -330,6 +331,10 @@ void WordItem::putDown(const PointerEventData& event) {
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     settle();
     if (audioSfx && !audioSfx->isPlaying()) {
+        // Its own channel, but an effect like any other to the grown-up's effects level.
+        if (const auto* manager = SoundManager::SSoundManager::existing()) {
+            audioSfx->setVolume(manager->effectsVolume());
+        }
         audioSfx->play();
     }
 }

@@ -66,10 +66,16 @@ void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool i
     }
     channel.clip = clip;
     channel.loop = isLoop;
-    channel.setVolume(GeneralSfxVolument * volume * (voice ? m_Levels.voices : m_Levels.effects));
-    channel.play();
     m_VoiceOnFX[free] = voice;
+    m_FactorFX[free] = volume;
+    applyEffectVolume(free);
+    channel.play();
     m_StartedAtFX[free] = platform::Time::unscaledTime();
+}
+
+void SSoundManager::applyEffectVolume(int index) {
+    const float level = m_VoiceOnFX[index] ? m_Levels.voices : m_Levels.effects;
+    m_SourceFX[index]->setVolume(GeneralSfxVolument * level * m_FactorFX[index]);
 }
 
 int SSoundManager::idleChannel() const {
@@ -115,6 +121,12 @@ void SSoundManager::update() {
     if (next != m_MusicDuck) {
         m_MusicDuck = next;
         applyMusicVolume();
+    }
+}
+
+void SSoundManager::applyEffectVolumes() {
+    for (int i = 0; i < maxAudioSource; ++i) {
+        applyEffectVolume(i);
     }
 }
 
@@ -164,9 +176,7 @@ void SSoundManager::stopMusic() {
 
 void SSoundManager::setVolumeFX(float volume) {
     GeneralSfxVolument = volume;
-    for (AudioSource* channel : m_SourceFX) {
-        channel->setVolume(volume);
-    }
+    applyEffectVolumes();
 }
 
 void SSoundManager::setVolumeMusic(float volume) {
@@ -176,6 +186,7 @@ void SSoundManager::setVolumeMusic(float volume) {
 
 void SSoundManager::setLevels(const Levels& levels) {
     m_Levels = levels;
+    applyEffectVolumes();
     applyMusicVolume();
 }
 

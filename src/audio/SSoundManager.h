@@ -38,6 +38,7 @@ public:
     void pauseMusic();
     void resumeMusic();
     void stopMusic();
+    // The master volumes. A change is heard at once, on what already plays too.
     void setVolumeFX(float volume);
     void setVolumeMusic(float volume);
     // A factor on the music's volume, 0 to 1, by which a change of tune fades one out and the
@@ -45,7 +46,8 @@ public:
     void setMusicFade(float gain);
 
     // Each kind's own level, 0 to 1, over the master volumes. With voices off a voice is not
-    // played, while whoever waits for its end still waits as long as it lasts.
+    // played, while whoever waits for its end still waits as long as it lasts. Like the master
+    // volumes, a new level is heard at once on what already plays.
     struct Levels {
         float music = 1;
         float voices = 1;
@@ -53,6 +55,8 @@ public:
         bool voicesOn = true;
     };
     void setLevels(const Levels& levels);
+    // What an effect plays at before its own factor: for a sound that plays on its own channel.
+    float effectsVolume() const { return GeneralSfxVolument * m_Levels.effects; }
 
     // For reading back what plays where.
     const platform::AudioSource& effectChannel(int index) const { return *m_SourceFX.at(index); }
@@ -76,6 +80,9 @@ private:
     // voice.
     int oldestEffect() const;
     bool voicePlaying() const;
+    // Channel `index` at the master volume, its kind's level and its clip's own factor.
+    void applyEffectVolume(int index);
+    void applyEffectVolumes();
     void applyMusicVolume();
 
     std::array<platform::AudioSource*, maxAudioSource> m_SourceFX{};
@@ -83,6 +90,8 @@ private:
     float GeneralSfxVolument = 1;
     float GeneralMusicVolument = 1;
     std::array<bool, maxAudioSource> m_VoiceOnFX{};
+    // The factor each channel's clip was started with, kept so a level change can reapply it.
+    std::array<float, maxAudioSource> m_FactorFX{};
     // When each channel's last clip began, on the unscaled clock.
     std::array<double, maxAudioSource> m_StartedAtFX{};
     float m_MusicDuck = 1;

@@ -4,6 +4,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/json_fields.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/files/files.h"
 
 #include <nlohmann/json.hpp>
@@ -42,9 +43,18 @@ platform::AudioClipRef TrSoundsData::getAudioClip(const std::string& id) const {
                 return resolve(entry);
             }
         }
+        warnMissing(lang, id);
         return nullptr;
     }
     return nullptr;
+}
+
+void TrSoundsData::warnMissing(const std::string& language, const std::string& id) const {
+    if (warnedMissing_.emplace(language, id).second) {
+        platform::Log::warning("Voice bank \"" + file + "\" has no voice \"" +
+                               platform::utf8::printable(id) + "\" in \"" +
+                               platform::utf8::printable(language) + "\"; it is a silent pause");
+    }
 }
 
 std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
@@ -55,6 +65,7 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
         return nullptr;
     }
     auto bank = std::make_shared<TrSoundsData>();
+    bank->file = file;
     bank->useLanguage = platform::JsonFields(json, file).text("useLanguage");
     for (std::size_t l = 0; l < list->size(); ++l) {
         const auto& record = (*list)[l];

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Voices per language, found by key in the bank's language.
@@ -30,7 +32,11 @@ struct TrSoundsData {
     // It lives on the shared bank, so every player of the bank follows it.
     std::string useLanguage;
     std::vector<Narration> voicesCollection;
+    // The bank's file, named when a player asks it for a key it lacks.
+    std::string file = "a voice bank";
 
+    // The voice for `id` in the bank's language; nothing when the bank is silenced, has no record
+    // for the language, or its record lacks the key (warned of once per language and key).
     platform::AudioClipRef getAudioClip(const std::string& id) const;
 
     // {"useLanguage": "", "voicesCollection": [{"languageId": "es", "narrations":
@@ -39,4 +45,8 @@ struct TrSoundsData {
     // file is not there is a silent pause until the file arrives; an unreadable one is warned of.
     static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json,
                                                   const std::string& file = "a voice bank");
+
+private:
+    void warnMissing(const std::string& language, const std::string& id) const;
+    mutable std::set<std::pair<std::string, std::string>> warnedMissing_;
 };

@@ -128,9 +128,11 @@ void PacketImage::SetFramePositionAndSize(const std::string& name) {
 
 void PacketImage::place(const platform::Rect& inSource, platform::Vec2 source,
                         platform::Vec2 container, platform::Node& target) const {
-    if (!(source.x > 0) || !(source.y > 0)) {
+    // Under a pixel, the scale to the container could pass any float and place the frame at
+    // infinity; a frame table measures in whole pixels, so such a source describes nothing.
+    if (!(source.x >= 1) || !(source.y >= 1)) {
         platform::Log::error("PacketImage on \"" + nodeName() +
-                             "\": a frame has a source size of zero; it is not placed");
+                             "\": a frame's source picture is under a pixel; it is not placed");
         return;
     }
     const platform::Vec2 scale = container / source;

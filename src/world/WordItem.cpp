@@ -1,5 +1,6 @@
 #include "world/WordItem.h"
 
+#include "audio/SSoundManager.h"
 #include "audio_cues/Sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -327,6 +328,10 @@ void WordItem::putDown(const PointerEventData& event) {
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     settle();
     if (audioSfx && !audioSfx->isPlaying()) {
+        // Its own channel, but an effect like any other to the grown-up's effects level.
+        if (const auto* manager = SoundManager::SSoundManager::existing()) {
+            audioSfx->setVolume(manager->effectsVolume());
+        }
         audioSfx->play();
     }
 }

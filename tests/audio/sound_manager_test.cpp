@@ -63,15 +63,30 @@ TEST_F(SoundTest, StopMatchesByNameAndStopsOnlyTheLowestChannel) {
     EXPECT_EQ(playing(2), "s0");
 }
 
-TEST_F(SoundTest, MasterVolumeMultipliesNewEffectsAndResetsPlayingOnes) {
-    manager().playSoundFX(bank->getAudioClip(0), false, 0.8f);
-    manager().setVolumeFX(0.5f);
-    manager().playSoundFX(bank->getAudioClip(1), false, 0.5f);
-    EXPECT_FLOAT_EQ(fx(0).volume(), 0.5f) << "the per-effect factor is not reapplied";
-    EXPECT_FLOAT_EQ(fx(1).volume(), 0.25f);
-    manager().setVolumeMusic(0.3f);
+TEST_F(SoundTest, MasterVolumeAndLevelsAreHeardAtOnceOnWhatAlreadyPlays) {
+    auto& mixer = backend.headlessAudio();
+    manager().playSoundFX(bank->getAudioClip(0), true, 0.8f); // a weather's loop
+    manager().playVoice(bank->getAudioClip(1), false, 1);
     manager().playMusic(bank->getAudioClip(4), true);
-    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 0.3f);
+    ASSERT_EQ(mixer.started().size(), 3u);
+    const int loop = mixer.started()[0].voice;
+    const int voice = mixer.started()[1].voice;
+    const int music = mixer.started()[2].voice;
+
+    manager().setVolumeFX(0.5f);
+    EXPECT_FLOAT_EQ(mixer.volume(loop), 0.4f) << "the loop's own factor is kept";
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.5f);
+    manager().playSoundFX(bank->getAudioClip(2), false, 0.5f);
+    const int effect = mixer.started().back().voice;
+    EXPECT_FLOAT_EQ(mixer.volume(effect), 0.25f);
+
+    manager().setLevels({.music = 0.5f, .voices = 0.6f, .effects = 0.25f, .voicesOn = true});
+    EXPECT_FLOAT_EQ(mixer.volume(loop), 0.1f);
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.3f) << "a voice follows the voices' level";
+    EXPECT_FLOAT_EQ(mixer.volume(effect), 0.0625f);
+    EXPECT_FLOAT_EQ(mixer.volume(music), 0.5f);
+    manager().setVolumeMusic(0.3f);
+    EXPECT_FLOAT_EQ(mixer.volume(music), 0.15f);
 }
 
 TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {

@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "support/clips.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 #include <functional>
 #include <string>
@@ -140,6 +141,26 @@ TEST_F(SoundsTest, AVoiceMissingFromTheBankKeepsTheSilentPause) {
     ASSERT_EQ(shapeEnds.size(), 1u);
     expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.5);
     EXPECT_EQ(sideEnds.size(), 1u);
+}
+
+TEST_F(SoundsTest, AKeyTheLanguagesRecordLacksIsNamedOnceAndKeepsTheSilentPause) {
+    auto& spanish = voices->voicesCollection[0].narrations;
+    std::erase_if(spanish, [](const auto& entry) { return entry.stringId == "shape1"; });
+    voices->file = "banks/voices.json";
+    select(Translation::LNG_ES);
+    frames(1);
+    testsupport::LogCapture log;
+    sounds->shapePlay(2);
+    EXPECT_TRUE(heard().empty());
+    seconds(1.6);
+    ASSERT_EQ(shapeEnds.size(), 1u) << "the narration goes on after the silent pause";
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.5);
+    sounds->shapePlay(2);
+    sounds->shapePlay(3);
+    EXPECT_EQ(heard(), Strings{"shape2"});
+    EXPECT_EQ(log.count("has no voice"), 1) << "once per key, however often it is asked for";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                             "Voice bank \"banks/voices.json\" has no voice \"shape1\" in \"es\""));
 }
 
 TEST_F(SoundsTest, ALanguagePastTheTableIsSilentButKeepsTheRhythm) {

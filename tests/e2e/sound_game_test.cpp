@@ -1,4 +1,4 @@
-#include "platform/audio/audio_clip.h"
+#include "support/clips.h"
 #include "support/game_run.h"
 
 #include <algorithm>
@@ -84,8 +84,8 @@ TEST(SoundGame, APieceDraggedInWhileTheLastOneIsNamedLetsTheVoiceFinishItsWord) 
     ASSERT_GE(voices.size(), 2u);
     const Effect first = voices[0];
     ASSERT_EQ(first.kind, "sound");
-    const auto length = platform::readAudioLength(std::string(LS_SOURCE_DIR) +
-                                                  "/assets/audio/voices/" + first.clip + ".ogg");
+    const auto length = testsupport::clipFileLength(std::string(LS_SOURCE_DIR) +
+                                                    "/assets/audio/voices/" + first.clip + ".ogg");
     ASSERT_TRUE(length);
     const double firstEnds = first.time + *length;
     // Trace times have two decimals, which frame times at 25 fps fit exactly.

@@ -77,7 +77,8 @@ TEST_F(ContentLoadingTest, AVoiceThatArrivesAfterTheBankIsReadIsFoundWhenAskedFo
     EXPECT_EQ(log.count("es_one"), 0) << "a voice still on its way is no fault";
     EXPECT_TRUE(log.contains(LogLevel::Info, "voices are not there yet"))
         << "but an install without them says so";
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"audio/voices/es_damaged.ogg\" is missing"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "\"audio/voices/es_damaged.ogg\" is not an Ogg Vorbis or WAV file"));
 
     testsupport::writeWav(dataDir() + "/audio/voices", "es_one", 0.5f);
     const auto arrived = voices->getAudioClip("one");

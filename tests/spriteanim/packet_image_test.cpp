@@ -138,6 +138,23 @@ TEST_F(PacketImageTest, AnimatedValuesPlaceByTheSpriteNotTheOverride) {
     EXPECT_EQ(img.node().sizeDelta, Vec2(100, 40));
 }
 
+TEST_F(PacketImageTest, AFrameWhoseSourceIsUnderAPixelIsNotPlaced) {
+    // 200 / 1e-30 times sixteen million is past every float: placed, it would be at infinity.
+    const FrameData tiny{"tiny", {1, -7, 16000000, 38}, {1e-30f, 45}};
+    const FrameData none{"none", {0, 0, 50, 40}, {0, 100}};
+    auto& img = image(table({run, tiny, none}));
+    img.setSprite(spriteNamed("run"));
+    for (const char* name : {"tiny", "none"}) {
+        SCOPED_TRACE(name);
+        img.setSprite(spriteNamed(name));
+        img.SetPosition(false);
+        EXPECT_EQ(img.node().anchoredPosition, Vec2(20, -20)) << "left where it was";
+        EXPECT_EQ(img.node().sizeDelta, Vec2(100, 40));
+    }
+    EXPECT_EQ(log.count("a frame's source picture is under a pixel; it is not placed"), 4)
+        << "each placement, by the new sprite and by SetPosition";
+}
+
 TEST_F(PacketImageTest, TrimmedFrameOfATableLandsWhereItSatInItsSourcePicture) {
     const std::string previousRoot = Assets::instance().root();
     Assets::instance().setRoot("tests/spriteanim");

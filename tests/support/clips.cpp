@@ -35,4 +35,9 @@ platform::AudioClipRef makeClip(const std::string& folder, const std::string& na
     return platform::Assets::instance().clip(name + ".wav");
 }
 
+std::optional<float> clipFileLength(const std::string& path) {
+    const auto bytes = platform::files::readAll(path);
+    return bytes ? platform::audioLength(*bytes) : std::nullopt;
+}
+
 } // namespace testsupport

@@ -3,6 +3,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/screen_point.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using platform::Vec2;
@@ -72,6 +73,23 @@ TEST_F(WordItemTest, AHeldFigureLetGoWithoutADragIsPutDownWhereItIs) {
     EXPECT_EQ(countHeard("figure_sound"), 1) << "put down away from the trash, it makes its sound";
     seconds(3);
     EXPECT_EQ(at(item), platform::Vec3(heldAt.x, -kWorldHeight, 0)) << "and falls from there";
+}
+
+TEST_F(WordItemTest, AFigurePutDownSoundsAtTheEffectsLevelLikeItsClick) {
+    SoundManager::SSoundManager::GetInstance().setLevels({.effects = 0.25f, .voicesOn = true});
+    item.node().setLocalPosition({500, -300, 0});
+    const Vec2 grip = middleOf(item);
+    press(grip);
+    seconds(0.3);
+    release(grip);
+    const auto& started = backend.headlessAudio().started();
+    const auto volumeOf = [&](const std::string& clip) {
+        const auto found = std::find_if(started.begin(), started.end(),
+                                        [&](const auto& sound) { return sound.clip == clip; });
+        return found == started.end() ? -1.0f : found->volume;
+    };
+    EXPECT_FLOAT_EQ(volumeOf("click"), 0.25f);
+    EXPECT_FLOAT_EQ(volumeOf("figure_sound"), 0.25f);
 }
 
 TEST_F(WordItemTest, AHeldFigureFollowsTheDragAndFallsWhenLetGo) {

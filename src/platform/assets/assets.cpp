@@ -71,9 +71,16 @@ AudioClipRef Assets::clip(const std::string& relativePath) {
         return it->second;
     }
     const std::string path = pathOf(relativePath);
-    const auto length = readAudioLength(path);
+    // Read whole: a folder or a pipe in a clip's place is refused, never waited on.
+    const auto bytes = files::readAll(path);
+    if (!bytes) {
+        Log::warning("Sound clip \"" + relativePath + "\" cannot be read: " + bytes.error());
+        return nullptr;
+    }
+    const auto length = audioLength(*bytes);
     if (!length) {
-        Log::warning("Sound clip \"" + relativePath + "\" is missing or unreadable");
+        Log::warning("Sound clip \"" + relativePath +
+                     "\" is not an Ogg Vorbis or WAV file whose length can be read");
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(

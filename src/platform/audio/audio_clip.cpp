@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+// A clip file's bytes, or a window of them.
+using Bytes = std::string_view;
 
 // Where a stream's header ends: the Vorbis identification header and WAV's chunk list come first.
 constexpr std::size_t kHeadBytes = 4096;
@@ -19,25 +19,22 @@ constexpr std::size_t kShortTail = 8192;
 constexpr std::size_t kMaxOggPage = 27 + 255 + 255 * 255;
 constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 
-std::uint32_t le32(const unsigned char* p) {
+std::uint32_t le32(const char* bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-std::uint64_t le64(const unsigned char* p) {
+std::uint64_t le64(const char* p) {
     return le32(p) | (std::uint64_t(le32(p + 4)) << 32);
 }
 
-Bytes readAt(std::ifstream& in, std::uint64_t offset, std::size_t count) {
-    Bytes bytes(count);
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
+// Up to `count` bytes from `offset`, fewer where the data ends.
+Bytes readAt(Bytes data, std::uint64_t offset, std::size_t count) {
+    return offset >= data.size() ? Bytes() : data.substr(static_cast<std::size_t>(offset), count);
 }
 
 std::uint32_t vorbisRate(const Bytes& head) {
-    static const unsigned char kId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    static const char kId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
     for (std::size_t i = 0; i + 16 < head.size(); ++i) {
         if (std::memcmp(&head[i], kId, sizeof kId) == 0) {
             return le32(&head[i + 12]);
@@ -51,13 +48,13 @@ std::size_t oggPageEnd(const Bytes& d, std::size_t i) {
     if (i + 27 > d.size() || std::memcmp(&d[i], "OggS", 4) != 0 || d[i + 4] != 0) {
         return 0;
     }
-    const std::size_t segments = d[i + 26];
+    const std::size_t segments = static_cast<unsigned char>(d[i + 26]);
     if (i + 27 + segments > d.size()) {
         return 0;
     }
     std::size_t end = i + 27 + segments;
     for (std::size_t s = 0; s < segments; ++s) {
-        end += d[i + 27 + s];
+        end += static_cast<unsigned char>(d[i + 27 + s]);
     }
     return end;
 }
@@ -86,22 +83,21 @@ std::optional<std::uint64_t> lastGranule(const Bytes& tail, bool cutShort) {
     return cutShort ? lastWholePage : std::nullopt;
 }
 
-std::optional<std::uint64_t> lastGranuleInTail(std::ifstream& in, std::uint64_t size,
-                                               std::size_t window, bool cutShort) {
-    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, window));
-    return lastGranule(readAt(in, size - count, count), cutShort);
+std::optional<std::uint64_t> lastGranuleInTail(Bytes data, std::size_t window, bool cutShort) {
+    const std::size_t count = std::min(data.size(), window);
+    return lastGranule(data.substr(data.size() - count), cutShort);
 }
 
-std::optional<float> oggLength(std::ifstream& in, std::uint64_t size, const Bytes& head) {
+std::optional<float> oggLength(Bytes data, Bytes head) {
     const std::uint32_t rate = vorbisRate(head);
     if (rate == 0) {
         return std::nullopt;
     }
     // The short read may hold only the inside of a long page, where a chain cannot be told from
     // audio data; only the long read, which holds two whole pages, may take a cut stream's page.
-    auto granule = lastGranuleInTail(in, size, kShortTail, false);
+    auto granule = lastGranuleInTail(data, kShortTail, false);
     if (!granule) {
-        granule = lastGranuleInTail(in, size, 2 * kMaxOggPage, true);
+        granule = lastGranuleInTail(data, 2 * kMaxOggPage, true);
     }
     if (!granule) {
         return std::nullopt;
@@ -110,10 +106,10 @@ std::optional<float> oggLength(std::ifstream& in, std::uint64_t size, const Byte
 }
 
 // Walks the chunk list by its sizes; the samples themselves are never read.
-std::optional<float> wavLength(std::ifstream& in, std::uint64_t size) {
+std::optional<float> wavLength(Bytes data) {
     std::uint32_t byteRate = 0;
-    for (std::uint64_t at = 12; at + 8 <= size;) {
-        const Bytes header = readAt(in, at, 20);
+    for (std::uint64_t at = 12; at + 8 <= data.size();) {
+        const Bytes header = readAt(data, at, 20);
         if (header.size() < 8) {
             return std::nullopt;
         }
@@ -133,22 +129,16 @@ std::optional<float> wavLength(std::ifstream& in, std::uint64_t size) {
 
 } // namespace
 
-std::optional<float> readAudioLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+std::optional<float> audioLength(std::string_view data) {
+    if (data.size() < 12) {
         return std::nullopt;
     }
-    const auto end = in.tellg();
-    if (end < 12) {
-        return std::nullopt;
+    const Bytes head = readAt(data, 0, kHeadBytes);
+    if (head.starts_with("OggS")) {
+        return oggLength(data, head);
     }
-    const auto size = static_cast<std::uint64_t>(end);
-    const Bytes head = readAt(in, 0, kHeadBytes);
-    if (std::memcmp(head.data(), "OggS", 4) == 0) {
-        return oggLength(in, size, head);
-    }
-    if (std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "WAVE", 4) == 0) {
-        return wavLength(in, size);
+    if (head.starts_with("RIFF") && head.substr(8, 4) == "WAVE") {
+        return wavLength(data);
     }
     return std::nullopt;
 }

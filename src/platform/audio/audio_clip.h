@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,7 +17,7 @@ struct AudioClip {
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
-// Reads the length of an Ogg Vorbis or WAV file from its headers; nothing for anything else.
-std::optional<float> readAudioLength(const std::string& path);
+// The length of an Ogg Vorbis or WAV file's bytes, from its headers; nothing for anything else.
+std::optional<float> audioLength(std::string_view bytes);
 
 } // namespace platform

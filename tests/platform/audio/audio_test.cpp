@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace platform;
@@ -114,8 +116,10 @@ TEST(AudioLength, OggVorbisLengthComesFromTheLastGranule) {
     // Lengths as soxi reports them for two baked clips.
     const char* assets = std::getenv("LS_ASSETS");
     ASSERT_NE(assets, nullptr);
-    const auto click = readAudioLength(std::string(assets) + "/audio/sfx/puzzle_click.ogg");
-    const auto music = readAudioLength(std::string(assets) + "/audio/music/music_main.ogg");
+    const auto click =
+        testsupport::clipFileLength(std::string(assets) + "/audio/sfx/puzzle_click.ogg");
+    const auto music =
+        testsupport::clipFileLength(std::string(assets) + "/audio/music/music_main.ogg");
     ASSERT_TRUE(click && music);
     EXPECT_NEAR(*click, 0.050023, 1e-5);
     EXPECT_NEAR(*music, 35.555556, 1e-5);
@@ -169,18 +173,40 @@ TEST_F(AudioTest, OggLengthIsTheLastPageChainedBackFromTheEnd) {
         SCOPED_TRACE(c.what);
         const std::string path = dataDir() + "/clip.ogg";
         ASSERT_TRUE(files::writeAtomic(path, vorbisStream(c.tail)));
-        const auto length = readAudioLength(path);
+        const auto length = testsupport::clipFileLength(path);
         ASSERT_TRUE(length.has_value());
         EXPECT_FLOAT_EQ(*length, c.seconds);
     }
 }
 
-TEST(AudioLength, MalformedFilesGiveNothing) {
-    const std::string path = "/tmp/little-shapes-bad-audio.ogg";
-    files::writeAtomic(path, "OggS but nothing else of a real file");
-    EXPECT_FALSE(readAudioLength(path).has_value());
-    EXPECT_FALSE(readAudioLength("/nonexistent/file.wav").has_value());
-    files::remove(path);
+TEST(AudioLength, MalformedDataGivesNothing) {
+    EXPECT_FALSE(audioLength("OggS but nothing else of a real file").has_value());
+    using std::string_view_literals::operator""sv;
+    EXPECT_FALSE(audioLength("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0"sv).has_value()) << "no data chunk";
+    EXPECT_FALSE(audioLength("OggS").has_value()) << "shorter than any header";
+}
+
+TEST_F(AudioTest, AClipThatIsNoFileIsRefusedAtOnceAndSaysWhy) {
+    Assets::instance().setRoot(dataDir());
+    ASSERT_TRUE(files::makeDirectories(dataDir() + "/folder.ogg"));
+    ASSERT_EQ(::mkfifo((dataDir() + "/pipe.ogg").c_str(), 0600), 0);
+    const struct {
+        const char* clip;
+        const char* why;
+    } cases[] = {
+        {"folder.ogg", "Sound clip \"folder.ogg\" cannot be read: Is a directory"},
+        // With no writer at its other end, a pipe read as a stream would wait for ever.
+        {"pipe.ogg", "Sound clip \"pipe.ogg\" cannot be read: Not a regular file"},
+        {"missing.ogg", "Sound clip \"missing.ogg\" cannot be read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        EXPECT_EQ(Assets::instance().clip(c.clip), nullptr);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.why));
+    }
+    files::writeAtomic(dataDir() + "/noise.ogg", "OggS but nothing else of a real file");
+    EXPECT_EQ(Assets::instance().clip("noise.ogg"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"noise.ogg\" is not an Ogg Vorbis or WAV file"));
 }
 
 } // namespace

@@ -132,15 +132,19 @@ void SVGX::onBeginDrag(platform::PointerEventData& event) {
     if (auto* image = dragObject->getComponent<platform::Image>()) {
         image->raycastTarget = false;
     }
-    deltaPosition = Vec2(piece.rotation() * Vec3(pressedAt, 0));
     moveCopyTo(event.position);
 }
 
 void SVGX::moveCopyTo(Vec2 screenPoint) {
     const auto local = platform::screenPointToLocalPoint(*parentRect, screenPoint);
-    if (local) {
-        dragObject->setLocalPosition(Vec3(*local - deltaPosition, 0));
+    if (!local) {
+        return;
     }
+    // The point the finger took stays under it: that point lies off the copy's pivot by the
+    // copy's own turn and scale (the tray's scale of the figure, grown as pressed), whatever
+    // those are from frame to frame.
+    const Vec3 grabbed = dragObject->localRotation * (Vec3(pressedAt, 0) * dragObject->localScale);
+    dragObject->setLocalPosition(Vec3(*local - Vec2(grabbed), 0));
 }
 
 void SVGX::onDrag(platform::PointerEventData& event) {

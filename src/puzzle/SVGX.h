@@ -72,12 +72,11 @@ private:
     platform::Vec3 originalPosition{0, 0, 0};
     // Each piece's place in the tray, known once the piece has been taken from it.
     std::vector<platform::Vec3> homes;
-    // The piece under the finger as it went down, and where on that piece, until the finger
-    // lifts or carries it off.
+    // The piece under the finger as it went down, until the finger lifts or carries it off, and
+    // where on that piece: the point of the carried copy that the finger then holds.
     int pressedPiece = -1;
     platform::Vec2 pressedAt{0, 0};
     platform::PressedLook pressedLook{kPressGrowth};
     platform::Node* originalParent = nullptr;
-    platform::Vec2 deltaPosition{0, 0};
     platform::Node* dragObject = nullptr;
 };

@@ -224,6 +224,61 @@ TEST(PuzzleGame, FindsItsAssetsBesideTheExecutableFromAnyFolder) {
     })) << "the menu shows its title from the baked texts";
 }
 
+// A piece taken near its corner lifts out of the tray with that corner still under the finger,
+// and carries it there across the screen: the cat's head, which the tray draws at board size, and
+// the castle's wall, which it draws smaller. Where the finger presses is fixed; where that is on
+// the piece is read from the tray as it lies.
+TEST(PuzzleGame, APieceKeepsThePointTheFingerTookUnderItAllTheWay) {
+    const auto pages = [](int n) {
+        std::string turns;
+        for (int page = 0; page < n; ++page) {
+            turns += "drag 1150,400 150,400 0.3\nwait 0.6\n";
+        }
+        return turns;
+    };
+    for (const auto& [card, turns, press, lift] :
+         {std::tuple{"Card0", 0, "1065,585", "1050,580"},
+          std::tuple{"Card36", 9, "1055,350", "1040,345"}}) {
+        SCOPED_TRACE(card);
+        const GameRun run("wait 1\ntap PlayButton\nwait 0.5\n" + pages(turns) + "tap " + card +
+                              "\nwait 1\ndump rest.json\npress " + press + "\nmove " + lift +
+                              "\ndump lifted.json\nmove 700,450\ndump carried.json\n"
+                              "release 700,450\n",
+                          {"--system-language", "en"});
+        ASSERT_EQ(run.status(), 0) << run.standardError();
+        // Where a screen point lies across a node's rectangle, 0 to 1 on each axis.
+        const auto across = [&](const char* dump, const char* node, double x, double y) {
+            const auto tree = run.json(dump);
+            const auto* found = nodeAt(tree, node);
+            if (!found) {
+                ADD_FAILURE() << "no " << node << " in " << dump;
+                return std::pair{0.0, 0.0};
+            }
+            const auto& rect = (*found)["rect"];
+            return std::pair{(x - rect["x"].get<double>()) / rect["width"].get<double>(),
+                             (y - rect["y"].get<double>()) / rect["height"].get<double>()};
+        };
+        const auto point = [](const std::string& text) {
+            const auto comma = text.find(',');
+            return std::pair{std::stod(text.substr(0, comma)), std::stod(text.substr(comma + 1))};
+        };
+        const auto [pressX, pressY] = point(press);
+        const auto [liftX, liftY] = point(lift);
+        const auto taken = across("rest.json", "Tray/Piece0", pressX, pressY);
+        ASSERT_GT(taken.first, 0.8) << "taken near its corner";
+        ASSERT_GT(taken.second, 0.8);
+        ASSERT_LT(std::max(taken.first, taken.second), 1);
+        for (const auto& [dump, x, y] :
+             {std::tuple{"lifted.json", liftX, liftY}, std::tuple{"carried.json", 700.0, 450.0}}) {
+            SCOPED_TRACE(dump);
+            const auto held = across(dump, "DragLayer/Piece0", x, y);
+            // Two thousandths of these pieces are under half a pixel.
+            EXPECT_NEAR(held.first, taken.first, 0.002);
+            EXPECT_NEAR(held.second, taken.second, 0.002);
+        }
+    }
+}
+
 // A small finger that lands just beside a piece in the tray still picks it up, as the board
 // forgives a drop near its slot; the bus's long roof is the narrowest piece to aim at.
 TEST(PuzzleGame, APieceIsTakenByAFingerJustBesideIt) {

@@ -63,6 +63,55 @@ TEST_F(BoardTest, CopyOfTheGrabbedPieceFollowsTheFinger) {
     release(to);
 }
 
+// Wherever on a piece the finger takes it, that point of the piece stays under the finger from
+// the pick-up on: whatever scale the tray draws the figure at, grown as it is while pressed, and
+// however the piece is turned. `grabbed` is the point taken, in the piece's own units.
+struct GrabCase {
+    const char* name;
+    PieceDefinition piece;
+    Vec2 grabbed;
+    bool shrunkInTheTray;
+};
+
+class GrabTest : public BoardTest, public ::testing::WithParamInterface<GrabCase> {};
+
+TEST_P(GrabTest, ThePointOfAPieceThatTheFingerTookStaysUnderIt) {
+    const GrabCase c = GetParam();
+    open({{c.piece}}, 0, Translation::LNG_FR);
+    const platform::Node& piece = trayPiece(0);
+    ASSERT_EQ(piece.localScale.x < 0.9f, c.shrunkInTheTray) << "the figure is drawn as meant";
+    const auto onScreen = [&](const platform::Node& node) {
+        return Vec2(node.localToWorld() * glm::vec4(c.grabbed, 0, 1));
+    };
+    const Vec2 from = onScreen(piece);
+    press(from);
+    for (const Vec2 step : {Vec2{-12, 0}, Vec2{-60, 25}, Vec2{-400, 60}}) {
+        const Vec2 finger = from + step;
+        move(finger);
+        ASSERT_NE(tray().dragCopy(), nullptr);
+        const Vec2 held = onScreen(*tray().dragCopy());
+        EXPECT_NEAR(held.x, finger.x, 0.5) << step.x;
+        EXPECT_NEAR(held.y, finger.y, 0.5) << step.x;
+    }
+    release(from + Vec2{-400, 60});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, GrabTest,
+    ::testing::Values(GrabCase{"AtBoardSize",
+                               {SVGElement::SQUARE, {1, 0.6f, 0, 1}, {500, 500}, {200, 200}, 0},
+                               {70, -60},
+                               false},
+                      GrabCase{"ShrunkIntoTheTray",
+                               {SVGElement::RECTANGLE, {1, 0.6f, 0, 1}, {500, 500}, {900, 300}, 0},
+                               {380, 120},
+                               true},
+                      GrabCase{"ShrunkAndTurned",
+                               {SVGElement::RECTANGLE, {1, 0.6f, 0, 1}, {500, 500}, {900, 300}, 30},
+                               {-380, 120},
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BoardTest, DropOnAnotherPiecesSlotSendsThePieceBack) {
     openTwo();
     drag(at(trayPiece(1)), at(slot(0)));

@@ -85,6 +85,10 @@ void ShapeListDragger::ItemDropped() {
     endPressedLook();
 }
 
+void ShapeListDragger::ItemTaken() {
+    endPressedLook();
+}
+
 void ShapeListDragger::endPressedLook() {
     if (listIndex >= 0) {
         showPressed(listIndex, false);

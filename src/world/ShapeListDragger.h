@@ -26,6 +26,9 @@ public:
     platform::IntEvent StartDrag;
 
     void ItemDropped();
+    // The pressed icon's figure has come out of the palette and is carried on: the icon rests,
+    // and the press goes on as that figure's drag until `ItemDropped`.
+    void ItemTaken();
     // Scrolls the row so that item `idx` comes into view.
     void CenterElement(int idx);
 
@@ -44,7 +47,7 @@ private:
     int itemAt(platform::Vec2 screenPoint) const;
     void gesture(platform::Vec2 pointer);
     void showPressed(int index, bool pressed);
-    // The pressed look goes: nothing is pulled out of the palette by this press.
+    // The pressed look goes, and no item is the pressed one.
     void endPressedLook();
     void scroll(float dx);
     // How far left the row may go: its right end at the palette's right edge.

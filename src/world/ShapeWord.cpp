@@ -96,6 +96,12 @@ void ShapeWord::StartDrag(int index) {
     DragItem->setPosition(Vec3(pointerPosition(), 0));
     DragItem->setActive(true);
     isDragging = true;
+    // The icon and the trash answer in this frame: the palette reports a pull from its own
+    // update, after this page's.
+    if (listDragger) {
+        listDragger->ItemTaken();
+    }
+    showTrash();
     clearTheWayToTheTrash();
 }
 
@@ -136,6 +142,7 @@ void ShapeWord::endPress() {
     }
     dragItemIndex = -1;
     isDragging = false;
+    showTrash();
 }
 
 void ShapeWord::dropFigure() {
@@ -223,11 +230,12 @@ void ShapeWord::clearTheWayToTheTrash() {
 }
 
 void ShapeWord::showTrash() {
-    // At the tutorial's trash step the child is shown where the figure goes before holding one.
+    // At the tutorial's trash step the child is shown where the figure goes before holding one;
+    // any figure on its way, held up from the world or fresh from the palette, can go in it.
     const bool asked = Tutorial::isAt(trash::kTutorialStep);
     platform::setShown(trash, figureHeld || asked);
     if (auto* picture = trash ? trash->getComponent<platform::Image>() : nullptr) {
-        picture->color.a = figureHeld ? 1 : kTrashHintAlpha;
+        picture->color.a = figureHeld || isDragging ? 1 : kTrashHintAlpha;
     }
 }
 

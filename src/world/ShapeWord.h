@@ -22,8 +22,8 @@ class ParticleEmitter;
 
 // The world page: a landscape in five layers that follows the weather, the palette from which
 // unlocked figures are pulled up into the world, the figures living there, the trash shown while
-// one is held (and, dimmed, while the tutorial asks for a figure on it), and the weather's ambient
-// sound with its on and off buttons.
+// one is held (and while the tutorial asks for a figure on it, dimmed until one is on its way),
+// and the weather's ambient sound with its on and off buttons.
 class ShapeWord : public platform::ComponentOf<ShapeWord>, public platform::PointerUpHandler {
 public:
     // At most this many figures live in the world: dropping one more deletes the oldest.

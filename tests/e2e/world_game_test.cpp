@@ -446,6 +446,51 @@ dump done.json
     EXPECT_FALSE(nlohmann::json::parse(*record)["tutorial"].get<bool>());
 }
 
+// At the trash step a figure carried straight from the palette may go in the trash: the trash is
+// bright from the moment the figure is out, the finger still over the palette, all the way over
+// the world, and dimmed again once the figure is let go there. The icon it came from rests as
+// soon as the figure is out.
+TEST(WorldGame, AtTheTrashStepAFigureCarriedFromThePaletteBrightensTheTrashUntilLetGo) {
+    // The palette's top edge is at y 150: a pull of 35 from the icon's middle is still on it.
+    const std::string script = throughTheTutorialToItsTrashStep() + R"(dump step9.json
+press Palette/Row/Item0
+move 95,110
+dump out.json
+move 600,400
+frames 2
+dump carried.json
+release 600,400
+dump dropped.json
+)";
+    const GameRun run(script, {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto alpha = [&](const char* dump) {
+        const auto trash = nodeIn(run.json(dump), "ShapeWord/Trash");
+        return trash ? (*trash)["color"][3].get<double>() : -1;
+    };
+    const auto trash = nodeIn(run.json("step9.json"), "ShapeWord/Trash");
+    ASSERT_TRUE(trash);
+    const double left = rectField(trash, "x");
+    const double bottom = rectField(trash, "y");
+    ASSERT_FALSE(600 >= left && 600 <= left + rectField(trash, "width") && 400 >= bottom &&
+                 400 <= bottom + rectField(trash, "height"))
+        << "let go away from the trash";
+    EXPECT_LT(alpha("step9.json"), 1);
+
+    const auto out = run.json("out.json");
+    ASSERT_TRUE(nodeIn(out, "DragItem/Figure0")) << "the figure is out";
+    EXPECT_EQ(alpha("out.json"), 1);
+    EXPECT_EQ(rectField(nodeIn(out, "Palette/Row/Item0/Icon"), "width"), 90) << "at rest";
+    EXPECT_EQ(alpha("carried.json"), 1);
+    EXPECT_EQ(rectField(nodeIn(run.json("carried.json"), "Palette/Row/Item0/Icon"), "width"), 90);
+
+    const auto dropped = run.json("dropped.json");
+    EXPECT_TRUE(nodeIn(dropped, "WordContainer/Figure0"));
+    EXPECT_TRUE(nodeIn(dropped, "Step9")) << "the step still waits for the trash";
+    EXPECT_GT(alpha("dropped.json"), 0);
+    EXPECT_LT(alpha("dropped.json"), 1) << "dimmed again";
+}
+
 } // namespace
 
 // A figure let go on the trash right after it was picked up: the weather's loop and the pick-up

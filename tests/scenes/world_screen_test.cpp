@@ -18,6 +18,7 @@
 #include "scenes/WorldScreen.h"
 #include "scenes/WorldTemplates.h"
 #include "support/engine_fixture.h"
+#include "world/ListItem.h"
 #include "world/ShapeListDragger.h"
 #include "world/ShapeWord.h"
 #include "world/WeatherDrag.h"
@@ -25,6 +26,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <regex>
+#include <string>
 
 using platform::Node;
 using platform::Vec2;
@@ -326,6 +329,58 @@ TEST_F(WorldScreenTest, AtTheTrashStepTheTrashWaitsDimmedInSight) {
     EXPECT_FALSE(tutorial.visible);
     EXPECT_EQ(livingFigures(), 0);
     EXPECT_FALSE(page->trash->activeSelf()) << "and goes with the tutorial";
+}
+
+// At the trash step any figure on its way may go in the trash, one fresh from the palette as much
+// as one held up from the world: the trash is bright from the frame the figure comes out, all the
+// way, and dimmed again in the frame it is let go elsewhere.
+TEST_F(WorldScreenTest, AtTheTrashStepTheTrashIsBrightWhileAFigureFromThePaletteIsCarried) {
+    Tutorial& tutorial = tutorialAt(9);
+    frames(1);
+    auto trashAlpha = [&] { return page->trash->getComponent<platform::Image>()->color.a; };
+    ASSERT_LT(trashAlpha(), 1);
+    const Vec2 from = itemAt(0);
+    const Vec2 to = centreOf(world()) + Vec2(-200, 0);
+    ASSERT_FALSE(platform::rectangleContainsScreenPoint(*page->trashRectangle, to));
+    press(from);
+    for (int s = 1; s <= 20; ++s) {
+        move(from + (to - from) * (s / 20.0f));
+        EXPECT_EQ(trashAlpha() == 1, page->DragItem->activeSelf()) << "frame " << s;
+    }
+    ASSERT_TRUE(page->DragItem->activeSelf()) << "the figure came out";
+    release(to);
+    EXPECT_EQ(livingFigures(), 1);
+    EXPECT_TRUE(page->trash->activeSelf());
+    EXPECT_LT(trashAlpha(), 1) << "dimmed again";
+    frames(1);
+    EXPECT_LT(trashAlpha(), 1);
+    EXPECT_TRUE(tutorial.visible);
+}
+
+// The icon shows pressed while the finger is on it; once its figure is out of the palette it
+// rests, and it never shows pressed again on the way: not for a quick pull that brings the figure
+// while the finger is still over the palette, nor for a slow one from the icon's top edge, off
+// the palette before it has pulled far enough. One letter a frame: p pressed and r at rest while
+// nothing is carried, R at rest and P pressed with the figure out.
+TEST_F(WorldScreenTest, AnIconRestsFromTheFrameItsFigureComesOutAndNeverFlickers) {
+    const Node& icon = page->listDragger->Items[0]->getComponent<ListItem>()->Icon->node();
+    const platform::Vec3 resting = icon.localScale;
+    const float topEdge = platform::screenRect(page->listDragger->node()).max().y;
+    for (const auto& [from, step] :
+         {std::pair{itemAt(0), 10.0f}, std::pair{Vec2(itemAt(0).x, topEdge - 3), 1.0f}}) {
+        SCOPED_TRACE(step);
+        press(from);
+        std::string looks;
+        for (float up = step; up <= 150; up += step) {
+            move(from + Vec2(0, up));
+            const bool out = page->DragItem->activeSelf();
+            const bool pressed = icon.localScale != resting;
+            looks += out ? (pressed ? 'P' : 'R') : (pressed ? 'p' : 'r');
+        }
+        release(from + Vec2(0, 150));
+        EXPECT_TRUE(std::regex_match(looks, std::regex("p+r*R+"))) << looks;
+        EXPECT_EQ(icon.localScale, resting);
+    }
 }
 
 // A figure pulled out of the palette and let go on the trash's place: at the trash step, with the

@@ -107,7 +107,7 @@ TEST_F(PaletteTest, HiddenWhilePressedThePaletteForgetsThatPress) {
 }
 
 // How a press on icon 2 ends, and whether the icon is still shown pressed afterwards: only a
-// figure drag keeps it so, until the world page says the figure was dropped.
+// figure drag keeps it so, until the world page says the figure came out or was dropped.
 struct PressEnd {
     const char* name;
     std::vector<Vec2> moves;

@@ -123,6 +123,7 @@ test('Spanish chosen on an English browser is what the next start loads first, a
     game.lines.splice(0);
     await game.page.reload();
     assert.deepEqual(await start(game), { early: ['voices-en.data', 'voices-en.js'], greeting: undefined });
+    // The console reports the Spanish package it could not fetch; the page itself never fails.
     assert.deepEqual(game.errors.filter((e) => e.startsWith('page error')), []);
   } finally {
     await game.close();

@@ -88,9 +88,11 @@
     document.addEventListener(kind, () => { page.soundStarted = true; }, { capture: true });
   }
 
-  // The voices come in a package per language: the one the game will most likely speak first
-  // (the system's language, mapped as the game maps it, English for the rest) loads before the
-  // game starts; the others follow one at a time once it runs. A voice not there yet is a pause.
+  // The voices come in a package per language. The one the game will most likely speak first
+  // loads before the game starts: the language it last said it spoke on this device, for this
+  // store, or else the system's (mapped as the game maps it, English for the rest). The others
+  // follow one at a time once it runs, the language the game says it speaks ahead of the rest.
+  // A voice not there yet is a pause.
   const voiceLanguage = (code) => {
     const [primary, ...rest] = code.toLowerCase().replace(/_/g, '-').split('-');
     if (primary === 'zh') {
@@ -100,10 +102,50 @@
     const ours = { es: 'es', pt: 'pt', ja: 'ja', ko: 'ko', fr: 'fr', it: 'it', de: 'de', ru: 'ru', tr: 'tk', hi: 'hi' };
     return ours[primary] || 'en';
   };
-  const voicesFirst = voiceLanguage(systemLanguage);
   const voiceLanguages = ['es', 'en', 'pt', 'zh', 'ja', 'ko', 'fr', 'it', 'de', 'ru', 'tk', 'hi'];
   const arrived = new Map();
   const note = (line) => { if (page.trace) console.log('log info ' + line); };
+  // Only the language's code is kept, on the device; storage the browser refuses keeps nothing.
+  const spokenKey = 'little-shapes-voices:' + page.dataFolder;
+  const rememberedLanguage = () => {
+    try {
+      const language = localStorage.getItem(spokenKey);
+      return voiceLanguages.includes(language) ? language : null;
+    } catch (error) {
+      return null;
+    }
+  };
+  const rememberLanguage = (language) => {
+    try {
+      localStorage.setItem(spokenKey, language);
+    } catch (error) {
+      note('The language spoken is not remembered: ' + error.message);
+    }
+  };
+  const isKept = async (language) => Boolean(await caches.match(`voices-${language}.js`)
+    && await caches.match(`voices-${language}.data`));
+  // A package the offline copy keeps comes before one it lacks: with no network (which the
+  // browser does not always tell) the game could not start on that one. The game then says the
+  // language it speaks, which comes first of the rest.
+  const chooseFirstVoices = async () => {
+    const candidates = [rememberedLanguage(), voiceLanguage(systemLanguage)].filter(Boolean);
+    if (window.caches) {
+      for (const language of candidates) if (await isKept(language).catch(() => false)) return language;
+    }
+    return candidates[0];
+  };
+  let voicesFirst = null;
+  // The packages still to fetch, in order; the first one is here but asked for again (below).
+  const voicesToCome = [];
+  page.languageSpoken = (language) => {
+    if (!voiceLanguages.includes(language)) return;
+    rememberLanguage(language);
+    const at = voicesToCome.indexOf(language);
+    if (language === voicesFirst || at <= 0) return;
+    voicesToCome.splice(at, 1);
+    voicesToCome.unshift(language);
+    note(`The voices in ${language} come next`);
+  };
   const loadScript = (file) => new Promise((resolve, reject) => {
     const script = document.createElement('script');
     script.src = file;
@@ -126,7 +168,8 @@
     performance.mark('voices-background');
     note('The voices of the other languages load in the background');
     try {
-      for (const language of [voicesFirst, ...voiceLanguages.filter((l) => l !== voicesFirst)]) {
+      while (voicesToCome.length) {
+        const language = voicesToCome.shift();
         const data = await fetchBytes(`voices-${language}.data`);
         if (language === voicesFirst) {
           await fetchBytes(`voices-${language}.js`);
@@ -181,7 +224,9 @@
     run: (text) => Module.queueScript(text),
   };
 
-  const start = () => {
+  const start = async () => {
+    voicesFirst = await chooseFirstVoices();
+    voicesToCome.push(voicesFirst, ...voiceLanguages.filter((l) => l !== voicesFirst));
     for (const file of ['assets.js', `voices-${voicesFirst}.js`, 'little-shapes.js']) {
       const script = document.createElement('script');
       script.src = file;

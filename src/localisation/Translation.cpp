@@ -98,6 +98,9 @@ void Translation::SetSelectedLanguage(std::int32_t language) {
     }
     // Labels are shaped in the script of the language they show.
     platform::setTextLanguage(languageCode(SelectedLanguage));
+    if (platform::Engine::exists()) {
+        platform::services::device().setSpokenLanguage(languageCode(SelectedLanguage));
+    }
     if (LanguageChanged.listenerCount() > 0) {
         LanguageChanged.invoke();
     }

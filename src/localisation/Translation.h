@@ -43,6 +43,7 @@ public:
     // 1 to 12 once resolved; 0 or below means follow the system language.
     std::int32_t SelectedLanguage = -1;
 
+    // Resolves the choice, and tells the device the language the game now speaks.
     void SetSelectedLanguage(std::int32_t language);
     // The code lookups use now: the selected language's, or "en" when the table lacks it.
     std::string getSystemLanguage();

@@ -3,6 +3,8 @@
 #include "translation_fixture.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 using platform::LogLevel;
 using platform::SystemLanguage;
@@ -76,6 +78,18 @@ TEST_F(TranslationTest, SettingNoLanguageFollowsTheSystemAndNotifiesOnce) {
     EXPECT_EQ(notices, 1);
     tr().SetSelectedLanguage(42);
     EXPECT_EQ(tr().SelectedLanguage, Translation::LNG_DE) << "past the table counts as none";
+}
+
+// A page fetches the voices of the language it is told first, so it must hear every setting,
+// the one resolved from the system included.
+TEST_F(TranslationTest, TheDeviceIsToldTheLanguageSpokenEachTimeItIsSet) {
+    deviceLanguage(SystemLanguage::German);
+    tr().SetSelectedLanguage(0);
+    tr().SetSelectedLanguage(Translation::LNG_ES);
+    tr().SetSelectedLanguage(Translation::LNG_CH);
+    tr().SetSelectedLanguage(Translation::LNG_TK);
+    EXPECT_EQ(backend.headlessDevice().spokenLanguages,
+              (std::vector<std::string>{"de", "es", "zh", "tk"}));
 }
 
 TEST_F(TranslationTest, ByLanguageLookupDoesNotTouchTheSelection) {

@@ -36,6 +36,9 @@ public:
     // data folder is out of their reach (a browser), it is downloaded and not kept; elsewhere it
     // stays where it was written.
     virtual void offerFile(const std::string& path) { (void)path; }
+    // The language the game speaks from now on ("es"), told each time it is set: a page that
+    // fetches the voices a language at a time fetches these first, now and on its next start.
+    virtual void setSpokenLanguage(const std::string& code) { (void)code; }
 
     // Set by the game. The window is being closed: the game saves and quits, as the back key
     // does on its main menu; without a listener the backend quits at once.

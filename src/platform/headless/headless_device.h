@@ -26,6 +26,7 @@ public:
     void setVSyncCount(int count) override { vSyncCount = count; }
     void setMultiTouchEnabled(bool enabled) override { multiTouch = enabled; }
     void setTextInputActive(bool active) override { textInputActive = active; }
+    void setSpokenLanguage(const std::string& code) override { spokenLanguages.push_back(code); }
     void quit() override;
 
     int targetFrameRate = -1;
@@ -33,6 +34,7 @@ public:
     bool multiTouch = true;
     bool textInputActive = false;
     std::vector<std::string> openedURLs;
+    std::vector<std::string> spokenLanguages;
     bool quitCalled = false;
 
 protected:

@@ -121,6 +121,10 @@ void SdlDevice::offerFile(const std::string& path) {
     }
     files::remove(path);
 }
+
+void SdlDevice::setSpokenLanguage(const std::string& code) {
+    web::languageSpoken(code);
+}
 #endif
 
 void SdlDevice::setScreen(Vec2 outputPixels, float pixelsPerPoint) {

@@ -33,6 +33,7 @@ public:
     void setTextInputActive(bool active) override;
 #if defined(__EMSCRIPTEN__)
     void offerFile(const std::string& path) override;
+    void setSpokenLanguage(const std::string& code) override;
 #endif
 
     int targetFrameRate() const {

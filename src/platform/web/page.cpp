@@ -49,6 +49,12 @@ EM_JS(void, tellPageScreenShown, (), {
     }
 });
 
+EM_JS(void, tellPageLanguageSpoken, (const char* code), {
+    if (Module.page && Module.page.languageSpoken) {
+        Module.page.languageSpoken(UTF8ToString(code));
+    }
+});
+
 // The link lives for one click; its address for a minute, time enough for the browser to take
 // the bytes.
 EM_JS(bool, downloadFile, (const char* path, const char* name, const char* type), {
@@ -88,6 +94,10 @@ void announce(const std::string& line) {
 
 void screenShown() {
     tellPageScreenShown();
+}
+
+void languageSpoken(const std::string& code) {
+    tellPageLanguageSpoken(code.c_str());
 }
 
 bool download(const std::string& path) {

@@ -20,6 +20,10 @@ void announce(const std::string& line);
 // until the game is playable (the other languages' voices) starts to come then.
 void screenShown();
 
+// Tells the page the language the game speaks from now on: it fetches that language's voices
+// before the others still to come, and first on its next start on this device.
+void languageSpoken(const std::string& code);
+
 // Hands a file of the game's file system to the browser as a download under its own name;
 // false when the file cannot be read.
 bool download(const std::string& path);

@@ -13,11 +13,25 @@ const types = {
 };
 
 // Extra files (scripts for the game to fetch) live beside the site's own, never written into it.
+// `hold(pattern)` keeps the answers to the files it matches back until released, and
+// `requested(file)` resolves once the file is asked for: a test can see in what order the page
+// asks.
 async function serveSite(extraFiles = {}) {
   const requests = [];
+  const holds = [];
+  const askers = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
+    for (const asker of askers.filter((a) => a.file === url.pathname)) {
+      askers.splice(askers.indexOf(asker), 1);
+      asker.resolve();
+    }
+    const hold = holds.find((h) => h.pattern.test(url.pathname));
+    if (hold) hold.waiting.push(() => answer(url, response));
+    else answer(url, response);
+  });
+  const answer = (url, response) => {
     let name = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
     if (Object.hasOwn(extraFiles, name)) {
       response.writeHead(200, { 'Content-Type': types['.txt'] });
@@ -35,12 +49,26 @@ async function serveSite(extraFiles = {}) {
       'Cache-Control': 'no-cache',
     });
     fs.createReadStream(file).pipe(response);
-  });
+  };
+  const release = (hold) => {
+    holds.splice(holds.indexOf(hold), 1);
+    for (const send of hold.waiting) send();
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    hold: (pattern) => {
+      const hold = { pattern, waiting: [] };
+      holds.push(hold);
+      return { release: () => release(hold) };
+    },
+    requested: (file) => (requests.includes(file) ? Promise.resolve()
+      : new Promise((resolve) => askers.push({ file, resolve }))),
+    close: () => {
+      for (const hold of [...holds]) release(hold);
+      return new Promise((resolve) => server.close(resolve));
+    },
   };
 }
 

@@ -146,6 +146,14 @@ void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
     }
 }
 
+void SSoundManager::stopVoices() {
+    for (int i = 0; i < maxAudioSource; ++i) {
+        if (m_VoiceOnFX[i] && m_SourceFX[i]->isPlaying()) {
+            m_SourceFX[i]->stop();
+        }
+    }
+}
+
 void SSoundManager::stopAllSFX() {
     for (AudioSource* channel : m_SourceFX) {
         channel->stop();
@@ -186,6 +194,9 @@ void SSoundManager::setVolumeMusic(float volume) {
 
 void SSoundManager::setLevels(const Levels& levels) {
     m_Levels = levels;
+    if (!m_Levels.voicesOn) {
+        stopVoices();
+    }
     applyEffectVolumes();
     applyMusicVolume();
 }

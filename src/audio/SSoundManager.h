@@ -46,8 +46,9 @@ public:
     void setMusicFade(float gain);
 
     // Each kind's own level, 0 to 1, over the master volumes. With voices off a voice is not
-    // played, while whoever waits for its end still waits as long as it lasts. Like the master
-    // volumes, a new level is heard at once on what already plays.
+    // played, and one still speaking is stopped, while whoever waits for its end still waits as
+    // long as it lasts. Like the master volumes, a new level is heard at once on what already
+    // plays.
     struct Levels {
         float music = 1;
         float voices = 1;
@@ -80,6 +81,7 @@ private:
     // voice.
     int oldestEffect() const;
     bool voicePlaying() const;
+    void stopVoices();
     // Channel `index` at the master volume, its kind's level and its clip's own factor.
     void applyEffectVolume(int index);
     void applyEffectVolumes();

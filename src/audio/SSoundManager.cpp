@@ -128,6 +128,23 @@ void SSoundManager::applyEffectVolumes() {
     for (int i = 0; i < maxAudioSource; ++i) {
         applyEffectVolume(i);
     }
+    forgetDeletedChannels();
+    for (const FollowingChannel& following : m_FollowingFX) {
+        following.channel->setVolume(effectsVolume());
+    }
+}
+
+void SSoundManager::forgetDeletedChannels() {
+    std::erase_if(m_FollowingFX, [](const FollowingChannel& f) { return f.alive.expired(); });
+}
+
+void SSoundManager::followEffectsLevel(AudioSource& channel) {
+    forgetDeletedChannels();
+    if (std::none_of(m_FollowingFX.begin(), m_FollowingFX.end(),
+                     [&](const FollowingChannel& f) { return f.channel == &channel; })) {
+        m_FollowingFX.push_back({&channel, channel.lifetime()});
+    }
+    channel.setVolume(effectsVolume());
 }
 
 void SSoundManager::applyMusicVolume() {

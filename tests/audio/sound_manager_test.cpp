@@ -115,6 +115,31 @@ TEST_F(SoundTest, VoicesSwitchedOffStopEveryVoiceSpeakingWithAFadeAndLeaveTheEff
     EXPECT_EQ(playing(0), "s3") << "back on, the next voice speaks";
 }
 
+// A sound that plays on a channel of its own (a world figure's) is still an effect to the
+// grown-up's levels, for as long as its channel lives.
+TEST_F(SoundTest, AChannelOfItsOwnFollowsTheEffectsLevelUntilItIsDeleted) {
+    auto& mixer = backend.headlessAudio();
+    platform::Node& figure = root().createChild("Figure");
+    auto& own = figure.addComponent<platform::AudioSource>();
+    own.clip = bank->getAudioClip(4);
+    manager().setLevels({.effects = 0.5f});
+    manager().followEffectsLevel(own);
+    manager().followEffectsLevel(own);
+    own.play();
+    const int voice = mixer.started().back().voice;
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.5f);
+    manager().setLevels({.effects = 0.2f});
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.2f);
+    manager().setVolumeFX(0.5f);
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.1f);
+
+    platform::destroy(figure);
+    frames(1);
+    manager().setLevels({.effects = 1}); // reaches for nothing deleted
+    manager().playSoundFX(bank->getAudioClip(0), false, 1);
+    EXPECT_FLOAT_EQ(fx(0).volume(), 0.5f);
+}
+
 TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {
     manager().playMusic(bank->getAudioClip(4), true);
     manager().playSoundFX(bank->getAudioClip(0), true, 1);

@@ -128,6 +128,23 @@ void SSoundManager::applyEffectVolumes() {
     for (int i = 0; i < maxAudioSource; ++i) {
         applyEffectVolume(i);
     }
+    forgetDeletedChannels();
+    for (const FollowingChannel& following : m_FollowingFX) {
+        following.channel->setVolume(effectsVolume());
+    }
+}
+
+void SSoundManager::forgetDeletedChannels() {
+    std::erase_if(m_FollowingFX, [](const FollowingChannel& f) { return f.alive.expired(); });
+}
+
+void SSoundManager::followEffectsLevel(AudioSource& channel) {
+    forgetDeletedChannels();
+    if (std::none_of(m_FollowingFX.begin(), m_FollowingFX.end(),
+                     [&](const FollowingChannel& f) { return f.channel == &channel; })) {
+        m_FollowingFX.push_back({&channel, channel.lifetime()});
+    }
+    channel.setVolume(effectsVolume());
 }
 
 void SSoundManager::applyMusicVolume() {
@@ -142,6 +159,14 @@ void SSoundManager::stopSFX(const platform::AudioClipRef& sound) {
         if (channel->isPlaying() && channel->clip && channel->clip->name == sound->name) {
             channel->stop();
             return;
+        }
+    }
+}
+
+void SSoundManager::stopVoices() {
+    for (int i = 0; i < maxAudioSource; ++i) {
+        if (m_VoiceOnFX[i] && m_SourceFX[i]->isPlaying()) {
+            m_SourceFX[i]->stop();
         }
     }
 }
@@ -186,6 +211,9 @@ void SSoundManager::setVolumeMusic(float volume) {
 
 void SSoundManager::setLevels(const Levels& levels) {
     m_Levels = levels;
+    if (!m_Levels.voicesOn) {
+        stopVoices();
+    }
     applyEffectVolumes();
     applyMusicVolume();
 }

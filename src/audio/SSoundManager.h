@@ -4,6 +4,8 @@
 #include "platform/scene/component_singleton.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace platform {
 class AudioSource;
@@ -46,8 +48,9 @@ public:
     void setMusicFade(float gain);
 
     // Each kind's own level, 0 to 1, over the master volumes. With voices off a voice is not
-    // played, while whoever waits for its end still waits as long as it lasts. Like the master
-    // volumes, a new level is heard at once on what already plays.
+    // played, and one still speaking is stopped, while whoever waits for its end still waits as
+    // long as it lasts. Like the master volumes, a new level is heard at once on what already
+    // plays.
     struct Levels {
         float music = 1;
         float voices = 1;
@@ -55,8 +58,10 @@ public:
         bool voicesOn = true;
     };
     void setLevels(const Levels& levels);
-    // What an effect plays at before its own factor: for a sound that plays on its own channel.
-    float effectsVolume() const { return GeneralSfxVolument * m_Levels.effects; }
+    // An effect channel of a component's own (a world figure's sound): from now on it plays at
+    // the effects' master volume and level, and a change of either is heard on it at once, as
+    // on the three channels here. It is let go when it is deleted.
+    void followEffectsLevel(platform::AudioSource& channel);
 
     // For reading back what plays where.
     const platform::AudioSource& effectChannel(int index) const { return *m_SourceFX.at(index); }
@@ -80,10 +85,13 @@ private:
     // voice.
     int oldestEffect() const;
     bool voicePlaying() const;
+    void stopVoices();
     // Channel `index` at the master volume, its kind's level and its clip's own factor.
     void applyEffectVolume(int index);
     void applyEffectVolumes();
     void applyMusicVolume();
+    float effectsVolume() const { return GeneralSfxVolument * m_Levels.effects; }
+    void forgetDeletedChannels();
 
     std::array<platform::AudioSource*, maxAudioSource> m_SourceFX{};
     platform::AudioSource* m_SourceMusic = nullptr;
@@ -94,6 +102,12 @@ private:
     std::array<float, maxAudioSource> m_FactorFX{};
     // When each channel's last clip began, on the unscaled clock.
     std::array<double, maxAudioSource> m_StartedAtFX{};
+    // Channels of components' own that follow the effects' volume, each until it is deleted.
+    struct FollowingChannel {
+        platform::AudioSource* channel;
+        std::weak_ptr<const void> alive;
+    };
+    std::vector<FollowingChannel> m_FollowingFX;
     float m_MusicDuck = 1;
     Levels m_Levels;
     float m_MusicFade = 1;

@@ -7,6 +7,7 @@
 #include "platform/core/utf8.h"
 #include "platform/files/files.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -103,5 +104,19 @@ std::shared_ptr<TrSoundsData> TrSoundsData::fromJson(const nlohmann::json& json,
         }
         bank->voicesCollection.push_back(std::move(narration));
     }
+    bank->warnUnvoicedLanguages();
     return bank;
+}
+
+void TrSoundsData::warnUnvoicedLanguages() const {
+    // Every language of the table is voiced; one the bank holds no record for would be silent.
+    for (std::int32_t language = Translation::LNG_NULL + 1; language < Translation::LNG_SIZE;
+         ++language) {
+        const std::string code = Translation::languageCode(language);
+        if (std::none_of(voicesCollection.begin(), voicesCollection.end(),
+                         [&](const Narration& record) { return record.languageId == code; })) {
+            platform::Log::warning("Voice bank \"" + file + "\" has no record for \"" + code +
+                                   "\"; its voices there are silent pauses");
+        }
+    }
 }

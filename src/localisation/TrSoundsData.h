@@ -43,10 +43,13 @@ struct TrSoundsData {
     //   [{"stringId": "triangle", "voice": "<clip path under the assets folder>"}]}]}
     // A field of the wrong type keeps its default, with a warning naming `file`. A clip whose
     // file is not there is a silent pause until the file arrives; an unreadable one is warned of.
+    // A voiced language the bank holds no record for is warned of once, here: its voices are
+    // silent pauses.
     static std::shared_ptr<TrSoundsData> fromJson(const nlohmann::json& json,
                                                   const std::string& file = "a voice bank");
 
 private:
+    void warnUnvoicedLanguages() const;
     void warnMissing(const std::string& language, const std::string& id) const;
     mutable std::set<std::pair<std::string, std::string>> warnedMissing_;
 };

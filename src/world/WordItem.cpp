@@ -328,10 +328,9 @@ void WordItem::putDown(const PointerEventData& event) {
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
     settle();
     if (audioSfx && !audioSfx->isPlaying()) {
-        // Its own channel, but an effect like any other to the grown-up's effects level.
-        if (const auto* manager = SoundManager::SSoundManager::existing()) {
-            audioSfx->setVolume(manager->effectsVolume());
-        }
+        // Its own channel, but an effect like any other to the grown-up's levels, from its first
+        // sound on.
+        SoundManager::SSoundManager::GetInstance().followEffectsLevel(*audioSfx);
         audioSfx->play();
     }
 }

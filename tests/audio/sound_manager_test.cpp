@@ -89,6 +89,57 @@ TEST_F(SoundTest, MasterVolumeAndLevelsAreHeardAtOnceOnWhatAlreadyPlays) {
     EXPECT_FLOAT_EQ(mixer.volume(music), 0.15f);
 }
 
+// Off means off at once: every voice still speaking fades out, while effects and music play on.
+TEST_F(SoundTest, VoicesSwitchedOffStopEveryVoiceSpeakingWithAFadeAndLeaveTheEffects) {
+    using SoundManager::SSoundManager;
+    manager().playMusic(bank->getAudioClip(4), true);
+    manager().playVoice(bank->getAudioClip(0), false, 1);
+    manager().playSoundFX(bank->getAudioClip(1), true, 1);
+    manager().playVoice(bank->getAudioClip(2), true, 1);
+    seconds(0.4);
+    manager().setLevels({.voicesOn = false});
+    EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"-", "s1", "-"}));
+    std::vector<std::string> faded;
+    for (const auto& sound : backend.headlessAudio().faded()) {
+        faded.push_back(sound.clip);
+        EXPECT_NEAR(sound.until - sound.time, platform::AudioDevice::kStopFadeSeconds, 1e-6)
+            << sound.clip << " ends with the short fade, not a tick";
+    }
+    EXPECT_EQ(faded, (Strings{"s0", "s2"})) << "the looping voice too";
+    EXPECT_TRUE(manager().musicChannel().isPlaying());
+    seconds(SSoundManager::kUnduckSeconds + 0.05);
+    EXPECT_FLOAT_EQ(manager().musicChannel().volume(), 1) << "the music comes back up";
+
+    manager().setLevels({.voicesOn = true});
+    manager().playVoice(bank->getAudioClip(3), false, 1);
+    EXPECT_EQ(playing(0), "s3") << "back on, the next voice speaks";
+}
+
+// A sound that plays on a channel of its own (a world figure's) is still an effect to the
+// grown-up's levels, for as long as its channel lives.
+TEST_F(SoundTest, AChannelOfItsOwnFollowsTheEffectsLevelUntilItIsDeleted) {
+    auto& mixer = backend.headlessAudio();
+    platform::Node& figure = root().createChild("Figure");
+    auto& own = figure.addComponent<platform::AudioSource>();
+    own.clip = bank->getAudioClip(4);
+    manager().setLevels({.effects = 0.5f});
+    manager().followEffectsLevel(own);
+    manager().followEffectsLevel(own);
+    own.play();
+    const int voice = mixer.started().back().voice;
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.5f);
+    manager().setLevels({.effects = 0.2f});
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.2f);
+    manager().setVolumeFX(0.5f);
+    EXPECT_FLOAT_EQ(mixer.volume(voice), 0.1f);
+
+    platform::destroy(figure);
+    frames(1);
+    manager().setLevels({.effects = 1}); // reaches for nothing deleted
+    manager().playSoundFX(bank->getAudioClip(0), false, 1);
+    EXPECT_FLOAT_EQ(fx(0).volume(), 0.5f);
+}
+
 TEST_F(SoundTest, StopAllLeavesMusicAndMusicPausesAndResumes) {
     manager().playMusic(bank->getAudioClip(4), true);
     manager().playSoundFX(bank->getAudioClip(0), true, 1);

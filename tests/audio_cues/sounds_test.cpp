@@ -242,6 +242,28 @@ TEST_F(SoundsTest, NarrationEndLetsTheVoiceFinishButReportsNoEnd) {
     EXPECT_EQ(sounds->narrationVoiceLeft(), 0.0f) << "a voice cut has nothing left to say";
 }
 
+// Voices switched off mid-word: the words stop, the narration still waits out their length, as
+// it does for a voice not played because the voices were already off.
+TEST_F(SoundsTest, VoicesSwitchedOffCutTheWordsButTheNarrationWaitsTheirLength) {
+    auto& manager = SoundManager::SSoundManager::GetInstance();
+    select(Translation::LNG_ES);
+    frames(1);
+    sounds->shapePlay(2);
+    sounds->numberPlay(0);
+    frames(5);
+    manager.setLevels({.voicesOn = false});
+    EXPECT_FALSE(manager.effectChannel(0).isPlaying());
+    EXPECT_FALSE(manager.effectChannel(1).isPlaying());
+    EXPECT_NEAR(sounds->narrationVoiceLeft(), 1.0 - 0.2, 1e-6) << "a new piece waits as long";
+    seconds(0.35);
+    EXPECT_TRUE(sideEnds.empty()) << "nothing skips ahead";
+    seconds(0.5);
+    ASSERT_EQ(sideEnds.size(), 1u);
+    expectFirstFrameFrom(sideEnds[0], 0.04 + 0.6);
+    ASSERT_EQ(shapeEnds.size(), 1u) << "nothing is stuck";
+    expectFirstFrameFrom(shapeEnds[0], 0.04 + 1.0);
+}
+
 TEST_F(SoundsTest, ATapIsAnsweredOnceWhateverItsButtonPlayed) {
     select(Translation::LNG_FR);
     frames(1);

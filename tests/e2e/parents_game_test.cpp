@@ -187,6 +187,30 @@ TEST(ParentsCorner, SoundLevelsAndNarrationAreKeptAndWithoutNarrationThePuzzleKe
     EXPECT_EQ(textAt(again.json("corner.json"), "VoiceLevelValue"), "100 %");
 }
 
+TEST(ParentsCorner, NarrationSwitchedOffSilencesTheVoiceStillSpeakingAtOnce) {
+    // The gate's voice asking for a grown-up (about 2.5 s) still speaks when the corner opens.
+    const GameRun run =
+        runThroughGates(std::string(kOpenTheCorner) + "tap NarrationToggle\nwait 0.2\n", kEnglish);
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto trace = run.traceLines();
+    const auto timeOf = [&](const std::string& effect) {
+        const auto line = std::find_if(trace.begin(), trace.end(), [&](const std::string& l) {
+            return l.substr(l.find(' ') + 1).starts_with(effect) && l.ends_with(" en_ask_grown_up");
+        });
+        return line == trace.end() ? -1.0 : std::stod(*line);
+    };
+    const double spoke = timeOf("sound ");
+    const double stopped = timeOf("stop ");
+    ASSERT_GE(spoke, 0);
+    ASSERT_GE(stopped, 0) << "the voice is stopped, not left to finish";
+    const auto options = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.ends_with(" screen Options");
+    });
+    ASSERT_NE(options, trace.end());
+    EXPECT_GT(stopped, std::stod(*options)) << "by the switch in the corner";
+    EXPECT_LT(stopped - spoke, 2.0) << "well before its end";
+}
+
 TEST(ParentsCorner, LeftHandedPutsTheTrayLeftAndTheBoardRightAtOnceAndKeepsIt) {
     // With a piece in, the caption over the board shows.
     const std::string puzzle = "tap PlayButton\nwait 0.5\ntap Card0\nwait 1\ndump hint.json\n"

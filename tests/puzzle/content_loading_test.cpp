@@ -62,6 +62,30 @@ TEST_F(ContentLoadingTest, EffectAndVoiceBanksKeepGoingPastAFieldOfTheWrongType)
     EXPECT_TRUE(log.contains(LogLevel::Warning, "banks/voices.json, language 0, narration 0"));
 }
 
+// Every language of the table is voiced: a bank with no record for one says so once, as it is
+// read, and stays silent there without another word (the narration's pause stands in).
+TEST_F(ContentLoadingTest, AVoiceBankWithNoRecordForAVoicedLanguageIsNamedOnceAsItIsRead) {
+    json bank = {{"useLanguage", "fr"}, {"voicesCollection", json::array()}};
+    for (std::int32_t language = Translation::LNG_ES; language < Translation::LNG_SIZE;
+         ++language) {
+        if (language != Translation::LNG_FR) {
+            bank["voicesCollection"].push_back(
+                {{"languageId", Translation::languageCode(language)},
+                 {"narrations", json::array({{{"stringId", "one"}}})}});
+        }
+    }
+    bank["voicesCollection"].push_back({{"languageId", "xx"}, {"narrations", json::array()}});
+    const auto voices = TrSoundsData::fromJson(bank, "banks/voices.json");
+    ASSERT_TRUE(voices);
+    EXPECT_EQ(log.count("has no record"), 1) << "only French, whatever else the bank holds";
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Voice bank \"banks/voices.json\" has no record "
+                                                "for \"fr\"; its voices there are silent pauses"));
+    log.clear();
+    EXPECT_FALSE(voices->getAudioClip("one"));
+    EXPECT_FALSE(voices->getAudioClip("two"));
+    EXPECT_TRUE(log.lines().empty()) << "named at load, not at each voice";
+}
+
 // A page receives the other languages' voices after the game has started: a voice whose file is
 // not there yet is a quiet silence, and is heard once its file has arrived; a file that is there
 // but unreadable is warned of.

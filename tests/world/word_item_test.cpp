@@ -75,21 +75,35 @@ TEST_F(WordItemTest, AHeldFigureLetGoWithoutADragIsPutDownWhereItIs) {
     EXPECT_EQ(at(item), platform::Vec3(heldAt.x, -kWorldHeight, 0)) << "and falls from there";
 }
 
-TEST_F(WordItemTest, AFigurePutDownSoundsAtTheEffectsLevelLikeItsClick) {
-    SoundManager::SSoundManager::GetInstance().setLevels({.effects = 0.25f, .voicesOn = true});
+// Its own channel, yet to the grown-up an effect like any other: at the effects level when it
+// starts, and a slider moved while it sounds is heard on it at once.
+TEST_F(WordItemTest, AFigurePutDownSoundFollowsTheEffectsLevelLikeItsClick) {
+    auto& manager = SoundManager::SSoundManager::GetInstance();
+    manager.setLevels({.effects = 0.25f, .voicesOn = true});
     item.node().setLocalPosition({500, -300, 0});
     const Vec2 grip = middleOf(item);
     press(grip);
     seconds(0.3);
     release(grip);
-    const auto& started = backend.headlessAudio().started();
-    const auto volumeOf = [&](const std::string& clip) {
+    auto& mixer = backend.headlessAudio();
+    const auto voiceOf = [&](const std::string& clip) {
+        const auto& started = mixer.started();
         const auto found = std::find_if(started.begin(), started.end(),
                                         [&](const auto& sound) { return sound.clip == clip; });
-        return found == started.end() ? -1.0f : found->volume;
+        return found == started.end() ? -1 : found->voice;
     };
-    EXPECT_FLOAT_EQ(volumeOf("click"), 0.25f);
-    EXPECT_FLOAT_EQ(volumeOf("figure_sound"), 0.25f);
+    const int click = voiceOf("click");
+    const int sound = voiceOf("figure_sound");
+    ASSERT_GE(click, 0);
+    ASSERT_GE(sound, 0);
+    EXPECT_FLOAT_EQ(mixer.volume(click), 0.25f);
+    EXPECT_FLOAT_EQ(mixer.volume(sound), 0.25f);
+
+    manager.setLevels({.effects = 0.75f, .voicesOn = true});
+    EXPECT_FLOAT_EQ(mixer.volume(click), 0.75f);
+    EXPECT_FLOAT_EQ(mixer.volume(sound), 0.75f) << "the slider reaches the figure's own sound";
+    manager.setVolumeFX(0.5f);
+    EXPECT_FLOAT_EQ(mixer.volume(sound), 0.375f) << "and so does the master volume";
 }
 
 TEST_F(WordItemTest, AHeldFigureFollowsTheDragAndFallsWhenLetGo) {

@@ -4,6 +4,7 @@
 #include "platform/scene/clone_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "platform/scene/services.h"
 
 #include <algorithm>
@@ -68,9 +69,22 @@ void WeatherDrag::update() {
     }
 }
 
+float WeatherDrag::travelSincePress(platform::Vec2 screenPoint) const {
+    // Measured in the strip's own units: on a screen drawn larger than the reference a pixel is
+    // less than a unit, and the strip would run ahead of the finger.
+    if (const platform::Node* window = moveRect->parent()) {
+        const auto now = platform::screenPointToLocalPoint(*window, screenPoint);
+        const auto then = platform::screenPointToLocalPoint(*window, startDragPosition);
+        if (now && then) {
+            return now->y - then->y;
+        }
+    }
+    return screenPoint.y - startDragPosition.y;
+}
+
 void WeatherDrag::follow() {
     const platform::Vec2 pointer = platform::services::input().pointerPosition();
-    const float y = pointer.y - startDragPosition.y + startLocalPosition.y;
+    const float y = travelSincePress(pointer) + startLocalPosition.y;
     const float limit = (currentWeather + 1 + kPullLimit) * kStep;
     moveRect->setLocalPosition({startLocalPosition.x, std::min(y, limit), 0});
 }

@@ -41,6 +41,8 @@ protected:
 
 private:
     void release(const platform::PointerEventData& event);
+    // The finger's vertical travel since the press, in the strip's units.
+    float travelSincePress(platform::Vec2 screenPoint) const;
     void follow();
     void slide();
     void land();

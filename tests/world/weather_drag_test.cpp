@@ -81,6 +81,24 @@ TEST_F(WeatherDragTest, TheStripFollowsTheFingerAndMovesOneStepWhateverTheDistan
     EXPECT_EQ(reported, std::vector<int>{0});
 }
 
+// On a screen drawn at twice the reference size a unit is two pixels: the strip still keeps
+// the point the finger took under the finger, and its pull limit stays nine tenths of a step.
+TEST_F(WeatherDragTest, OnALargerScreenTheStripMovesWithTheFingerNotAheadOfIt) {
+    window.sizeDelta = {114, 800};
+    window.localScale = {2, 2, 1};
+    reported.clear();
+    press(kCentre);
+    move(kCentre + Vec2(0, 60));
+    EXPECT_FLOAT_EQ(stripY(), 228 + 30) << "60 pixels are 30 units";
+    move(kCentre + Vec2(0, 600));
+    EXPECT_FLOAT_EQ(stripY(), 228 + 0.9f * 114);
+    move(kCentre + Vec2(0, -100));
+    EXPECT_FLOAT_EQ(stripY(), 228 - 50);
+    release(kCentre + Vec2(0, -100));
+    seconds(0.5);
+    EXPECT_EQ(reported, std::vector<int>{0});
+}
+
 struct WrapCase {
     const char* name;
     int from;

@@ -1,4 +1,5 @@
 #include "platform/core/base64.h"
+#include "support/clips.h"
 #include "support/dump_tree.h"
 #include "support/game_run.h"
 #include "support/gate.h"
@@ -38,6 +39,16 @@ std::vector<std::string> stepsShown(const std::optional<nlohmann::json>& tree) {
         }
     }
     return steps;
+}
+
+// The game time at which `clip` first starts sounding.
+std::optional<double> startOf(const GameRun& run, const std::string& clip) {
+    for (const auto& line : run.traceLines()) {
+        if (line.find(" sound ") != std::string::npos && line.ends_with(" " + clip)) {
+            return std::stod(line);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> savedJson(const GameRun& run) {
@@ -385,6 +396,22 @@ TEST(WholeGame, ATouchCutsTheHintsWordsSoThePuzzlesOwnSoundsAreHeard) {
     EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::HasSubstr("es_tutorial_step_4"))));
     EXPECT_THAT(sounds, testing::Contains("sound fx0 puzzle_click"));
     EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("es_circle_description")));
+}
+
+TEST(WholeGame, TheHintAfterAWinWaitsUntilTheFiguresNameHasBeenSaid) {
+    const GameRun run("wait 1\ntap Step0/Next\nwait 0.2\ntap PlayButton\nwait 0.5\n"
+                      "tap Card0\nwait 1\ntap Step3/Next\nwait 0.2\n" +
+                          buildTheCat() + "wait 25\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto nameStarts = startOf(run, "en_figure_cat");
+    const auto hintStarts = startOf(run, "en_tutorial_step_5");
+    ASSERT_TRUE(nameStarts && hintStarts) << "the cat was built and its hint came";
+    const auto length = testsupport::clipFileLength(std::string(LS_SOURCE_DIR) +
+                                                    "/assets/audio/voices/en_figure_cat.ogg");
+    ASSERT_TRUE(length);
+    EXPECT_GE(*hintStarts, *nameStarts + *length - 1e-6) << "not over the cat's name";
+    EXPECT_LT(*hintStarts, *nameStarts + *length + 0.1) << "but at once after it";
 }
 
 TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {

@@ -173,6 +173,10 @@ void SVG::onPointerClick(platform::PointerEventData& event) {
         PlacePieceInto(slot);
         gamePage->pieces->AcceptClic();
     } else {
+        // A tapped piece that misses is answered as a dropped one is: softly, never a buzz.
+        if (gamePage->pieces->clickedItem >= 0) {
+            withCues([](Sounds& cues) { cues.puzzlePlayMiss(); });
+        }
         gamePage->pieces->CancelClick();
     }
 }

@@ -66,8 +66,9 @@ std::string buildTheCat() {
     return script;
 }
 
-// A first run through all ten steps of the tutorial, with a dump of each step as it shows.
-std::string tutorialWalk() {
+// A first run through the tutorial's steps up to the world's first, with a dump of each step as
+// it shows.
+std::string tutorialWalkToTheWorld() {
     return "wait 1\ndump step0.json\n"
            "tap Step0/Next\nwait 0.2\ndump step1.json\n"
            "tap PlayButton\nwait 0.5\ndump step2.json\n"
@@ -77,7 +78,12 @@ std::string tutorialWalk() {
            "wait 20\ndump step5.json\n"
            "tap ShapePage/BackButton\nwait 0.5\ndump step6.json\n"
            "tap ShapeList/BackButton\nwait 0.5\ndump step7.json\n"
-           "tap WorldButton\nwait 1\ndump step8.json\n"
+           "tap WorldButton\nwait 1\ndump step8.json\n";
+}
+
+// A first run through all ten steps of the tutorial, with a dump of each step as it shows.
+std::string tutorialWalk() {
+    return tutorialWalkToTheWorld() +
            "tap Step8/Next\nwait 0.2\ndump step9.json\n"
            "drag Palette/Row/Item0 WordContainer 1\nwait 2\n"
            "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
@@ -412,6 +418,22 @@ TEST(WholeGame, TheHintAfterAWinWaitsUntilTheFiguresNameHasBeenSaid) {
     ASSERT_TRUE(length);
     EXPECT_GE(*hintStarts, *nameStarts + *length - 1e-6) << "not over the cat's name";
     EXPECT_LT(*hintStarts, *nameStarts + *length + 0.1) << "but at once after it";
+}
+
+TEST(WholeGame, AFigurePulledIntoTheWorldPassesTheStepThatAsksForItUntapped) {
+    const GameRun run(tutorialWalkToTheWorld() +
+                          "drag Palette/Row/Item0 WordContainer 1\nwait 2\ndump pulled.json\n"
+                          "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
+                          "wait 1\ndump done.json\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(stepsShown(run.json("step8.json")), std::vector<std::string>{"Step8"});
+    EXPECT_EQ(stepsShown(run.json("pulled.json")), std::vector<std::string>{"Step9"})
+        << "the child did what the hint asked";
+    EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "and the trash ends the walk";
+    const auto saved = savedJson(run);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("\"tutorial\":false"), std::string::npos);
 }
 
 TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {

@@ -149,6 +149,11 @@ TEST_F(BoardTest, ATapOnTheSlotAfterAMissStillTakesThePieceOutOfTheTray) {
     EXPECT_TRUE(placed(0));
     EXPECT_FALSE(pieceShown(0));
     EXPECT_TRUE(pieceShown(1));
+    tap(at(trayPiece(1)));
+    tap(at(slot(1)));
+    ASSERT_TRUE(placed(1));
+    tap(at(slot(0)));
+    EXPECT_EQ(missesHeard(), 1) << "the tapped piece is on the board: nothing waits to miss";
 }
 
 TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutline) {

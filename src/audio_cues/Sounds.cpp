@@ -193,11 +193,17 @@ float Sounds::narrationVoiceLeft() const {
 void Sounds::figurePlay(int figureId) {
     if (isVoicedLanguage()) {
         figuresFx->Play(figureId);
+        figureVoiceEndsAt_ = platform::Time::time() + figuresFx->AudioClipLength;
     }
 }
 
 void Sounds::figureStop() {
     figuresFx->Stop();
+    figureVoiceEndsAt_ = 0;
+}
+
+float Sounds::anyVoiceLeft() const {
+    return std::max(narrationVoiceLeft(), voiceLeft(figureVoiceEndsAt_));
 }
 
 const platform::OperationTable& Sounds::operations() const {

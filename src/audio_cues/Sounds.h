@@ -65,6 +65,8 @@ public:
     float narrationVoiceLeft() const;
     void figurePlay(int figureId);
     void figureStop();
+    // Seconds any voice of the game still speaks: a piece's narration or a figure's name.
+    float anyVoiceLeft() const;
 
     // A language of the table is selected: each has its voices.
     static bool isVoicedLanguage();
@@ -89,6 +91,7 @@ private:
     // Game times at which the shape and side voices last started end.
     double shapeVoiceEndsAt_ = 0;
     double sideVoiceEndsAt_ = 0;
+    double figureVoiceEndsAt_ = 0;
 };
 
 // Plays through the game's sound cues when they exist; without them (a content error reported

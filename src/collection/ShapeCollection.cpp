@@ -10,6 +10,7 @@
 #include "content/ShapeModel.h"
 #include "platform/core/log.h"
 #include "platform/scene/clone_map.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/operations.h"
 #include "platform/ui/snap_carousel.h"
 
@@ -22,6 +23,7 @@ void ShapeCollection::start() {
 }
 
 void ShapeCollection::onEnable() {
+    shownAt_ = platform::Time::unscaledTime();
     showMusicButtons(MusicOnButton, MusicOffButton);
     const auto& shapes = SGamePackageSave::GetInstance().shapes;
     const std::size_t count = std::min(shapes.size(), Cards.size());
@@ -35,6 +37,10 @@ void ShapeCollection::onEnable() {
 void ShapeCollection::CardSelected(int index) {
     platform::Log::info("Selected Index = " + std::to_string(index));
     if (!model || !model->contains(index)) {
+        return;
+    }
+    if (platform::Time::unscaledTime() - shownAt_ < kSettleSeconds) {
+        platform::Log::info("Card tapped right after the collection came up: nothing is chosen");
         return;
     }
     SPermanetVariables::ShapeIndex = index;

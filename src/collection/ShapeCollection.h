@@ -28,6 +28,11 @@ public:
     platform::Node* MusicOffButton = nullptr;
     platform::Event<> Selected;
 
+    // A card tapped this soon after the collection came up is the quick second tap of a child
+    // who tapped the button that opened it twice: it chooses nothing. A look and a tap, a moment
+    // later, choose at once.
+    static constexpr double kSettleSeconds = 0.3;
+
     void CardSelected(int index);
 
     const platform::OperationTable& operations() const override;
@@ -36,4 +41,8 @@ public:
 protected:
     void start() override;
     void onEnable() override;
+
+private:
+    // Unscaled time at which the collection was last shown.
+    double shownAt_ = 0;
 };

@@ -28,6 +28,14 @@ void fill(platform::VectorShape* shape, const Color& color) {
     }
 }
 
+// A piece tapped in the tray and still waiting there for its slot; one the board has taken since
+// keeps its tap's number, but nothing waits any more.
+bool tappedPieceWaits(const SVGX& tray) {
+    const int piece = tray.clickedItem;
+    return piece >= 0 && piece < static_cast<int>(tray.ObjectRects.size()) &&
+           tray.ObjectRects[piece] && tray.ObjectRects[piece]->activeSelf();
+}
+
 } // namespace
 
 bool SVG::isSelectable(int index) const {
@@ -173,6 +181,10 @@ void SVG::onPointerClick(platform::PointerEventData& event) {
         PlacePieceInto(slot);
         gamePage->pieces->AcceptClic();
     } else {
+        // A tapped piece that misses is answered as a dropped one is: softly, never a buzz.
+        if (tappedPieceWaits(*gamePage->pieces)) {
+            withCues([](Sounds& cues) { cues.puzzlePlayMiss(); });
+        }
         gamePage->pieces->CancelClick();
     }
 }

@@ -34,6 +34,8 @@ namespace {
 
 // The trash waiting for the tutorial's figure, before one is held.
 constexpr float kTrashHintAlpha = 0.5f;
+// The tutorial's step that asks for a figure pulled up into the world.
+constexpr int kPullingStep = 8;
 
 Vec2 pointerPosition() {
     return platform::services::input().pointerPosition();
@@ -157,6 +159,11 @@ void ShapeWord::dropFigure() {
         adopt(*item);
     }
     withCues([](Sounds& cues) { cues.puzzlePlayClick(); });
+    // A child who pulls a figure up before tapping the hint of that step away has done what it
+    // asks; left there, the tutorial would not take the figure on the trash that comes next.
+    if (Tutorial::isAt(kPullingStep)) {
+        Tutorial::instance()->NextStep();
+    }
 }
 
 void ShapeWord::makeRoomForOneMore() {

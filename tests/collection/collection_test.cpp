@@ -151,8 +151,19 @@ TEST_P(ChoosingTest, ACardLockedOrNotOpensItsFigure) {
 INSTANTIATE_TEST_SUITE_P(LockedAndUnlocked, ChoosingTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Unlocked" : "Locked"; });
 
+TEST_F(CollectionTest, ACardTappedAsTheCollectionComesUpChoosesNothing) {
+    build(4, 4);
+    tap(collection->Cards[1]->node());
+    EXPECT_EQ(selections, 0) << "the second tap of the button that opened the collection";
+    EXPECT_TRUE(heard().empty());
+    seconds(ShapeCollection::kSettleSeconds);
+    tap(collection->Cards[1]->node());
+    EXPECT_EQ(selections, 1);
+}
+
 TEST_F(CollectionTest, ACardShowsDarkerWhileAFingerIsOnIt) {
     build(4, 4);
+    seconds(ShapeCollection::kSettleSeconds);
     const Node& card = collection->Cards[1]->node();
     const auto face = [&] { return card.getComponent<platform::Image>()->color; };
     const Color resting = face();

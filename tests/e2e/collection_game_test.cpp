@@ -69,3 +69,30 @@ wait 1
 }
 
 } // namespace
+
+namespace {
+
+// Play tapped twice in a row: the second tap lands on the card that has come up where the
+// button was, and must not open a puzzle the child never chose; a tap a moment later does.
+TEST(CollectionGame, AQuickSecondTapOnPlayChoosesNoCard) {
+    const GameRun run(R"(wait 1
+tap PlayButton
+frames 2
+tap 470,345
+wait 1
+dump doubled.json
+tap 470,345
+wait 1
+)");
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto trace = run.traceLines();
+    EXPECT_EQ(countLines(trace, "screen ShapeList"), 1);
+    EXPECT_EQ(countLines(trace, "screen ShapePage"), 1) << "only the later tap opens a puzzle";
+    const auto opened = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.find("screen ShapePage") != std::string::npos;
+    });
+    ASSERT_NE(opened, trace.end());
+    EXPECT_GT(std::stod(*opened), 2.0) << "after the pause, not with the second tap";
+}
+
+} // namespace

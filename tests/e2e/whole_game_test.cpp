@@ -1,4 +1,5 @@
 #include "platform/core/base64.h"
+#include "support/clips.h"
 #include "support/dump_tree.h"
 #include "support/game_run.h"
 #include "support/gate.h"
@@ -40,6 +41,16 @@ std::vector<std::string> stepsShown(const std::optional<nlohmann::json>& tree) {
     return steps;
 }
 
+// The game time at which `clip` first starts sounding.
+std::optional<double> startOf(const GameRun& run, const std::string& clip) {
+    for (const auto& line : run.traceLines()) {
+        if (line.find(" sound ") != std::string::npos && line.ends_with(" " + clip)) {
+            return std::stod(line);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> savedJson(const GameRun& run) {
     const auto file = run.file("data/SaveGame.dat");
     return file ? platform::base64::decode(*file) : std::nullopt;
@@ -55,8 +66,9 @@ std::string buildTheCat() {
     return script;
 }
 
-// A first run through all ten steps of the tutorial, with a dump of each step as it shows.
-std::string tutorialWalk() {
+// A first run through the tutorial's steps up to the world's first, with a dump of each step as
+// it shows.
+std::string tutorialWalkToTheWorld() {
     return "wait 1\ndump step0.json\n"
            "tap Step0/Next\nwait 0.2\ndump step1.json\n"
            "tap PlayButton\nwait 0.5\ndump step2.json\n"
@@ -66,7 +78,12 @@ std::string tutorialWalk() {
            "wait 20\ndump step5.json\n"
            "tap ShapePage/BackButton\nwait 0.5\ndump step6.json\n"
            "tap ShapeList/BackButton\nwait 0.5\ndump step7.json\n"
-           "tap WorldButton\nwait 1\ndump step8.json\n"
+           "tap WorldButton\nwait 1\ndump step8.json\n";
+}
+
+// A first run through all ten steps of the tutorial, with a dump of each step as it shows.
+std::string tutorialWalk() {
+    return tutorialWalkToTheWorld() +
            "tap Step8/Next\nwait 0.2\ndump step9.json\n"
            "drag Palette/Row/Item0 WordContainer 1\nwait 2\n"
            "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
@@ -385,6 +402,38 @@ TEST(WholeGame, ATouchCutsTheHintsWordsSoThePuzzlesOwnSoundsAreHeard) {
     EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::HasSubstr("es_tutorial_step_4"))));
     EXPECT_THAT(sounds, testing::Contains("sound fx0 puzzle_click"));
     EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("es_circle_description")));
+}
+
+TEST(WholeGame, TheHintAfterAWinWaitsUntilTheFiguresNameHasBeenSaid) {
+    const GameRun run("wait 1\ntap Step0/Next\nwait 0.2\ntap PlayButton\nwait 0.5\n"
+                      "tap Card0\nwait 1\ntap Step3/Next\nwait 0.2\n" +
+                          buildTheCat() + "wait 25\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto nameStarts = startOf(run, "en_figure_cat");
+    const auto hintStarts = startOf(run, "en_tutorial_step_5");
+    ASSERT_TRUE(nameStarts && hintStarts) << "the cat was built and its hint came";
+    const auto length = testsupport::clipFileLength(std::string(LS_SOURCE_DIR) +
+                                                    "/assets/audio/voices/en_figure_cat.ogg");
+    ASSERT_TRUE(length);
+    EXPECT_GE(*hintStarts, *nameStarts + *length - 1e-6) << "not over the cat's name";
+    EXPECT_LT(*hintStarts, *nameStarts + *length + 0.1) << "but at once after it";
+}
+
+TEST(WholeGame, AFigurePulledIntoTheWorldPassesTheStepThatAsksForItUntapped) {
+    const GameRun run(tutorialWalkToTheWorld() +
+                          "drag Palette/Row/Item0 WordContainer 1\nwait 2\ndump pulled.json\n"
+                          "press WordContainer/Figure0\nwait 0.4\nmove Trash\nrelease Trash\n"
+                          "wait 1\ndump done.json\n",
+                      {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    EXPECT_EQ(stepsShown(run.json("step8.json")), std::vector<std::string>{"Step8"});
+    EXPECT_EQ(stepsShown(run.json("pulled.json")), std::vector<std::string>{"Step9"})
+        << "the child did what the hint asked";
+    EXPECT_TRUE(stepsShown(run.json("done.json")).empty()) << "and the trash ends the walk";
+    const auto saved = savedJson(run);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("\"tutorial\":false"), std::string::npos);
 }
 
 TEST(WholeGame, ChoosingALanguageSavesItAndSwitchesTextsAndVoices) {

@@ -183,17 +183,26 @@ TEST_F(BoardTest, TapPieceThenItsSlotPlacesItAndATapElsewhereOnlyDropsTheHighlig
     EXPECT_FALSE(pieceShown(0));
 }
 
-// A miss only drops the highlight: the slot still previews the piece, and a tap on it places
-// the piece, which must then leave the tray as any placed piece does.
+// A miss only drops the highlight, with the soft sound of a dropped piece that misses: the slot
+// still previews the piece, and a tap on it places the piece, which must then leave the tray as
+// any placed piece does.
 TEST_F(BoardTest, ATapOnTheSlotAfterAMissStillTakesThePieceOutOfTheTray) {
     openTwo();
+    tap(at(slot(1)));
+    EXPECT_EQ(missesHeard(), 0) << "with no piece tapped, there is nothing to miss";
     tap(at(trayPiece(0)));
     tap(at(slot(1)));
     ASSERT_EQ(board().dragItem(), 0);
+    EXPECT_EQ(missesHeard(), 1) << "the tapped miss is answered";
     tap(at(slot(0)));
     EXPECT_TRUE(placed(0));
     EXPECT_FALSE(pieceShown(0));
     EXPECT_TRUE(pieceShown(1));
+    tap(at(trayPiece(1)));
+    tap(at(slot(1)));
+    ASSERT_TRUE(placed(1));
+    tap(at(slot(0)));
+    EXPECT_EQ(missesHeard(), 1) << "the tapped piece is on the board: nothing waits to miss";
 }
 
 TEST_F(BoardTest, LastPlacementUnlocksAndSavesAtOnceAndTheGameEndsAfterItsOutline) {

@@ -299,13 +299,13 @@ TEST_F(WorldScreenTest, ASelectorPressedAsAFigureIsTappedLetsGoOfTheFinger) {
 // until a figure is held, and goes with the tutorial.
 TEST_F(WorldScreenTest, AtTheTrashStepTheTrashWaitsDimmedInSight) {
     Tutorial& tutorial = tutorialAt(8);
+    frames(1);
+    EXPECT_FALSE(page->trash->activeSelf()) << "not before its step";
     pullOut(0, centreOf(world()) + Vec2(-200, 0));
     seconds(3);
-    EXPECT_FALSE(page->trash->activeSelf()) << "not before its step";
+    ASSERT_EQ(tutorial.CurrentStep, 9) << "the figure pulled up passes the step asking for it";
 
     auto trashAlpha = [&] { return page->trash->getComponent<platform::Image>()->color.a; };
-    tutorial.NextStep();
-    frames(1);
     ASSERT_TRUE(page->trash->activeSelf());
     EXPECT_LT(trashAlpha(), 1);
     const Vec2 grip = centreOf(world().child(0).child(0));
@@ -385,7 +385,8 @@ TEST_F(WorldScreenTest, AnIconRestsFromTheFrameItsFigureComesOutAndNeverFlickers
 
 // A figure pulled out of the palette and let go on the trash's place: at the trash step, with the
 // trash in sight, it goes in it as one held up from the world does, and the step is passed;
-// before that step the trash is away and the figure lands in the world.
+// before that step the trash is away and the figure lands in the world, which passes the step
+// asking for a figure pulled up and brings the trash.
 class PaletteToTrashTest : public WorldScreenTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PaletteToTrashTest, AFigureStraightFromThePaletteGoesInTheTrashWhenItIsInSight) {
@@ -399,10 +400,10 @@ TEST_P(PaletteToTrashTest, AFigureStraightFromThePaletteGoesInTheTrashWhenItIsIn
     EXPECT_EQ(countHeard("puzzle_remove"), thrown ? 1 : 0);
     EXPECT_EQ(countHeard("puzzle_click"), thrown ? 0 : 1);
     EXPECT_EQ(tutorial.visible, !thrown) << "passing the last step closes the walkthrough";
-    EXPECT_EQ(tutorial.CurrentStep, thrown ? 10 : step);
+    EXPECT_EQ(tutorial.CurrentStep, step + 1);
     EXPECT_FALSE(page->DragItem->activeSelf());
     EXPECT_EQ(page->DragItem->childCount(), 0);
-    EXPECT_FALSE(page->trash->activeSelf());
+    EXPECT_EQ(page->trash->activeSelf(), !thrown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PaletteToTrashTest, ::testing::Values(8, 9),

@@ -1,6 +1,7 @@
 #include "app/tutorial/StepVoice.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "audio_cues/Sounds.h"
 #include "localisation/UITrSound.h"
 #include "platform/backend/input_queue.h"
 #include "platform/scene/clone_map.h"
@@ -12,8 +13,16 @@ void StepVoice::onEnable() {
     due_ = true;
 }
 
+// A hint that comes up while the game still speaks (the name of the figure just built) waits for
+// the end of those words: two voices at once are heard as neither.
+bool StepVoice::gameStillSpeaks() {
+    float left = 0;
+    withCues([&](Sounds& cues) { left = cues.anyVoiceLeft(); });
+    return left > 0;
+}
+
 void StepVoice::speakIfDue() {
-    if (!due_) {
+    if (!due_ || gameStillSpeaks()) {
         return;
     }
     due_ = false;

@@ -24,9 +24,10 @@ protected:
 
 private:
     // Shown this frame: spoken on the next update, so a hint shown and hidden again within one
-    // frame (the tutorial starting over) says nothing.
+    // frame (the tutorial starting over) says nothing, or once the game's own words are over.
     bool due_ = false;
     bool speaking_ = false;
+    static bool gameStillSpeaks();
     void speakIfDue();
     void stop();
 };

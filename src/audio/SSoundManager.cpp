@@ -41,22 +41,19 @@ void SSoundManager::remapReferences(const platform::CloneMap& map) {
 }
 
 void SSoundManager::playSoundFX(const platform::AudioClipRef& fx, bool isLoop, float volume) {
-    playOnIdleChannel(fx, isLoop, volume, false);
+    playOnChannel(fx, isLoop, volume, false);
 }
 
 void SSoundManager::playVoice(const platform::AudioClipRef& voice, bool isLoop, float volume) {
-    playOnIdleChannel(voice, isLoop, volume, true);
+    playOnChannel(voice, isLoop, volume, true);
 }
 
-void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
-                                      bool voice) {
+void SSoundManager::playOnChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
+                                  bool voice) {
     if (!clip || (voice && !m_Levels.voicesOn)) {
         return;
     }
-    int free = idleChannel();
-    if (free < 0 && voice) {
-        free = oldestEffect();
-    }
+    const int free = channelForNewSound();
     if (free < 0) {
         return;
     }
@@ -76,6 +73,11 @@ void SSoundManager::playOnIdleChannel(const platform::AudioClipRef& clip, bool i
 void SSoundManager::applyEffectVolume(int index) {
     const float level = m_VoiceOnFX[index] ? m_Levels.voices : m_Levels.effects;
     m_SourceFX[index]->setVolume(GeneralSfxVolument * level * m_FactorFX[index]);
+}
+
+int SSoundManager::channelForNewSound() const {
+    const int idle = idleChannel();
+    return idle >= 0 ? idle : oldestEffect();
 }
 
 int SSoundManager::idleChannel() const {

@@ -14,11 +14,12 @@ class AudioSource;
 namespace SoundManager {
 
 // The one place where effects, voices and music are played: three effect channels and one music
-// channel on a node that survives scene loads. A new effect takes the first idle channel; when
-// all three are busy it is dropped. Voices share the effect channels; while one plays, the music
-// steps back by about 8 dB so the words are heard, and comes back when it ends. A voice is what
-// the child is meant to hear, and a narration waits for it: with every channel busy it takes the
-// one whose short effect began first, most of it heard already, never a loop or another voice.
+// channel on a node that survives scene loads. Voices share the effect channels; while one
+// plays, the music steps back by about 8 dB so the words are heard, and comes back when it ends.
+// A new effect or voice takes the first idle channel. With every channel busy it takes the one
+// whose short effect began first, most of it heard already, and never a loop or a voice: a
+// narration waits for its voice, and a touch answers at once. When each channel plays a loop or
+// a voice, the new sound is dropped.
 class SSoundManager : public platform::ComponentOf<SSoundManager> {
 public:
     static constexpr int maxAudioSource = 3;
@@ -77,8 +78,9 @@ protected:
 private:
     using Instance = platform::ComponentSingleton<SSoundManager>;
 
-    void playOnIdleChannel(const platform::AudioClipRef& clip, bool isLoop, float volume,
-                           bool voice);
+    void playOnChannel(const platform::AudioClipRef& clip, bool isLoop, float volume, bool voice);
+    // Where a new effect or voice plays: an idle channel, else the oldest one-shot effect's, or -1.
+    int channelForNewSound() const;
     // The first channel with nothing playing, or -1.
     int idleChannel() const;
     // The channel of the one-shot effect that began first, or -1 when each plays a loop or a

@@ -7,12 +7,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST_F(SoundTest, EffectsTakeTheFirstIdleChannelAndAFourthIsDropped) {
-    for (int i = 0; i < 4; ++i) {
+TEST_F(SoundTest, EffectsTakeTheFirstIdleChannel) {
+    for (int i = 0; i < 3; ++i) {
         manager().playSoundFX(bank->getAudioClip(i), false, 1);
     }
     EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s0", "s1", "s2"}));
-    EXPECT_EQ(heard(), (Strings{"s0", "s1", "s2"})) << "the fourth is not heard";
 
     manager().stopSFX(bank->getAudioClip(0));
     manager().playSoundFX(bank->getAudioClip(4), false, 1);
@@ -38,6 +37,50 @@ TEST_F(SoundTest, AVoiceWithEveryChannelBusyTakesTheEffectThatBeganFirst) {
     manager().playSoundFX(bank->getAudioClip(0), false, 1);
     EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), (Strings{"s1", "s2", "s3"}))
         << "a loop and two voices: the next voice, and any effect, is dropped";
+}
+
+// A touch answers at once: an effect with every channel busy takes the one-shot effect's
+// channel that began first, fading it out, and never a loop's or a voice's.
+TEST_F(SoundTest, AnEffectWithEveryChannelBusyTakesTheOneShotThatBeganFirst) {
+    enum Kind { ONE_SHOT, LOOP, VOICE };
+    struct Case {
+        const char* name;
+        std::vector<Kind> busy; // on channels 0, 1, 2, each a frame after the last
+        std::string replaced;   // "-" when the new effect is dropped
+        Strings after;
+    };
+    const std::vector<Case> cases = {
+        {"three one-shots", {ONE_SHOT, ONE_SHOT, ONE_SHOT}, "s0", {"s4", "s1", "s2"}},
+        {"a loop and two one-shots", {LOOP, ONE_SHOT, ONE_SHOT}, "s1", {"s0", "s4", "s2"}},
+        {"two voices and a loop", {VOICE, LOOP, VOICE}, "-", {"s0", "s1", "s2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager().stopAllSFX();
+        frames(1);
+        backend.headlessAudio().clearHistory();
+        for (int i = 0; i < 3; ++i) {
+            const auto clip = bank->getAudioClip(i);
+            if (c.busy[i] == VOICE) {
+                manager().playVoice(clip, false, 1);
+            } else {
+                manager().playSoundFX(clip, c.busy[i] == LOOP, 1);
+            }
+            frames(1);
+        }
+        manager().playSoundFX(bank->getAudioClip(4), false, 1);
+        EXPECT_EQ((Strings{playing(0), playing(1), playing(2)}), c.after);
+        const auto& faded = backend.headlessAudio().faded();
+        if (c.replaced == "-") {
+            EXPECT_TRUE(faded.empty()) << "nothing is cut";
+        } else {
+            ASSERT_EQ(faded.size(), 1u);
+            EXPECT_EQ(faded[0].clip, c.replaced);
+            EXPECT_NEAR(faded[0].until - faded[0].time, platform::AudioDevice::kStopFadeSeconds,
+                        1e-6)
+                << "the replaced sound ends with the short fade, not a tick";
+        }
+    }
 }
 
 TEST_F(SoundTest, ChannelFreesItselfWhenItsClipEnds) {

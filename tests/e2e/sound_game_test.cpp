@@ -119,4 +119,32 @@ TEST(SoundGame, APiecePlacedWhileEveryChannelSoundsIsStillNamedAloud) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "puzzle_click"), heard.end());
 }
 
+// Quick taps while the first piece is described: each piece taken from the tray and each piece
+// put in its slot answers the touch, though the voice and the last sounds still fill every
+// channel, and the description is heard to its end.
+TEST(SoundGame, QuickTapsDuringADescriptionAreEachAnsweredAndTheVoiceGoesOn) {
+    const GameRun run(
+        "wait 1\ntap PlayButton\nwait 0.5\ntap Card0\nwait 1\n"
+        "drag Tray/Piece0 Board/Slot0\nwait 0.3\n"
+        "tap Tray/Piece1\ntap Board/Slot1\ntap Tray/Piece2\ntap Board/Slot2\nwait 5\n",
+        {"--system-language", "en"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto effects = soundEffects(run);
+    const auto described = std::find_if(effects.begin(), effects.end(), [](const Effect& e) {
+        return e.kind == "sound" && e.clip.ends_with("_description");
+    });
+    ASSERT_NE(described, effects.end());
+    std::vector<std::string> answers;
+    for (auto effect = described; effect != effects.end(); ++effect) {
+        if (effect->kind == "sound" && effect->clip.starts_with("puzzle_")) {
+            // Which of the slides is drawn at random.
+            answers.push_back(effect->clip.starts_with("puzzle_slide") ? "slide" : effect->clip);
+        }
+        EXPECT_FALSE(effect->kind == "stop" && effect->clip == described->clip)
+            << "the description is cut at " << effect->time;
+    }
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"slide", "puzzle_click", "slide", "puzzle_click"}));
+}
+
 } // namespace

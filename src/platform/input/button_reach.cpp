@@ -31,10 +31,16 @@ bool pressesButton(Node& node) {
     return taker && handles<Tappable>(*taker);
 }
 
-// How far the point lies from the node's screen rectangle, while the rectangle grown to `reach`
-// holds it; nothing beyond that.
-std::optional<float> distanceWithinReach(const Node& node, Vec2 point, float reach) {
-    const Rect rect = screenRect(node);
+// The part of the graphic's rectangle that its masks let show, on screen; empty when they hide
+// all of it.
+Rect shownRect(const DrawItem& item) {
+    const Rect rect = screenRect(item.graphic->node());
+    return item.clip ? intersect(rect, *item.clip) : rect;
+}
+
+// How far the point lies from the rectangle, while the rectangle grown to `reach` holds it;
+// nothing beyond that.
+std::optional<float> distanceWithinReach(const Rect& rect, Vec2 point, float reach) {
     const Vec2 offset = glm::abs(point - rect.center());
     const Vec2 half = rect.size() * 0.5f;
     const Vec2 reachHalf = glm::max(half, Vec2{reach * 0.5f});
@@ -62,7 +68,12 @@ Node* pressTarget(const std::vector<Node*>& roots, Vec2 screenPoint, float reach
         if (!takesHitsAt(*it, screenPoint) || !pressesButton(node)) {
             continue;
         }
-        if (const auto distance = distanceWithinReach(node, screenPoint, reach);
+        // A button scrolled out of its window is out of reach, whatever lies beside it.
+        const Rect shown = shownRect(*it);
+        if (shown.width <= 0 || shown.height <= 0) {
+            continue;
+        }
+        if (const auto distance = distanceWithinReach(shown, screenPoint, reach);
             distance && *distance < nearestDistance) {
             nearest = &node;
             nearestDistance = *distance;

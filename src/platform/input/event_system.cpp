@@ -96,8 +96,8 @@ void EventSystem::process(const PointerInput& input) {
 }
 
 Node* EventSystem::hitTest(Vec2 position) const {
-    // A drag drops exactly where the finger is; only a press, and the finger held on it, reach
-    // a button beside it.
+    // A drag drops exactly where the finger is; only a finger that has not dragged reaches a
+    // button beside it.
     if (data_.dragging) {
         Graphic* hit = raycast(engine_.roots(), position);
         return hit ? &hit->node() : nullptr;

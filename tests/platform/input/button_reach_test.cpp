@@ -1,4 +1,5 @@
 #include "platform/graphics/image.h"
+#include "platform/graphics/rect_mask.h"
 #include "platform/input/button_reach.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/node.h"
@@ -56,6 +57,11 @@ protected:
         button("Veiled", {1000, 550}, 40);
         // Drawn over the button, as a popup's veil over the screen behind it.
         box(root(), "Veil", {1000, 550}, {300, 300});
+        // A scrolled window whose button lies just outside it, hidden.
+        Node& window = box(root(), "Window", {300, 700}, {200, 100});
+        window.getComponent<Image>()->raycastTarget = false;
+        window.addComponent<RectMask>();
+        box(window, "ScrolledOut", {430, 700}, {40, 40}).addComponent<TestButton>(journal);
     }
 
     Node& box(Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
@@ -89,6 +95,7 @@ TEST_F(ButtonReachTest, APressBesideAButtonTakesItWithinAFingertip) {
         {"beside a click target that is no button", 320, {620 + mmAt320(3), 500}, ""},
         {"on a veil, beside the button it covers", 320, {1020 + mmAt320(3), 550}, ""},
         {"on a veil, over the button it covers", 320, {1000, 550}, ""},
+        {"in a window, beside a button scrolled out of it", 320, {390, 700}, ""},
         {"2 px beside a 64 px button at 160 dpi", 160, {1034, 200}, ""},
         {"just inside a 64 px button at 160 dpi", 160, {1031, 200}, "Big"},
         {"11 px beside a 40 px button at 160 dpi", 160, {231, 200}, "Small"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/input/button_reach.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -14,7 +15,8 @@ class LinePrimitive;
 class IconButton : public platform::ComponentOf<IconButton>,
                    public platform::PointerDownHandler,
                    public platform::PointerUpHandler,
-                   public platform::PointerClickHandler {
+                   public platform::PointerClickHandler,
+                   public platform::Tappable {
 public:
     platform::Image* background = nullptr;
     platform::Color backgroundColor = platform::Color::white();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/types.h"
+#include "platform/input/button_reach.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -15,7 +16,8 @@ class Image;
 class IconFrameButton : public platform::ComponentOf<IconFrameButton>,
                         public platform::PointerDownHandler,
                         public platform::PointerUpHandler,
-                        public platform::PointerClickHandler {
+                        public platform::PointerClickHandler,
+                        public platform::Tappable {
 public:
     using LangChangeEvent = platform::IntEvent;
 

@@ -87,4 +87,34 @@ wait 1
     EXPECT_GE(std::stod(*list), 2.0) << "the tap before the hold time was not heard";
 }
 
+// On a phone the layout draws the back button smaller than a fingertip; a finger that lands just
+// beside it, on the screen's backdrop, still goes back.
+TEST(FingersGame, ATapJustBesideTheBackButtonOfAPhoneGoesBack) {
+    // 2.5 mm right of the back button's right edge (its reach ends at 2.9 mm), level with its
+    // middle, at 320 dpi.
+    constexpr int kTapX = 97;
+    constexpr int kTapY = 351;
+    const std::string tap = std::to_string(kTapX) + "," + std::to_string(kTapY);
+    const GameRun run("wait 1\ntap PlayButton\nwait 1\ndump list.json\nfinger 1 down " + tap +
+                          "\nfinger 1 up\nwait 1\n",
+                      {"--size", "844x390", "--dpi", "320"});
+    ASSERT_EQ(run.status(), 0) << run.standardError();
+    const auto tree = run.json("list.json");
+    ASSERT_TRUE(tree);
+    const auto back = std::find_if(tree->begin(), tree->end(), [](const auto& node) {
+        return node["path"].template get<std::string>().ends_with("ShapeList/BackButton");
+    });
+    ASSERT_NE(back, tree->end());
+    const double x = (*back)["rect"]["x"], y = (*back)["rect"]["y"];
+    const double width = (*back)["rect"]["width"], height = (*back)["rect"]["height"];
+    const double pixelsPerMm = 320 / 25.4;
+    EXPECT_LT(width, 5 * pixelsPerMm) << "the button is drawn smaller than 5 mm";
+    EXPECT_NEAR(kTapX - (x + width), 2.5 * pixelsPerMm, 0.5 * pixelsPerMm) << "the finger misses";
+    EXPECT_TRUE(kTapY > y && kTapY < y + height) << "the finger lands level with the button";
+
+    const auto trace = run.traceLines();
+    EXPECT_EQ(countLines(trace, "screen ShapeList"), 1);
+    EXPECT_EQ(countLines(trace, "screen MainMenu"), 2) << "the menu, and the way back to it";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/backend/backend.h"
 #include "platform/device/device.h"
 #include "platform/graphics/graphic.h"
+#include "platform/input/button_reach.h"
 #include "platform/input/event_delivery.h"
 #include "platform/input/raycast.h"
 #include "platform/scene/engine.h"
@@ -14,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr float kDragThresholdAt160Dpi = 10;
+// A fingertip: 10 mm.
+constexpr float kButtonReachAt160Dpi = 64;
 constexpr float kReferenceDpi = 160;
 
 std::vector<Node*> chainFrom(Node* target) {
@@ -53,8 +56,16 @@ EventSystem::~EventSystem() {
 }
 
 float EventSystem::dragThreshold() const {
+    return atDensity(kDragThresholdAt160Dpi);
+}
+
+float EventSystem::buttonReach() const {
+    return atDensity(kButtonReachAt160Dpi);
+}
+
+float EventSystem::atDensity(float pixelsAt160Dpi) const {
     const float dpi = engine_.backend().device().dpi();
-    return dpi > 0 ? kDragThresholdAt160Dpi * dpi / kReferenceDpi : kDragThresholdAt160Dpi;
+    return dpi > 0 ? pixelsAt160Dpi * dpi / kReferenceDpi : pixelsAt160Dpi;
 }
 
 Node* EventSystem::hovered() const {
@@ -85,8 +96,13 @@ void EventSystem::process(const PointerInput& input) {
 }
 
 Node* EventSystem::hitTest(Vec2 position) const {
-    Graphic* hit = raycast(engine_.roots(), position);
-    return hit ? &hit->node() : nullptr;
+    // A drag drops exactly where the finger is; only a finger that has not dragged reaches a
+    // button beside it.
+    if (data_.dragging) {
+        Graphic* hit = raycast(engine_.roots(), position);
+        return hit ? &hit->node() : nullptr;
+    }
+    return pressTarget(engine_.roots(), position, buttonReach());
 }
 
 PointerEventData& EventSystem::eventData() {

@@ -16,7 +16,8 @@ class Node;
 // semantics: the pointer enters what it presses, enter and exit follow it while it is held, and
 // it exits everything when it is lifted.
 //
-// A press goes down to the nearest handler above the topmost pointer target under it; a press
+// A press goes down to the nearest handler above the topmost pointer target under it, or, when
+// that target answers no press, to the nearest button within reach (see button_reach.h); a press
 // that travels past the drag threshold becomes a drag of the nearest drag handler, and is then
 // no longer eligible for a click. A release over the pressed handler clicks it; a release that
 // ends a drag drops on the nearest drop handler under the pointer, then ends the drag.
@@ -36,6 +37,9 @@ public:
     // Screen pixels of travel that turn a press into a drag: 10 at 160 dpi, more on denser
     // screens.
     float dragThreshold() const;
+    // Screen pixels that a button's hit area spans at least along each axis, a fingertip: 64 at
+    // 160 dpi, more on denser screens.
+    float buttonReach() const;
     bool pointerDown() const { return pressed_; }
     // The node the pointer is over, while it is held.
     Node* hovered() const;
@@ -52,7 +56,10 @@ private:
     void updateDrag();
     // Ends, as cancelled, what of the press lies in the subtree of a node that is going.
     void cancelWithin(const Node& going);
+    // What the pointer is on at that point: while dragging, the topmost pointer target; else
+    // what a press there lands on.
     Node* hitTest(Vec2 position) const;
+    float atDensity(float pixelsAt160Dpi) const;
     // The notice data with the links filled in from what still exists.
     PointerEventData& eventData();
 

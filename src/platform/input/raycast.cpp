@@ -5,15 +5,15 @@
 #include "platform/scene/screen_point.h"
 
 namespace platform {
-namespace {
 
-bool hits(const DrawItem& item, Vec2 point) {
+bool takesHitsAt(const DrawItem& item, Vec2 point) {
     return item.graphic->raycastTarget && item.blocksRaycasts &&
-           (!item.clip || item.clip->contains(point)) &&
-           rectangleContainsScreenPoint(item.graphic->node(), point);
+           (!item.clip || item.clip->contains(point));
 }
 
-} // namespace
+bool hits(const DrawItem& item, Vec2 point) {
+    return takesHitsAt(item, point) && rectangleContainsScreenPoint(item.graphic->node(), point);
+}
 
 std::vector<Graphic*> raycastAll(const std::vector<Node*>& roots, Vec2 screenPoint) {
     const auto items = collectDrawItems(roots);

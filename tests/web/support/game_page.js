@@ -30,7 +30,8 @@ class GamePage {
     this.waiters = [];
     this.dumps = new Map();
     page.on('console', (message) => this.heard(message));
-    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
+    // With its stack, so that a trap in the module says where it happened.
+    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message + '\n' + error.stack));
     page.on('popup', (popup) => { this.popup = popup; });
     page.on('request', (request) => {
       const url = new URL(request.url());

@@ -27,8 +27,9 @@ async function title(game) {
 test('the language chosen survives a reload, a browser restart and a start offline', async () => {
   const site = await serveSite();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'little-shapes-profile-'));
+  let context;
   try {
-    let context = await launchWithProfile(profile);
+    context = await launchWithProfile(profile);
     let game = await GamePage.open(null, site.origin, query, { context });
     assert.equal(await title(game), 'Petites formes');
     await game.tap('LanguageButton');
@@ -57,8 +58,9 @@ test('the language chosen survives a reload, a browser restart and a start offli
     assert.equal(await title(game), 'Pequeñas formas', 'offline');
     assert.equal(site.requests.length, asked, 'nothing was fetched from the network');
     assert.deepEqual(game.errors, []);
-    await context.close();
   } finally {
+    // A browser left open would keep the test's process, and the whole run, waiting.
+    await context?.close();
     fs.rmSync(profile, { recursive: true, force: true });
     await site.close();
   }

@@ -171,6 +171,10 @@ describe('sound', () => {
       await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
       await showPage(false);
       await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+      // The save on hiding ran while the game slept between two frames: it goes on playing.
+      await game.tap('PlayButton');
+      await game.waitFor(/^trace \S+ screen ShapeList$/, from, 'the game going on after the save');
+      assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
     }

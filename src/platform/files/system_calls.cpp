@@ -29,7 +29,16 @@ ssize_t SystemCalls::write(int fd, const void* data, size_t size) {
 }
 
 int SystemCalls::fsync(int fd) {
+#if defined(__EMSCRIPTEN__)
+    // A browser's fsync waits for IndexedDB: the game would sleep inside whatever saves, even a
+    // handler of the page's events running while the game already sleeps between two frames,
+    // which the module does not survive. The page stores the data folder after every rename
+    // into it instead, so there is nothing for fsync to do here.
+    static_cast<void>(fd);
+    return 0;
+#else
     return ::fsync(fd);
+#endif
 }
 
 int SystemCalls::close(int fd) {

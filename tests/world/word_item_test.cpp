@@ -22,6 +22,14 @@ protected:
         const platform::Vec3 p = figure.node().localPosition();
         return screenOf({p.x, p.y + 50});
     }
+    // The figure held up in mid-air, pressed past the pick-up time; the point it is held by.
+    Vec2 holdUpInTheAir() {
+        item.node().setLocalPosition({500, -300, 0});
+        const Vec2 grip = middleOf(item);
+        press(grip);
+        seconds(0.3);
+        return grip;
+    }
 
     std::shared_ptr<platform::Node> walker = figureTemplate();
     WordItem& item = place(*walker, 500, -kWorldHeight);
@@ -58,10 +66,7 @@ TEST_F(WordItemTest, ATapLeavesTheFigureFree) {
 }
 
 TEST_F(WordItemTest, AHeldFigureLetGoWithoutADragIsPutDownWhereItIs) {
-    item.node().setLocalPosition({500, -300, 0});
-    const Vec2 grip = middleOf(item);
-    press(grip);
-    seconds(0.3);
+    const Vec2 grip = holdUpInTheAir();
     ASSERT_TRUE(item.held());
     const platform::Vec3 heldAt = at(item);
     seconds(1);
@@ -80,10 +85,7 @@ TEST_F(WordItemTest, AHeldFigureLetGoWithoutADragIsPutDownWhereItIs) {
 TEST_F(WordItemTest, AFigurePutDownSoundFollowsTheEffectsLevelLikeItsClick) {
     auto& manager = SoundManager::SSoundManager::GetInstance();
     manager.setLevels({.effects = 0.25f, .voicesOn = true});
-    item.node().setLocalPosition({500, -300, 0});
-    const Vec2 grip = middleOf(item);
-    press(grip);
-    seconds(0.3);
+    const Vec2 grip = holdUpInTheAir();
     release(grip);
     auto& mixer = backend.headlessAudio();
     const auto voiceOf = [&](const std::string& clip) {
@@ -107,10 +109,7 @@ TEST_F(WordItemTest, AFigurePutDownSoundFollowsTheEffectsLevelLikeItsClick) {
 }
 
 TEST_F(WordItemTest, AHeldFigureFollowsTheDragAndFallsWhenLetGo) {
-    item.node().setLocalPosition({500, -300, 0});
-    const Vec2 grip = middleOf(item);
-    press(grip);
-    seconds(0.3);
+    const Vec2 grip = holdUpInTheAir();
     ASSERT_TRUE(item.held());
     const platform::Vec3 heldAt = at(item);
     dragTo(grip, grip + Vec2(200, 50));
